@@ -1,0 +1,74 @@
+// The frame loop, lookups and timed sequences at scale.
+
+#include <benchmark/benchmark.h>
+
+#include "platform/engine.h"
+
+using namespace platform;
+
+namespace {
+
+class Spinner : public Component {
+ public:
+  void update() override { angle += 1.0f; }
+  float angle = 0;
+};
+
+class Waiter : public Component {
+ public:
+  Sequence pause() {
+    co_await wait(0.01);
+    ++done;
+  }
+  int done = 0;
+};
+
+// 5,000 objects in 50 groups of 100; every fifth one spins.
+void buildScene(Engine& engine) {
+  for (int g = 0; g < 50; ++g) {
+    SceneObject& group = engine.createObject("group" + std::to_string(g));
+    for (int i = 0; i < 99; ++i) {
+      SceneObject& o = engine.createObject("item" + std::to_string(g * 100 + i), &group);
+      if ((g * 100 + i) % 5 == 0) o.addComponent<Spinner>();
+    }
+  }
+}
+
+void BM_FrameOf5000Objects(benchmark::State& state) {
+  Engine engine;
+  buildScene(engine);
+  engine.frame(1.0f / 60);
+  for (auto _ : state) engine.frame(1.0f / 60);
+  state.counters["updated"] = static_cast<double>(engine.findComponents<Spinner>().size());
+}
+BENCHMARK(BM_FrameOf5000Objects);
+
+void BM_FindByNameNearTheEnd(benchmark::State& state) {
+  Engine engine;
+  buildScene(engine);
+  for (auto _ : state) benchmark::DoNotOptimize(engine.find("item4995"));
+}
+BENCHMARK(BM_FindByNameNearTheEnd);
+
+void BM_FindByNameMiss(benchmark::State& state) {
+  Engine engine;
+  buildScene(engine);
+  for (auto _ : state) benchmark::DoNotOptimize(engine.find("nothing"));
+}
+BENCHMARK(BM_FindByNameMiss);
+
+void BM_StartAndFinish1000Sequences(benchmark::State& state) {
+  Engine engine;
+  SceneObject& holder = engine.createObject("holder");
+  Waiter& w = holder.addComponent<Waiter>();
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) w.startSequence(w.pause());
+    engine.frame(0.02f);  // every wait is over
+  }
+  state.counters["finished"] = w.done;
+}
+BENCHMARK(BM_StartAndFinish1000Sequences);
+
+}  // namespace
+
+BENCHMARK_MAIN();

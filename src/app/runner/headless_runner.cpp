@@ -1,0 +1,170 @@
+#include "app/runner/headless_runner.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "game_registration.h"
+#include "platform/engine.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<std::string> readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Asset paths come from scene content; keep them inside the asset root.
+bool safeAssetPath(const std::string& path) {
+  fs::path p(path);
+  if (p.is_absolute() || path.empty()) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+}  // namespace
+
+Runner::Runner(Options options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+Runner::~Runner() = default;
+
+bool Runner::prepare(const RunnerHooks& hooks) {
+  std::ostream* logOut = &out_;
+  if (!options_.logFile.empty()) {
+    logFile_ = std::make_unique<std::ofstream>(options_.logFile);
+    if (!*logFile_) {
+      err_ << "party: cannot write the log file '" << options_.logFile << "'\n";
+      status_ = kExitBadInput;
+      return false;
+    }
+    logOut = logFile_.get();
+  }
+
+  fs::path assets = options_.assets;
+  platform::EngineConfig config;
+  config.seed = options_.seed;
+  config.readAsset = [assets](const std::string& path) -> std::optional<std::string> {
+    if (!safeAssetPath(path)) return std::nullopt;
+    return readFile(assets / path);
+  };
+  engine_ = std::make_unique<platform::Engine>(std::move(config));
+  platform::Engine& engine = *engine_;
+  engine.log().setSink([logOut](const platform::LogLine& line) {
+    *logOut << platform::Log::format(line) << "\n";
+    logOut->flush();
+  });
+  registerAllComponents(engine.registry());
+  if (!options_.dataDir.empty())
+    engine.setSettings(std::make_unique<platform::SettingsStore>(
+        fs::path(options_.dataDir) / platform::SettingsStore::kFileName, engine.log()));
+
+  addCoreCommands(commands_);
+  if (hooks.addCommands) hooks.addCommands(commands_);
+  if (hooks.setUp) hooks.setUp(engine, options_);
+
+  if (!options_.script.empty()) {
+    auto text = readFile(options_.script);
+    if (!text) {
+      err_ << "party: cannot read the script '" << options_.script << "'\n";
+      status_ = kExitBadInput;
+      return false;
+    }
+    try {
+      script_ = parseScript(*text, options_.script, commands_);
+    } catch (const std::invalid_argument& e) {
+      err_ << "party: " << e.what() << "\n";
+      status_ = kExitBadInput;
+      return false;
+    }
+  }
+
+  auto build = engine.readAsset("build.json");
+  if (!build) {
+    err_ << "party: no build.json in the asset folder '" << options_.assets << "'\n";
+    status_ = kExitBadInput;
+    return false;
+  }
+  try {
+    engine.setBuildList(platform::BuildList::parse(*build, "build.json"));
+  } catch (const platform::LoadError& e) {
+    err_ << "party: " << e.what() << "\n";
+    status_ = kExitBadInput;
+    return false;
+  }
+
+  int start = -1;
+  double n = 0;
+  if (parseNumber(options_.scene, n) && n == static_cast<int>(n))
+    start = static_cast<int>(n);
+  else if (auto index = engine.buildList().indexOf(options_.scene))
+    start = *index;
+  if (!engine.buildList().contains(start)) {
+    err_ << "party: no scene '" << options_.scene << "' in the build list\n";
+    status_ = kExitBadInput;
+    return false;
+  }
+  if (!engine.loadSceneNow(start)) {
+    const auto& lines = engine.log().lines();
+    err_ << "party: " << (lines.empty() ? std::string("the first scene was refused") : lines.back().text) << "\n";
+    status_ = kExitBadInput;
+    return false;
+  }
+  return true;
+}
+
+int Runner::run(const RunnerHooks& hooks) {
+  platform::Engine& engine = *engine_;
+  ScriptContext ctx{engine};
+  std::size_t next = 0;
+  std::unique_ptr<ScriptAction> action;
+  float dt = hooks.frameSeconds ? 0.0f : 1.0f / static_cast<float>(options_.fps);
+  bool scripted = !options_.script.empty();
+
+  for (;;) {
+    // Run script lines until one needs frames.
+    while (!ctx.failed) {
+      if (!action) {
+        if (next >= script_.size()) break;
+        const ScriptLine& line = script_[next++];
+        action = commands_.find(line)->start(line, ctx);
+      }
+      if (!action->beforeFrame(ctx)) break;
+      action.reset();
+    }
+    if (ctx.failed) return status_ = kExitExpectFailed;
+    if (scripted && !action && next >= script_.size() && !options_.seconds) break;
+    if (options_.seconds && engine.clock().time + 1e-9 >= *options_.seconds) break;
+    if (engine.quitRequested()) break;
+    if (hooks.keepRunning && !hooks.keepRunning()) break;
+    if (!scripted && !options_.seconds && !hooks.keepRunning && !options_.autoplay) break;
+    engine.frame(hooks.frameSeconds ? hooks.frameSeconds(options_) : dt);
+    if (hooks.afterFrame) hooks.afterFrame(engine);
+  }
+  return status_;
+}
+
+int runHeadless(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const std::string& defaultAssets, const std::string& defaultDataDir) {
+  Options options;
+  try {
+    options = parseOptions(args);
+  } catch (const std::invalid_argument& e) {
+    err << "party: " << e.what() << "\n" << usage();
+    return kExitBadInput;
+  }
+  if (options.assets.empty()) options.assets = defaultAssets;
+  if (options.dataDir.empty()) options.dataDir = defaultDataDir;
+  Runner runner(options, out, err);
+  if (!runner.prepare()) return runner.status();
+  return runner.run();
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+// The headless runner: the whole game, frame by frame at a fixed rate, as
+// fast as the machine allows, optionally driven by a script.
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/runner/options.h"
+#include "app/runner/script.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+enum ExitStatus { kExitOk = 0, kExitExpectFailed = 1, kExitBadInput = 2 };
+
+// What a front end adds to a run: systems, script commands, a hook after
+// each frame (the window draws there). All optional.
+struct RunnerHooks {
+  std::function<void(platform::Engine&, const Options&)> setUp;
+  std::function<void(ScriptCommands&)> addCommands;
+  std::function<void(platform::Engine&)> afterFrame;
+  // The front end decides when to stop (the window was closed); headless never does.
+  std::function<bool()> keepRunning;
+  // Seconds per frame; headless runs at a fixed 1 / fps.
+  std::function<float(const Options&)> frameSeconds;
+};
+
+class Runner {
+ public:
+  Runner(Options options, std::ostream& out, std::ostream& err);
+  ~Runner();
+
+  // Loads the build list and the first scene; false (with the status set) when refused.
+  bool prepare(const RunnerHooks& hooks = {});
+  // Plays until the script ends, --seconds run out, or the game quits.
+  int run(const RunnerHooks& hooks = {});
+  platform::Engine& engine() { return *engine_; }
+  int status() const { return status_; }
+
+ private:
+  Options options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<std::ofstream> logFile_;
+  std::unique_ptr<platform::Engine> engine_;
+  ScriptCommands commands_;
+  std::vector<ScriptLine> script_;
+  int status_ = kExitOk;
+};
+
+// The whole of `party --headless`: parse, prepare, run.
+int runHeadless(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const std::string& defaultAssets, const std::string& defaultDataDir);
+
+}  // namespace app

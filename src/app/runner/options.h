@@ -1,0 +1,30 @@
+#pragma once
+// Command-line options of `party`.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool fullscreen = false;
+  int fps = 60;
+  std::uint32_t seed = 1;
+  std::string assets;              // asset root; empty: the front end's default
+  std::string dataDir;             // settings folder; empty: the front end's default
+  std::string scene = "0";         // build index or scene name to start in
+  std::optional<double> seconds;   // stop after this much game time
+  std::string script;
+  std::string logFile;             // empty: standard output
+  int width = 1280, height = 720;
+  bool autoplay = false;
+};
+
+// Parses the arguments after the program name. Throws std::invalid_argument
+// with a message fit for the user.
+Options parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+// The runner's script: one command a line, '#' starts a comment.
+// Commands are looked up in a table, so other parts of the game (pointer
+// input, screenshots) add their own.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+struct ScriptLine {
+  int number = 0;
+  std::string text;                // the line as written, trimmed
+  std::vector<std::string> words;  // split at blanks
+  // Everything after the first `count` words, as written.
+  std::string restAfter(std::size_t count) const;
+};
+
+struct ScriptContext {
+  platform::Engine& engine;
+  // Set by a command that fails: the run ends with status 1.
+  bool failed = false;
+};
+
+// A command in progress. Called before each frame until it reports that it
+// is done; a command that needs no frames is done at its first call.
+class ScriptAction {
+ public:
+  virtual ~ScriptAction() = default;
+  virtual bool beforeFrame(ScriptContext& ctx) = 0;
+};
+
+struct ScriptCommand {
+  // Empty when the line is well formed, otherwise what is wrong with it.
+  std::function<std::string(const ScriptLine&)> check;
+  std::function<std::unique_ptr<ScriptAction>(const ScriptLine&, ScriptContext&)> start;
+};
+
+class ScriptCommands {
+ public:
+  // Keyed by the first word, or the first two for "expect ..." forms.
+  void add(const std::string& key, ScriptCommand command) { commands_[key] = std::move(command); }
+  const ScriptCommand* find(const ScriptLine& line) const;
+
+ private:
+  std::map<std::string, ScriptCommand> commands_;
+};
+
+// Registers wait, expect ... and dump.
+void addCoreCommands(ScriptCommands& commands);
+
+// Parses a script; throws std::invalid_argument naming the line that is wrong.
+std::vector<ScriptLine> parseScript(const std::string& text, const std::string& fileName,
+                                    const ScriptCommands& commands);
+
+// Runs one action that is done at once (a helper for simple commands).
+std::unique_ptr<ScriptAction> instant(std::function<void(ScriptContext&)> run);
+
+// Parses a number of a script line; false when it is not one.
+bool parseNumber(const std::string& text, double& out);
+
+}  // namespace app

@@ -1,0 +1,8 @@
+#include "game_registration.h"
+
+#include "platform/register_platform.h"
+#include "platform/registry.h"
+
+void registerAllComponents(platform::ComponentRegistry& registry) {
+  platform::registerPlatformComponents(registry);
+}

@@ -1,0 +1,216 @@
+#include "platform/scene_loader.h"
+
+#include "platform/engine.h"
+
+namespace platform {
+
+class SceneLoader::Context : public LoadContext {
+ public:
+  Context(Engine& engine, std::shared_ptr<const TemplateLibrary> templates)
+      : engine_(engine), templates_(std::move(templates)) {}
+
+  Engine& engine() override { return engine_; }
+  std::string where() const override {
+    std::string w = templates_ ? templates_->file : std::string("?");
+    if (!objectPath.empty()) w += ": " + objectPath;
+    if (!field.empty()) w += ": " + field;
+    return w;
+  }
+  void defer(PendingReference ref) override { pending.push_back(std::move(ref)); }
+  std::shared_ptr<const TemplateLibrary> templates() override { return templates_; }
+
+  // Binds every reference: first inside the objects being built, then in the
+  // scene's survivors (or, for a template copy, the current scene).
+  void resolve(const std::vector<std::shared_ptr<SceneObject>>& built, bool searchScene) {
+    for (auto& ref : pending) {
+      SceneObject* target = nullptr;
+      std::string_view path = ref.path;
+      auto slash = path.find('/');
+      std::string_view first = path.substr(0, slash);
+      for (const auto& r : built) {
+        if (r->name() != first) continue;
+        target = slash == std::string_view::npos ? r.get() : r->findChild(path.substr(slash + 1));
+        if (target) break;
+      }
+      if (!target && searchScene) target = engine_.findPath(path);
+      if (!target) fail(ref, "reference '" + ref.path + "' leads nowhere");
+      if (!ref.bind(target)) fail(ref, "'" + ref.path + "' lacks the part this field needs");
+    }
+    pending.clear();
+  }
+
+  [[noreturn]] void fail(const PendingReference& ref, const std::string& why) const {
+    throw LoadError(ref.where + ": " + why);
+  }
+
+  std::string objectPath;
+  std::string field;
+  std::vector<PendingReference> pending;
+
+ private:
+  Engine& engine_;
+  std::shared_ptr<const TemplateLibrary> templates_;
+};
+
+namespace {
+
+const char* const kObjectKeys[] = {"name", "tag", "active", "position", "rotation", "scale", "components", "children"};
+
+bool isObjectKey(const std::string& key) {
+  for (const char* k : kObjectKeys)
+    if (key == k) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<SceneObject>> SceneLoader::loadScene(const std::string& text,
+                                                                 const std::string& fileName) {
+  Json doc;
+  try {
+    doc = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    throw LoadError(fileName + ": not valid JSON (" + e.what() + ")");
+  }
+  if (!doc.is_object()) throw LoadError(fileName + ": expected an object with \"objects\"");
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "objects" && it.key() != "templates" && it.key() != "name")
+      throw LoadError(fileName + ": unknown key '" + it.key() + "'");
+
+  auto library = std::make_shared<TemplateLibrary>();
+  library->file = fileName;
+  if (doc.contains("templates")) {
+    const Json& templates = doc["templates"];
+    if (!templates.is_array()) throw LoadError(fileName + ": \"templates\" must be an array");
+    for (const Json& t : templates) {
+      if (!t.is_object() || !t.contains("name") || !t["name"].is_string())
+        throw LoadError(fileName + ": every template needs a \"name\"");
+      std::string name = t["name"].get<std::string>();
+      if (!library->sources.emplace(name, t).second)
+        throw LoadError(fileName + ": template '" + name + "' defined twice");
+    }
+  }
+
+  Context ctx(engine_, library);
+  std::vector<std::shared_ptr<SceneObject>> roots;
+  if (doc.contains("objects")) {
+    const Json& objects = doc["objects"];
+    if (!objects.is_array()) throw LoadError(fileName + ": \"objects\" must be an array");
+    for (const Json& spec : objects) roots.push_back(buildObject(spec, ctx, nullptr));
+  }
+  ctx.resolve(roots, false);
+
+  // Each template is built once now, so a bad one refuses the scene at load
+  // rather than failing when it is first copied.
+  for (const auto& [name, source] : library->sources) {
+    Context tctx(engine_, library);
+    auto copy = buildObject(source, tctx, nullptr);
+    std::vector<std::shared_ptr<SceneObject>> search{copy};
+    search.insert(search.end(), roots.begin(), roots.end());
+    tctx.resolve(search, false);
+  }
+  return roots;
+}
+
+std::shared_ptr<SceneObject> SceneLoader::buildTemplate(const Template& source) {
+  Context ctx(engine_, source.library);
+  std::shared_ptr<SceneObject> copy;
+  try {
+    copy = buildObject(source.source(), ctx, nullptr);
+    ctx.resolve({copy}, true);
+  } catch (const LoadError& e) {
+    throw LookupError(std::string("template '") + source.name + "': " + e.what());
+  }
+  return copy;
+}
+
+std::shared_ptr<SceneObject> SceneLoader::buildObject(const Json& spec, Context& ctx, SceneObject* parent) {
+  std::string parentPath = ctx.objectPath;
+  auto whereHere = [&](const std::string& what) { return ctx.where() + (what.empty() ? "" : ": " + what); };
+  if (!spec.is_object()) throw LoadError(whereHere("expected an object, found " + jsonTypeName(spec)));
+  if (!spec.contains("name") || !spec["name"].is_string())
+    throw LoadError(whereHere("an object needs a \"name\" text"));
+  std::string name = spec["name"].get<std::string>();
+  ctx.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+  ctx.field.clear();
+
+  auto object = std::make_shared<SceneObject>(engine_, name);
+  object->parent_ = parent;
+  for (auto it = spec.begin(); it != spec.end(); ++it)
+    if (!isObjectKey(it.key())) throw LoadError(whereHere("unknown key '" + it.key() + "'"));
+
+  auto readField = [&](const char* key, auto& value) {
+    if (!spec.contains(key)) return false;
+    ctx.field = key;
+    try {
+      FieldCodec<std::decay_t<decltype(value)>>::read(spec[key], value, ctx);
+    } catch (const FieldError& e) {
+      throw LoadError(ctx.where() + ": " + e.what());
+    }
+    ctx.field.clear();
+    return true;
+  };
+
+  std::string tag;
+  if (readField("tag", tag)) object->tag_ = tag;
+  bool active = true;
+  if (readField("active", active)) object->active_ = active;
+  Vec3 v;
+  if (readField("position", v)) object->localPosition_ = v;
+  if (readField("rotation", v)) object->localRotation_ = Quat::fromEuler(v);
+  if (spec.contains("scale") && spec["scale"].is_number()) {
+    float s = spec["scale"].get<float>();
+    object->localScale_ = {s, s, s};
+  } else if (readField("scale", v)) {
+    object->localScale_ = v;
+  }
+
+  if (spec.contains("components")) {
+    const Json& comps = spec["components"];
+    if (!comps.is_array()) throw LoadError(whereHere("\"components\" must be an array"));
+    for (const Json& c : comps) buildComponent(c, *object, ctx);
+  }
+  if (spec.contains("children")) {
+    const Json& children = spec["children"];
+    if (!children.is_array()) throw LoadError(whereHere("\"children\" must be an array"));
+    std::string here = ctx.objectPath;
+    for (const Json& c : children) {
+      ctx.objectPath = here;
+      object->children_.push_back(buildObject(c, ctx, object.get()));
+    }
+  }
+  ctx.objectPath = parentPath;
+  return object;
+}
+
+void SceneLoader::buildComponent(const Json& spec, SceneObject& object, Context& ctx) {
+  ctx.field.clear();
+  if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+    throw LoadError(ctx.where() + ": a component needs a \"type\" text");
+  std::string typeName = spec["type"].get<std::string>();
+  const ComponentType* type = engine_.registry().find(typeName);
+  if (!type) throw LoadError(ctx.where() + ": unknown component '" + typeName + "'");
+  auto component = type->create();
+  component->type_ = type;
+  for (auto it = spec.begin(); it != spec.end(); ++it) {
+    const std::string& key = it.key();
+    if (key == "type") continue;
+    ctx.field = typeName + "." + key;
+    if (key == "enabled") {
+      if (!it->is_boolean()) throw LoadError(ctx.where() + ": expected true or false");
+      component->enabled_ = it->get<bool>();
+      continue;
+    }
+    const FieldInfo* field = type->field(key);
+    if (!field) throw LoadError(ctx.where() + ": unknown field");
+    try {
+      field->read(*component, *it, ctx);
+    } catch (const FieldError& e) {
+      throw LoadError(ctx.where() + ": " + e.what());
+    }
+  }
+  ctx.field.clear();
+  engine_.attachComponent(object, std::move(component));
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// Persistent 32-bit integers under text keys. A key never written reads 0.
+// Every write replaces the file atomically (a new file, then a rename), so a
+// crash at any moment leaves either the old or the new contents.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Log;
+
+class SettingsStore {
+ public:
+  // In memory only (tests).
+  SettingsStore() = default;
+  // Kept in this file; a damaged one is set aside and the store starts empty.
+  SettingsStore(std::filesystem::path file, Log& log);
+
+  std::int32_t get(std::string_view key) const;
+  void set(std::string_view key, std::int32_t value);
+  bool has(std::string_view key) const;
+  const std::map<std::string, std::int32_t, std::less<>>& values() const { return values_; }
+  const std::optional<std::filesystem::path>& file() const { return file_; }
+
+  static constexpr const char* kFileName = "settings.json";
+
+ private:
+  void load();
+  void save();
+
+  std::optional<std::filesystem::path> file_;
+  Log* log_ = nullptr;
+  std::map<std::string, std::int32_t, std::less<>> values_;
+};
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/runner/headless_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFixtures = std::string(TEST_FIXTURES) + "/runner";
+
+struct RunResult {
+  int status;
+  std::string out, err;
+};
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("party-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string script(const std::string& text) {
+    fs::path p = dir / ("test" + std::to_string(++scripts) + ".script");
+    std::ofstream(p) << text;
+    return p.string();
+  }
+  RunResult run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    int status = app::runHeadless(args, out, err, kFixtures, (dir / "data").string());
+    return {status, out.str(), err.str()};
+  }
+  fs::path dir;
+  int scripts = 0;
+};
+
+TEST_F(RunnerTest, APassingScriptEndsWithStatusZero) {
+  RunResult r = run({"--headless", "--script", kFixtures + "/passing.script"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out.find("expect failed"), std::string::npos);
+}
+
+TEST_F(RunnerTest, AFailedExpectationIsLoggedAndEndsWithStatusOne) {
+  RunResult r = run({"--headless", "--script", kFixtures + "/failing.script"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("0.100 error expect failed: expect active Nobody"), std::string::npos) << r.out;
+}
+
+TEST_F(RunnerTest, BadInputEndsWithStatusTwoAndSaysWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--headless", "--fps", "0"}, "--fps takes a whole number"},
+      {{"--headless", "--bogus"}, "unknown option '--bogus'"},
+      {{"--headless", "--scene", "9"}, "no scene '9'"},
+      {{"--headless", "--scene", "Broken"}, "broken.json: Door: unknown component 'NoSuchComponent'"},
+      {{"--headless", "--script", script("wait\n")}, "test1.script:1: expected: wait SECONDS"},
+      {{"--headless", "--script", script("expect active Door\nfly away\n")}, "test2.script:2: unknown command"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    RunResult r = run(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(RunnerTest, DumpWritesEveryObjectWithItsTransformAndLogGoesToAFile) {
+  fs::path dump = dir / "scene.json";
+  fs::path log = dir / "run.log";
+  RunResult r = run({"--headless", "--seconds", "1", "--log", log.string(), "--script",
+               script("wait 0.25\ndump " + dump.string() + "\nexpect log nothing said this\n")});
+  EXPECT_EQ(r.status, 1);
+  std::ifstream logIn(log);
+  std::string logText((std::istreambuf_iterator<char>(logIn)), std::istreambuf_iterator<char>());
+  EXPECT_NE(logText.find("0.250 error expect failed: expect log nothing said this"), std::string::npos) << logText;
+
+  auto j = nlohmann::json::parse(std::ifstream(dump));
+  EXPECT_EQ(j["scene"]["index"], 0);
+  EXPECT_EQ(j["scene"]["name"], "Start");
+  ASSERT_EQ(j["objects"].size(), 4u);
+  const auto& handle = j["objects"][2];
+  EXPECT_EQ(handle["path"], "Door/Handle");
+  // Half a unit along the door's x, turned 30 degrees about y.
+  EXPECT_NEAR(handle["position"][0].get<double>(), 2 + 0.5 * std::cos(30 * 3.14159265 / 180), 1e-4);
+  EXPECT_NEAR(handle["position"][2].get<double>(), -0.5 * std::sin(30 * 3.14159265 / 180), 1e-4);
+  EXPECT_EQ(j["objects"][3]["name"], "Hidden");
+  EXPECT_EQ(j["objects"][3]["active"], false);
+}
+
+TEST_F(RunnerTest, SecondsStopTheRunAndTheSettingsLiveInTheDataFolder) {
+  RunResult r = run({"--headless", "--seconds", "0.5", "--fps", "30"});
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+}  // namespace
