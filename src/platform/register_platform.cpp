@@ -1,9 +1,22 @@
 #include "platform/register_platform.h"
 
-#include "platform/registry.h"
-
 namespace platform {
 
-void registerPlatformComponents(ComponentRegistry& registry) { (void)registry; }
+void registerPlatformComponents(ComponentRegistry& registry) {
+  registerPhysicsComponents(registry);
+  registerSpriteComponents(registry);
+  registerMediaComponents(registry);
+  registerAnimationComponents(registry);
+  registerMotionComponents(registry);
+}
+
+void installPlatformSystems(Engine& engine) {
+  // Assets first: the scene loader checks asset names against them.
+  installSpriteSystems(engine);
+  installMediaSystems(engine);
+  installPhysicsSystems(engine);
+  installMotionSystems(engine);
+  installAnimationSystems(engine);
+}
 
 }  // namespace platform

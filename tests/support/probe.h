@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/register_platform.h"
 
 namespace testing_support {
 
@@ -91,7 +92,8 @@ inline void registerTestComponents(ComponentRegistry& r) {
       .field("keys", &Everything::keys);
 }
 
-// An engine whose assets are files held in memory.
+// A whole engine (every system and engine component) whose assets are
+// files held in memory.
 struct TestGame {
   std::map<std::string, std::string> files;
   Engine engine;
@@ -103,6 +105,8 @@ struct TestGame {
                               return it->second;
                             },
                             1}) {
+    registerPlatformComponents(engine.registry());
+    installPlatformSystems(engine);
     registerTestComponents(engine.registry());
   }
   void frames(int n, float dt = 1.0f / 60) {

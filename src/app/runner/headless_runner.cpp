@@ -7,6 +7,8 @@
 
 #include "game_registration.h"
 #include "platform/engine.h"
+#include "platform/register_platform.h"
+#include "app/runner/input_commands.h"
 
 namespace app {
 
@@ -62,11 +64,13 @@ bool Runner::prepare(const RunnerHooks& hooks) {
     logOut->flush();
   });
   registerAllComponents(engine.registry());
+  platform::installPlatformSystems(engine);
   if (!options_.dataDir.empty())
     engine.setSettings(std::make_unique<platform::SettingsStore>(
         fs::path(options_.dataDir) / platform::SettingsStore::kFileName, engine.log()));
 
   addCoreCommands(commands_);
+  addInputCommands(commands_);
   if (hooks.addCommands) hooks.addCommands(commands_);
   if (hooks.setUp) hooks.setUp(engine, options_);
 

@@ -1,0 +1,7 @@
+#pragma once
+#include "app/runner/script.h"
+
+namespace app {
+// press, move, release, tap, drag, hold, touch, key.
+void addInputCommands(ScriptCommands& commands);
+}  // namespace app
