@@ -48,6 +48,10 @@ std::optional<std::string> Engine::readAsset(const std::string& path) const {
   return s.str();
 }
 
+std::vector<std::string> Engine::listAssets(const std::string& folder) const {
+  return config_.listAssets ? config_.listAssets(folder) : std::vector<std::string>{};
+}
+
 std::string Engine::describe(const Component& c, std::string_view what) {
   std::string type = c.type() ? c.type()->name : std::string("component");
   std::string where = c.object_ ? c.object_->path() : std::string("?");

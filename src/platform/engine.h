@@ -55,6 +55,9 @@ struct EngineConfig {
   // Reads an asset file (a path below the asset root) into memory; nullopt when missing.
   std::function<std::optional<std::string>(const std::string&)> readAsset;
   std::uint32_t seed = 1;
+  // Every asset file below a folder of the asset root ("art", "sounds"), as
+  // paths from the root, sorted; empty when the folder is missing.
+  std::function<std::vector<std::string>(const std::string&)> listAssets;
 };
 
 class Engine {
@@ -78,6 +81,7 @@ class Engine {
   SettingsStore& settings() { return *settings_; }
   void setSettings(std::unique_ptr<SettingsStore> store) { settings_ = std::move(store); }
   std::optional<std::string> readAsset(const std::string& path) const;
+  std::vector<std::string> listAssets(const std::string& folder) const;
 
   // Quitting: the front end ends the run after the current frame.
   void requestQuit() { quitRequested_ = true; }

@@ -104,7 +104,13 @@ struct TestGame {
                               if (it == files.end()) return std::nullopt;
                               return it->second;
                             },
-                            1}) {
+                            1,
+                            [this](const std::string& folder) {
+                              std::vector<std::string> out;
+                              for (const auto& [path, text] : files)
+                                if (path.rfind(folder + "/", 0) == 0) out.push_back(path);
+                              return out;
+                            }}) {
     registerPlatformComponents(engine.registry());
     installPlatformSystems(engine);
     registerTestComponents(engine.registry());

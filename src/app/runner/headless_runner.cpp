@@ -1,5 +1,6 @@
 #include "app/runner/headless_runner.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -56,6 +57,15 @@ bool Runner::prepare(const RunnerHooks& hooks) {
   config.readAsset = [assets](const std::string& path) -> std::optional<std::string> {
     if (!safeAssetPath(path)) return std::nullopt;
     return readFile(assets / path);
+  };
+  config.listAssets = [assets](const std::string& folder) {
+    std::vector<std::string> out;
+    if (!safeAssetPath(folder)) return out;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(assets / folder, ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_regular_file()) out.push_back(fs::relative(it->path(), assets).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
   };
   engine_ = std::make_unique<platform::Engine>(std::move(config));
   platform::Engine& engine = *engine_;
