@@ -422,7 +422,7 @@ for ((k = 0; k < 45; k++)); do
     grain noise_w pr_g$k "$off" 0.018 bandpass "$f" 2q
     decay pr_g$k pr_e$k 60
     at pr_e$k pr_d$k "$t"
-    pr_parts+=(pr_d$k "$g")
+    pr_parts+=("pr_d$k" "$g")
 done
 mixv pr "${pr_parts[@]}"
 fit pr pr_cut 1.5
@@ -450,7 +450,7 @@ for ((k = 0; k < 8; k++)); do
     rnd 40 80; d=$(ms "$R")
     tone sw_b$k "$d" 40 sine "$f/$((f * 5 / 2))"
     at sw_b$k sw_bd$k "$t"
-    sw_parts+=(sw_bd$k 0.35)
+    sw_parts+=("sw_bd$k" 0.35)
 done
 mixv sw "${sw_parts[@]}"
 fit sw sw_cut 0.75
@@ -467,7 +467,7 @@ for ((k = 0; k < 40; k++)); do
     grain noise_w sh_g$k "$off" 0.010 bandpass "$f" 3q
     decay sh_g$k sh_e$k 60
     at sh_e$k sh_d$k "$t"
-    sh_parts+=(sh_d$k 0.5)
+    sh_parts+=("sh_d$k" 0.5)
 done
 mixv sh "${sh_parts[@]}"
 loopify sh sh_loop "$SH_BODY" "$SH_XF" q
@@ -482,7 +482,7 @@ for ((k = 0; k < 11; k++)); do
     rnd 50 100; g=$(calc "$R / 100")
     tone bb_b$k "$d" 35 sine "$f/$((f * 5 / 2))"
     at bb_b$k bb_d$k "$t"
-    bb_parts+=(bb_d$k "$g")
+    bb_parts+=("bb_d$k" "$g")
 done
 mixv bb "${bb_parts[@]}"
 fx bb bb_rv0 pad 0 0.5 gain -6 reverb 20 50 30 100 0 -9
@@ -535,7 +535,7 @@ for ((k = 0; k < 60; k++)); do
     grain noise_w uw_g$k "$off" "$d" highpass 1800 bandpass "$f" 1.5q
     decay uw_g$k uw_e$k 35
     at uw_e$k uw_d$k "$t"
-    uw_parts+=(uw_d$k "$g")
+    uw_parts+=("uw_d$k" "$g")
 done
 mixv uw "${uw_parts[@]}"
 fit uw uw_cut 1.0
@@ -557,11 +557,11 @@ fx wr_t wr lowpass 2000 fade h 0.01 -0 0.08
 finish wr wrong 0.008 0.03
 
 # dialog_open / dialog_close: a soft rising / falling swoop with a tap
-tone do_s 0.14 30 sine 500/950
-glock do_g 0.25 "$(hz 84)"
-at do_g do_gd 0.10
-mixv do do_s 0.8 do_gd 0.5
-finish do dialog_open 0.005 0.03
+tone dlo_s 0.14 30 sine 500/950
+glock dlo_g 0.25 "$(hz 84)"
+at dlo_g dlo_gd 0.10
+mixv dlo dlo_s 0.8 dlo_gd 0.5
+finish dlo dialog_open 0.005 0.03
 tone dc_s 0.14 30 sine 950/480
 marimba dc_g 0.22 "$(hz 67)"
 at dc_g dc_gd 0.10
@@ -623,7 +623,7 @@ track() {
 # each chord is three notes joined by '-', one chord per bar; PATTERN is a
 # bar of eighths, x = chord sounds for one eighth, - = rest
 chord_track() {
-    local o=$1 inst=$2 chords=$3 pattern=$4 v b=0 tok names=() k i
+    local o=$1 inst=$2 chords=$3 pattern=$4 v tok names=() i
     for v in 0 1 2; do
         local seq=""
         for tok in $chords; do
