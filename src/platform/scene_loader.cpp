@@ -11,7 +11,7 @@ class SceneLoader::Context : public LoadContext {
 
   Engine& engine() override { return engine_; }
   std::string where() const override {
-    std::string w = templates_ ? templates_->file : std::string("?");
+    std::string w = !file.empty() ? file : templates_ ? templates_->file : std::string("?");
     if (!objectPath.empty()) w += ": " + objectPath;
     if (!field.empty()) w += ": " + field;
     return w;
@@ -43,6 +43,7 @@ class SceneLoader::Context : public LoadContext {
     throw LoadError(ref.where + ": " + why);
   }
 
+  std::string file;  // the file the object being read comes from
   std::string objectPath;
   std::string field;
   std::vector<PendingReference> pending;
@@ -64,39 +65,82 @@ bool isObjectKey(const std::string& key) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<SceneObject>> SceneLoader::loadScene(const std::string& text,
-                                                                 const std::string& fileName) {
-  Json doc;
+namespace {
+
+struct SceneSource {
+  std::string file;
+  const Json* spec;
+};
+
+// Reads a scene file and the files it includes: their objects follow the
+// including file's own, their templates join the same library.
+void collectSources(Engine& engine, const std::string& text, const std::string& fileName, TemplateLibrary& library,
+                    std::vector<std::unique_ptr<Json>>& docs, std::vector<SceneSource>& objects,
+                    std::vector<std::string>& chain) {
+  if (chain.size() > 8) throw LoadError(fileName + ": includes nest too deep");
+  for (const auto& f : chain)
+    if (f == fileName) throw LoadError(fileName + ": includes itself");
+  chain.push_back(fileName);
+
+  auto doc = std::make_unique<Json>();
   try {
-    doc = Json::parse(text);
+    *doc = Json::parse(text);
   } catch (const Json::parse_error& e) {
     throw LoadError(fileName + ": not valid JSON (" + e.what() + ")");
   }
-  if (!doc.is_object()) throw LoadError(fileName + ": expected an object with \"objects\"");
-  for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "objects" && it.key() != "templates" && it.key() != "name")
+  const Json& d = *doc;
+  docs.push_back(std::move(doc));
+  if (!d.is_object()) throw LoadError(fileName + ": expected an object with \"objects\"");
+  for (auto it = d.begin(); it != d.end(); ++it)
+    if (it.key() != "objects" && it.key() != "templates" && it.key() != "name" && it.key() != "include")
       throw LoadError(fileName + ": unknown key '" + it.key() + "'");
 
-  auto library = std::make_shared<TemplateLibrary>();
-  library->file = fileName;
-  if (doc.contains("templates")) {
-    const Json& templates = doc["templates"];
+  if (d.contains("templates")) {
+    const Json& templates = d["templates"];
     if (!templates.is_array()) throw LoadError(fileName + ": \"templates\" must be an array");
     for (const Json& t : templates) {
       if (!t.is_object() || !t.contains("name") || !t["name"].is_string())
         throw LoadError(fileName + ": every template needs a \"name\"");
       std::string name = t["name"].get<std::string>();
-      if (!library->sources.emplace(name, t).second)
+      if (!library.sources.emplace(name, t).second)
         throw LoadError(fileName + ": template '" + name + "' defined twice");
     }
   }
+  if (d.contains("objects")) {
+    const Json& list = d["objects"];
+    if (!list.is_array()) throw LoadError(fileName + ": \"objects\" must be an array");
+    for (const Json& spec : list) objects.push_back({fileName, &spec});
+  }
+  if (d.contains("include")) {
+    const Json& includes = d["include"];
+    if (!includes.is_array()) throw LoadError(fileName + ": \"include\" must be an array of file names");
+    for (const Json& inc : includes) {
+      if (!inc.is_string()) throw LoadError(fileName + ": \"include\" must be an array of file names");
+      std::string file = inc.get<std::string>();
+      auto included = engine.readAsset(file);
+      if (!included) throw LoadError(fileName + ": included file '" + file + "' cannot be read");
+      collectSources(engine, *included, file, library, docs, objects, chain);
+    }
+  }
+  chain.pop_back();
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<SceneObject>> SceneLoader::loadScene(const std::string& text,
+                                                                 const std::string& fileName) {
+  auto library = std::make_shared<TemplateLibrary>();
+  library->file = fileName;
+  std::vector<std::unique_ptr<Json>> docs;
+  std::vector<SceneSource> sources;
+  std::vector<std::string> chain;
+  collectSources(engine_, text, fileName, *library, docs, sources, chain);
 
   Context ctx(engine_, library);
   std::vector<std::shared_ptr<SceneObject>> roots;
-  if (doc.contains("objects")) {
-    const Json& objects = doc["objects"];
-    if (!objects.is_array()) throw LoadError(fileName + ": \"objects\" must be an array");
-    for (const Json& spec : objects) roots.push_back(buildObject(spec, ctx, nullptr));
+  for (const SceneSource& source : sources) {
+    ctx.file = source.file;
+    roots.push_back(buildObject(*source.spec, ctx, nullptr));
   }
   ctx.resolve(roots, false);
 

@@ -10,8 +10,12 @@
 //        "components": [{"type": "Hinge", "enabled": true, "speed": 2}],
 //        "children": [ ... ]}
 //     ],
-//     "templates": [ {"name": "Spark", ...} ]
+//     "templates": [ {"name": "Spark", ...} ],
+//     "include": ["scenes/shared/feedback.json"]
 //   }
+//
+// An included file has the same shape; its objects follow the including
+// file's own, and its templates join the scene's.
 
 #include <memory>
 #include <string>

@@ -151,3 +151,33 @@ TEST(BuildList, MalformedListsAreRefusedWithTheirReason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneFiles, IncludedFilesAddTheirObjectsAndTemplates) {
+  TestGame g;
+  g.files["shared/bank.json"] = R"({"objects": [{"name": "Sounds"}], "templates": [{"name": "Star"}],
+                                    "include": ["shared/deeper.json"]})";
+  g.files["shared/deeper.json"] = R"({"objects": [{"name": "Hit"}]})";
+  ASSERT_TRUE(g.load(R"({"objects": [{"name": "Own", "components": [{"type": "Everything", "spawn": "Star",
+                                      "target": "Sounds"}]}],
+                         "include": ["shared/bank.json"]})"))
+      << g.lastError();
+  ASSERT_EQ(g.engine.roots().size(), 3u);
+  EXPECT_EQ(g.engine.roots()[0]->name(), "Own");
+  EXPECT_EQ(g.engine.roots()[1]->name(), "Sounds");
+  EXPECT_EQ(g.engine.roots()[2]->name(), "Hit");
+  EXPECT_TRUE(g.engine.require("Own").getComponent<testing_support::Everything>().spawn);
+
+  g.files["loop.json"] = R"({"include": ["loop.json"]})";
+  EXPECT_FALSE(g.load(R"({"include": ["loop.json"]})"));
+  EXPECT_NE(g.lastError().find("loop.json: includes itself"), std::string::npos);
+  EXPECT_FALSE(g.load(R"({"include": ["missing.json"]})"));
+  EXPECT_NE(g.lastError().find("included file 'missing.json' cannot be read"), std::string::npos);
+  g.files["bad.json"] = R"({"objects": [{"name": "X", "components": [{"type": "Probe", "label": 3}]}]})";
+  EXPECT_FALSE(g.load(R"({"include": ["bad.json"]})"));
+  EXPECT_NE(g.lastError().find("bad.json: X: Probe.label: expected a text"), std::string::npos) << g.lastError();
+  EXPECT_NE(g.engine.find("Own"), nullptr);
+}
+
+}  // namespace
