@@ -1,4 +1,4 @@
-// `party`: the game. `--headless` plays it without a window.
+// `party`: the game in a window. `--headless` plays it without one.
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/runner/headless_runner.h"
+#include "app/window/front_end.h"
 
 namespace {
 std::string defaultAssetRoot() {
@@ -30,5 +30,5 @@ std::string defaultDataDir() {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return app::runHeadless(args, std::cout, std::cerr, defaultAssetRoot(), defaultDataDir());
+  return app::runParty(args, std::cout, std::cerr, defaultAssetRoot(), defaultDataDir());
 }

@@ -1,0 +1,111 @@
+#include "app/window/mixer_audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "app/window/sdl_context.h"
+#include "platform/engine.h"
+#include "platform/media/audio_clip.h"
+#include "platform/media/audio_system.h"
+
+namespace app {
+
+MixerAudio::MixerAudio(platform::Engine& engine) : engine_(engine) {
+  int channels = Mix_AllocateChannels(kChannels);
+  voiceOnChannel_.assign(static_cast<std::size_t>(channels), 0);
+  volumeOnChannel_.assign(static_cast<std::size_t>(channels), 1);
+}
+
+MixerAudio::~MixerAudio() {
+  Mix_HaltChannel(-1);
+  for (auto& [path, chunk] : chunks_)
+    if (chunk) Mix_FreeChunk(chunk);
+}
+
+Mix_Chunk* MixerAudio::chunk(const platform::AudioClip& clip) {
+  auto it = chunks_.find(clip.path);
+  if (it != chunks_.end()) return it->second;
+  Mix_Chunk* loaded = nullptr;
+  if (auto bytes = engine_.readAsset(clip.path)) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    loaded = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!loaded) engine_.log().error("cannot play the sound '" + clip.name + "': " + sdlError());
+  } else {
+    engine_.log().error("cannot read the sound '" + clip.name + "' from " + clip.path);
+  }
+  chunks_[clip.path] = loaded;
+  return loaded;
+}
+
+int MixerAudio::channelOf(platform::VoiceId voice) const {
+  auto it = channels_.find(voice);
+  if (it == channels_.end()) return -1;
+  int ch = it->second;
+  // A channel that finished may since carry another voice.
+  if (voiceOnChannel_[static_cast<std::size_t>(ch)] != voice || !Mix_Playing(ch)) return -1;
+  return ch;
+}
+
+void MixerAudio::applyVolume(int channel) {
+  float v = volumeOnChannel_[static_cast<std::size_t>(channel)] * master_;
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void MixerAudio::play(platform::VoiceId voice, const platform::AudioClip& clip, float volume, bool loop) {
+  Mix_Chunk* c = chunk(clip);
+  if (!c) return;
+  // Forget voices whose channels went quiet, so the table stays small.
+  for (auto it = channels_.begin(); it != channels_.end();)
+    it = channelOf(it->first) < 0 ? channels_.erase(it) : std::next(it);
+  // Start muted so the first samples are not heard at the channel's old volume.
+  int ch = Mix_GroupAvailable(-1);
+  if (ch < 0) ch = Mix_GroupOldest(-1);  // every channel busy: the oldest sound gives way
+  if (ch < 0) return;
+  Mix_Volume(ch, 0);
+  ch = Mix_PlayChannel(ch, c, loop ? -1 : 0);
+  if (ch < 0) return;
+  voiceOnChannel_[static_cast<std::size_t>(ch)] = voice;
+  volumeOnChannel_[static_cast<std::size_t>(ch)] = volume;
+  channels_[voice] = ch;
+  applyVolume(ch);
+}
+
+void MixerAudio::stop(platform::VoiceId voice) {
+  int ch = channelOf(voice);
+  if (ch >= 0) Mix_HaltChannel(ch);
+  channels_.erase(voice);
+}
+
+void MixerAudio::pause(platform::VoiceId voice) {
+  if (int ch = channelOf(voice); ch >= 0) Mix_Pause(ch);
+}
+
+void MixerAudio::resume(platform::VoiceId voice) {
+  if (int ch = channelOf(voice); ch >= 0) Mix_Resume(ch);
+}
+
+void MixerAudio::setVolume(platform::VoiceId voice, float volume) {
+  int ch = channelOf(voice);
+  if (ch < 0) return;
+  volumeOnChannel_[static_cast<std::size_t>(ch)] = volume;
+  applyVolume(ch);
+}
+
+void MixerAudio::setMasterVolume(float volume) {
+  master_ = std::clamp(volume, 0.0f, 1.0f);
+  for (int ch = 0; ch < static_cast<int>(voiceOnChannel_.size()); ++ch) applyVolume(ch);
+}
+
+void installMixerAudio(platform::Engine& engine, SdlContext& sdl) {
+  auto* audio = engine.system<platform::AudioSystem>();
+  if (!audio) return;
+  std::string reason;
+  if (!sdl.startAudio(reason)) {
+    engine.log().info("no sound device (" + reason + "): the game runs silently");
+    return;
+  }
+  audio->setDevice(std::make_unique<MixerAudio>(engine));  // hands it the global volume
+}
+
+}  // namespace app

@@ -1,0 +1,397 @@
+#include "app/window/scene_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/window/ad_overlay_drawer.h"
+#include "app/window/sdl_context.h"
+#include "platform/engine.h"
+#include "platform/physics/camera.h"
+
+namespace app {
+
+using platform::MaskInteraction;
+using platform::RenderItem;
+using platform::RenderKind;
+using platform::RenderList;
+using platform::RenderRegion;
+
+namespace {
+constexpr int kDotSize = 64;
+
+std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&a, &b, &out)) out = {0, 0, 0, 0};
+  return out;
+}
+
+// The whole-pixel box around a few screen points, a pixel wider each way for smoothed edges.
+SDL_Rect boxAround(const SDL_FPoint* points, int count) {
+  float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+  for (int i = 1; i < count; ++i) {
+    x0 = std::min(x0, points[i].x);
+    x1 = std::max(x1, points[i].x);
+    y0 = std::min(y0, points[i].y);
+    y1 = std::max(y1, points[i].y);
+  }
+  int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+  int right = static_cast<int>(std::ceil(x1)) + 1, bottom = static_cast<int>(std::ceil(y1)) + 1;
+  return {left, top, right - left, bottom - top};
+}
+}  // namespace
+
+SDL_Color toSdlColor(const platform::Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, platform::Engine& engine)
+    : renderer_(renderer),
+      engine_(engine),
+      textures_(renderer, engine),
+      text_(renderer, engine.log()),
+      ad_(std::make_unique<AdOverlayDrawer>()) {
+  // Multiplies what is drawn by the coverage's alpha, or by what it leaves uncovered.
+  keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                           SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  keepOutside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                            SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  // A layer holds colour already multiplied by its alpha (it was drawn onto clear pixels).
+  premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  // Keeps the white the target was cleared to and takes the picture's alpha.
+  silhouetteMode_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
+}
+
+SceneDrawer::~SceneDrawer() {
+  for (auto& [sprite, texture] : silhouettes_) SDL_DestroyTexture(texture);
+  if (dot_) SDL_DestroyTexture(dot_);
+  if (layers_.content) SDL_DestroyTexture(layers_.content);
+  if (layers_.coverage) SDL_DestroyTexture(layers_.coverage);
+}
+
+void SceneDrawer::draw() {
+  stats_ = {};
+  SDL_GetRendererOutputSize(renderer_, &output_.x, &output_.y);
+  mapping_ = ScreenMapping::forScene(engine_, output_.x, output_.y);
+  textures_.setPixelsPerUnit(mapping_.pixelsPerUnit);
+  if (silhouettesPixelsPerUnit_ != mapping_.pixelsPerUnit) {
+    for (auto& [sprite, texture] : silhouettes_) SDL_DestroyTexture(texture);
+    silhouettes_.clear();
+    silhouettesPixelsPerUnit_ = mapping_.pixelsPerUnit;
+  }
+
+  platform::Color background{0, 0, 0, 1};
+  if (platform::Camera* camera = platform::Camera::main(engine_)) background = camera->background;
+  SDL_Color bg = toSdlColor(background);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  currentClip_ = -1;
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(renderer_);
+
+  if (auto* system = engine_.system<platform::RenderSystem>()) {
+    const RenderList& list = system->build();
+    // A scene's new pictures are rasterised together, on several threads.
+    missing_.clear();
+    for (const RenderItem& item : list.items)
+      if (item.sprite && !textures_.has(*item.sprite)) missing_.push_back(item.sprite);
+    for (const platform::RenderMask& mask : list.masks)
+      if (mask.sprite && !textures_.has(*mask.sprite)) missing_.push_back(mask.sprite);
+    if (missing_.size() > 1) textures_.prepare(missing_);
+
+    const std::size_t n = list.items.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const RenderItem& item = list.items[i];
+      if (item.maskInteraction != MaskInteraction::None && item.maskCount > 0) {
+        std::size_t end = i + 1;
+        while (end < n && sameMaskRule(list, item, list.items[end])) ++end;
+        drawMaskedRun(list, i, end);
+        i = end - 1;
+        continue;
+      }
+      useClip(list, item.clip);
+      drawItem(item);
+    }
+    stats_.items = static_cast<int>(n);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  currentClip_ = -1;
+  ad_->draw(engine_, renderer_, textures_, text_, output_);
+  text_.endFrame();
+}
+
+bool SceneDrawer::sameMaskRule(const RenderList& list, const RenderItem& a, const RenderItem& b) const {
+  if (a.maskInteraction != b.maskInteraction || a.maskCount != b.maskCount) return false;
+  for (std::uint32_t i = 0; i < a.maskCount; ++i)
+    if (list.maskRefs[a.firstMask + i] != list.maskRefs[b.firstMask + i]) return false;
+  return true;
+}
+
+void SceneDrawer::drawCorners(SDL_Texture* texture, const SDL_FPoint* corners, const RenderRegion& uv,
+                              SDL_Color color) {
+  // Texture rows run top down; the unit square's v runs bottom up.
+  const SDL_FPoint tex[4] = {{uv.u0, 1 - uv.v0}, {uv.u1, 1 - uv.v0}, {uv.u1, 1 - uv.v1}, {uv.u0, 1 - uv.v1}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{corners[i], color, tex[i]};
+  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, v, 4, kQuad, 6);
+}
+
+void SceneDrawer::quadCorners(const platform::Mat4& world, const RenderRegion& r, SDL_FPoint* out) const {
+  out[0] = mapping_.toScreen(world.point({r.u0, r.v0, 0}));
+  out[1] = mapping_.toScreen(world.point({r.u1, r.v0, 0}));
+  out[2] = mapping_.toScreen(world.point({r.u1, r.v1, 0}));
+  out[3] = mapping_.toScreen(world.point({r.u0, r.v1, 0}));
+}
+
+void SceneDrawer::drawQuad(SDL_Texture* texture, const platform::Mat4& world, const RenderRegion& region,
+                           SDL_Color color) {
+  SDL_FPoint corners[4];
+  quadCorners(world, region, corners);
+  drawCorners(texture, corners, region, color);
+}
+
+void SceneDrawer::drawItem(const RenderItem& item) {
+  switch (item.kind) {
+    case RenderKind::Sprite:
+    case RenderKind::Image: {
+      if (!item.sprite) return;
+      SDL_Texture* picture = textures_.texture(*item.sprite);
+      if (!picture) return;
+      drawQuad(picture, item.world, item.region, toSdlColor(item.color));
+      if (item.shine >= 0) drawShine(item, picture);
+      return;
+    }
+    case RenderKind::Particle: {
+      SDL_Texture* picture = item.sprite ? textures_.texture(*item.sprite) : dotTexture();
+      if (picture) drawQuad(picture, item.world, item.region, toSdlColor(item.color));
+      return;
+    }
+    case RenderKind::Text:
+      drawText(item);
+      return;
+  }
+}
+
+const TextRenderer::Line* SceneDrawer::textLine(const RenderItem& item, SDL_FPoint* corners) {
+  if (!item.text || item.text->empty() || item.textSize <= 0) return nullptr;
+  platform::Vec3 up = item.world.vector({0, 1, 0});
+  float lineHeight = item.textSize * std::hypot(up.x, up.y) * mapping_.pixelsPerUnit;
+  int alignment = item.textAlignment == platform::TextAlignment::Left    ? -1
+                  : item.textAlignment == platform::TextAlignment::Right ? 1
+                                                                         : 0;
+  const TextRenderer::Line* line = text_.render(*item.text, static_cast<int>(std::lround(lineHeight)), alignment);
+  if (!line) return nullptr;
+  // The block in the label's own units: lines textSize high, centred on the origin's height.
+  float unitsPerPixel = item.textSize / static_cast<float>(std::max(1, static_cast<int>(std::lround(lineHeight))));
+  float w = line->size.x * unitsPerPixel, h = line->size.y * unitsPerPixel;
+  float x0 = alignment < 0 ? 0 : alignment > 0 ? -w : -w / 2;
+  corners[0] = mapping_.toScreen(item.world.point({x0, -h / 2, 0}));
+  corners[1] = mapping_.toScreen(item.world.point({x0 + w, -h / 2, 0}));
+  corners[2] = mapping_.toScreen(item.world.point({x0 + w, h / 2, 0}));
+  corners[3] = mapping_.toScreen(item.world.point({x0, h / 2, 0}));
+  return line;
+}
+
+void SceneDrawer::drawText(const RenderItem& item) {
+  SDL_FPoint corners[4];
+  if (const TextRenderer::Line* line = textLine(item, corners))
+    drawCorners(line->texture, corners, RenderRegion{}, toSdlColor(item.color));
+}
+
+void SceneDrawer::drawShine(const RenderItem& item, SDL_Texture* picture) {
+  SDL_Texture* white = silhouette(*item.sprite, picture);
+  if (!white) return;
+  const RenderRegion& r = item.region;
+  float half = std::max(item.shineWidth, 0.01f) / 2;
+  // The glint's left half fades in, its right half out; both cut to the drawn part of the picture.
+  float edges[3] = {item.shine - half, item.shine, item.shine + half};
+  SDL_Color peak = toSdlColor(item.shineColor);
+  peak.a = channel(item.shineColor.a * item.color.a);
+  for (int side = 0; side < 2; ++side) {
+    float a = std::max(edges[side], r.u0), b = std::min(edges[side + 1], r.u1);
+    if (b <= a) continue;
+    auto alphaAt = [&](float u) {
+      float t = side == 0 ? (u - edges[0]) / half : (edges[2] - u) / half;
+      SDL_Color c = peak;
+      c.a = channel(t * (peak.a / 255.0f));
+      return c;
+    };
+    RenderRegion band{a, r.v0, b, r.v1};
+    SDL_FPoint corners[4];
+    quadCorners(item.world, band, corners);
+    const SDL_FPoint tex[4] = {{a, 1 - r.v0}, {b, 1 - r.v0}, {b, 1 - r.v1}, {a, 1 - r.v1}};
+    SDL_Color ca = alphaAt(a), cb = alphaAt(b);
+    SDL_Vertex v[4] = {{corners[0], ca, tex[0]}, {corners[1], cb, tex[1]}, {corners[2], cb, tex[2]},
+                       {corners[3], ca, tex[3]}};
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, white, v, 4, kQuad, 6);
+  }
+}
+
+bool SceneDrawer::itemBox(const RenderItem& item, SDL_Rect& box) {
+  SDL_FPoint corners[4];
+  if (item.kind == RenderKind::Text) {
+    if (!textLine(item, corners)) return false;
+  } else {
+    quadCorners(item.world, item.region, corners);
+  }
+  box = boxAround(corners, 4);
+  return true;
+}
+
+void SceneDrawer::setTarget(SDL_Texture* target) {
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  currentClip_ = -1;
+}
+
+SDL_Rect SceneDrawer::clipBox(const RenderList& list, int clip) const {
+  const platform::ClipRect& c = list.clips[static_cast<std::size_t>(clip)];
+  SDL_FPoint corners[4] = {mapping_.toScreen({c.min.x, c.min.y, 0}), mapping_.toScreen({c.max.x, c.min.y, 0}),
+                           mapping_.toScreen({c.max.x, c.max.y, 0}), mapping_.toScreen({c.min.x, c.max.y, 0})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const SDL_FPoint& p : corners) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
+  return {left, top, static_cast<int>(std::lround(x1)) - left, static_cast<int>(std::lround(y1)) - top};
+}
+
+void SceneDrawer::useClip(const RenderList& list, int clip) {
+  if (clip == currentClip_) return;
+  currentClip_ = clip;
+  if (clip < 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect rect = clipBox(list, clip);
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+bool SceneDrawer::ensureLayers() {
+  if (layersFailed_) return false;
+  if (layers_.content && layers_.size.x == output_.x && layers_.size.y == output_.y) return true;
+  if (layers_.content) SDL_DestroyTexture(layers_.content);
+  if (layers_.coverage) SDL_DestroyTexture(layers_.coverage);
+  layers_ = {};
+  auto target = [&] {
+    return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output_.x, output_.y);
+  };
+  layers_.content = target();
+  layers_.coverage = target();
+  layers_.size = output_;
+  if (!layers_.content || !layers_.coverage) {
+    engine_.log().error("sprite masks are not drawn: the renderer has no render targets (" + sdlError() + ")");
+    layersFailed_ = true;
+    return false;
+  }
+  SDL_SetTextureBlendMode(layers_.content, premultiplied_);
+  return true;
+}
+
+void SceneDrawer::drawMaskedRun(const RenderList& list, std::size_t first, std::size_t end) {
+  const RenderItem& lead = list.items[first];
+  if (!ensureLayers()) {
+    // Without render targets an inside-mask picture still shows, uncut, rather than vanishing.
+    for (std::size_t i = first; i < end; ++i) {
+      useClip(list, list.items[i].clip);
+      drawItem(list.items[i]);
+    }
+    return;
+  }
+  const SDL_Rect screen{0, 0, output_.x, output_.y};
+  SDL_Rect box{0, 0, 0, 0};
+  for (std::size_t i = first; i < end; ++i) {
+    SDL_Rect b;
+    if (!itemBox(list.items[i], b)) continue;
+    if (list.items[i].clip >= 0) b = intersect(b, clipBox(list, list.items[i].clip));
+    SDL_UnionRect(&box, &b, &box);
+  }
+  box = intersect(box, screen);
+  if (box.w <= 0 || box.h <= 0) return;
+  ++stats_.layers;
+
+  // The masks' coverage.
+  setTarget(layers_.coverage);
+  SDL_RenderSetClipRect(renderer_, &box);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer_, &box);
+  for (std::uint32_t k = 0; k < lead.maskCount; ++k) {
+    const platform::RenderMask& mask = list.maskOf(lead, k);
+    if (!mask.sprite) continue;
+    if (SDL_Texture* t = textures_.texture(*mask.sprite)) drawQuad(t, mask.world, RenderRegion{}, {255, 255, 255, 255});
+  }
+
+  // The run itself, onto clear pixels.
+  setTarget(layers_.content);
+  SDL_RenderSetClipRect(renderer_, &box);
+  SDL_RenderFillRect(renderer_, &box);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (std::size_t i = first; i < end; ++i) {
+    const RenderItem& item = list.items[i];
+    SDL_Rect cut = item.clip >= 0 ? intersect(box, clipBox(list, item.clip)) : box;
+    if (cut.w <= 0 || cut.h <= 0) continue;
+    SDL_RenderSetClipRect(renderer_, &cut);
+    drawItem(item);
+  }
+
+  // Cut it by the coverage, then lay it onto the screen.
+  SDL_RenderSetClipRect(renderer_, &box);
+  SDL_SetTextureBlendMode(layers_.coverage,
+                          lead.maskInteraction == MaskInteraction::VisibleInsideMask ? keepInside_ : keepOutside_);
+  SDL_RenderCopy(renderer_, layers_.coverage, &box, &box);
+  setTarget(nullptr);
+  SDL_RenderCopy(renderer_, layers_.content, &box, &box);
+}
+
+SDL_Texture* SceneDrawer::dotTexture() {
+  if (dot_) return dot_;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  // A white disc that fades out towards its rim.
+  auto* pixels = static_cast<std::uint32_t*>(s->pixels);
+  const float c = (kDotSize - 1) / 2.0f;
+  for (int y = 0; y < kDotSize; ++y)
+    for (int x = 0; x < kDotSize; ++x) {
+      float d = std::hypot(x - c, y - c) / (kDotSize / 2.0f);
+      float a = std::clamp((1.0f - d) * 2.5f, 0.0f, 1.0f);
+      pixels[y * (s->pitch / 4) + x] = (std::uint32_t(channel(a)) << 24) | 0xffffffu;
+    }
+  dot_ = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (dot_) SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
+  return dot_;
+}
+
+SDL_Texture* SceneDrawer::silhouette(const platform::Sprite& sprite, SDL_Texture* picture) {
+  auto it = silhouettes_.find(&sprite);
+  if (it != silhouettes_.end()) return it->second;
+  int w = 0, h = 0;
+  SDL_QueryTexture(picture, nullptr, nullptr, &w, &h);
+  SDL_Texture* white = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  silhouettes_[&sprite] = white;
+  if (!white) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_Rect previousClip;
+  SDL_RenderGetClipRect(renderer_, &previousClip);
+  bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_SetRenderTarget(renderer_, white);
+  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(picture, silhouetteMode_);
+  SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
+  SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+  return white;
+}
+
+}  // namespace app

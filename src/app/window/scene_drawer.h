@@ -1,0 +1,104 @@
+#pragma once
+// Draws the engine's render list onto the renderer's output, back to front:
+// sprites, part-filled images, particles and text through the main camera,
+// cut by scroll-view clips and sprite masks, then the ad interstitial on top.
+//
+// Masks: a run of items with the same mask rule is drawn into a layer (a
+// render target as big as the screen, touched only inside the run's box);
+// the masks' coverage is drawn into a second target; the layer is multiplied
+// by that coverage (visible inside) or by what it leaves uncovered (visible
+// outside) and then laid onto the screen.
+
+#include <SDL.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "app/window/screen_mapping.h"
+#include "app/window/sprite_textures.h"
+#include "app/window/text_renderer.h"
+#include "platform/sprites/render_list.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+class AdOverlayDrawer;
+
+class SceneDrawer {
+ public:
+  SceneDrawer(SDL_Renderer* renderer, platform::Engine& engine);
+  ~SceneDrawer();
+  SceneDrawer(const SceneDrawer&) = delete;
+  SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+  // Draws the current frame onto the renderer's output (not presented).
+  void draw();
+
+  SpriteTextures& textures() { return textures_; }
+  TextRenderer& text() { return text_; }
+  const ScreenMapping& mapping() const { return mapping_; }
+
+  // What the last frame drew, for the benchmark and tests.
+  struct Stats {
+    int items = 0;
+    int layers = 0;  // masked runs composed through render targets
+  };
+  const Stats& stats() const { return stats_; }
+
+ private:
+  struct Layers {
+    SDL_Texture* content = nullptr;
+    SDL_Texture* coverage = nullptr;
+    SDL_Point size{0, 0};
+  };
+
+  void drawItem(const platform::RenderItem& item);
+  void drawQuad(SDL_Texture* texture, const platform::Mat4& world, const platform::RenderRegion& region,
+                SDL_Color color);
+  // Corners in the order (u0, v0), (u1, v0), (u1, v1), (u0, v1).
+  void drawCorners(SDL_Texture* texture, const SDL_FPoint* corners, const platform::RenderRegion& uv,
+                   SDL_Color color);
+  void quadCorners(const platform::Mat4& world, const platform::RenderRegion& region, SDL_FPoint* out) const;
+  void drawText(const platform::RenderItem& item);
+  // The label's texture and its four screen corners; nullptr when there is nothing to draw.
+  const TextRenderer::Line* textLine(const platform::RenderItem& item, SDL_FPoint* corners);
+  void drawShine(const platform::RenderItem& item, SDL_Texture* picture);
+  void drawMaskedRun(const platform::RenderList& list, std::size_t first, std::size_t end);
+  bool sameMaskRule(const platform::RenderList& list, const platform::RenderItem& a,
+                    const platform::RenderItem& b) const;
+  // The screen box of an item, grown to whole pixels; false when it has none.
+  bool itemBox(const platform::RenderItem& item, SDL_Rect& box);
+  void useClip(const platform::RenderList& list, int clip);
+  SDL_Rect clipBox(const platform::RenderList& list, int clip) const;
+  // Switches the render target; its clip starts empty.
+  void setTarget(SDL_Texture* target);
+  bool ensureLayers();
+  SDL_Texture* dotTexture();
+  SDL_Texture* silhouette(const platform::Sprite& sprite, SDL_Texture* picture);
+
+  SDL_Renderer* renderer_;
+  platform::Engine& engine_;
+  SpriteTextures textures_;
+  TextRenderer text_;
+  std::unique_ptr<AdOverlayDrawer> ad_;
+  ScreenMapping mapping_;
+  SDL_Point output_{0, 0};
+  Layers layers_;
+  SDL_Texture* dot_ = nullptr;
+  std::unordered_map<const platform::Sprite*, SDL_Texture*> silhouettes_;
+  float silhouettesPixelsPerUnit_ = 0;
+  SDL_BlendMode keepInside_, keepOutside_, premultiplied_, silhouetteMode_;
+  int currentClip_ = -2;
+  bool layersFailed_ = false;
+  std::vector<const platform::Sprite*> missing_;
+  Stats stats_;
+};
+
+// 0..1 colour channels to bytes.
+SDL_Color toSdlColor(const platform::Color& c);
+
+}  // namespace app

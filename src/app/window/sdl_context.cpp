@@ -1,0 +1,66 @@
+#include "app/window/sdl_context.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <stdexcept>
+
+namespace app {
+
+std::string sdlError() {
+  const char* e = SDL_GetError();
+  return e && *e ? std::string(e) : std::string("unknown SDL error");
+}
+
+SdlContext::SdlContext(bool offscreen) {
+  // Off-screen means off-screen, whatever driver the environment asks for.
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Linear filtering for scaled sprites; keep the desktop compositor running.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Touches arrive as touch events only; the mouse stays the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The game is played in landscape.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  // The back key of a phone arrives as a key, not as a quit.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error("cannot start SDL video: " + sdlError());
+  if (TTF_Init() != 0) {
+    std::string why = sdlError();
+    SDL_Quit();
+    throw std::runtime_error("cannot start the font library: " + why);
+  }
+  IMG_Init(IMG_INIT_PNG);
+}
+
+SdlContext::~SdlContext() {
+  if (audio_) {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  IMG_Quit();
+  TTF_Quit();
+  SDL_Quit();
+}
+
+bool SdlContext::startAudio(std::string& reason) {
+  if (audio_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    reason = sdlError();
+    return false;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    reason = sdlError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  audio_ = true;
+  return true;
+}
+
+}  // namespace app

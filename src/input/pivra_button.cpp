@@ -1,0 +1,178 @@
+#include "input/pivra_button.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/media/audio_source.h"
+#include "platform/physics/camera.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/input.h"
+#include "platform/physics/physics_system.h"
+#include "platform/sprites/sprite_renderer.h"
+
+using namespace platform;
+
+namespace {
+// Far enough to reach anything the camera sees.
+constexpr float kRayLength = 100000000.0f;
+
+Camera* cameraAbove(SceneObject& object) {
+  for (SceneObject* o = &object; o; o = o->parent())
+    if (auto* c = o->findComponent<Camera>()) return c;
+  return nullptr;
+}
+}  // namespace
+
+int PivraButton::CallbackList::subscribe(Callback fn) {
+  entries_.emplace_back(next_, std::move(fn));
+  return next_++;
+}
+
+void PivraButton::CallbackList::unsubscribe(int token) {
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == token; }),
+                 entries_.end());
+}
+
+void PivraButton::CallbackList::raise(PivraButton& button) const {
+  auto copy = entries_;  // a callback may unsubscribe
+  for (const auto& e : copy) e.second(button);
+}
+
+void PivraButton::start() {
+  if (!viewCamera) {
+    Camera* camera = cameraAbove(object());
+    if (!camera) camera = Camera::main2D(engine());
+    if (!camera) camera = Camera::main(engine());
+    viewCamera = camera;
+  }
+  sprite = object().findComponent<SpriteRenderer>();
+  buttonDownSpriteId = sprite ? sprite->spriteIdByName(buttonDownSprite) : -1;
+  buttonUpSpriteId = sprite ? sprite->spriteIdByName(buttonUpSprite) : -1;
+  buttonPressedSpriteId = sprite ? sprite->spriteIdByName(buttonPressedSprite) : -1;
+
+  if (!object().findComponent<Collider>()) {
+    auto& box = object().addComponent<BoxCollider>();
+    // Fitted to the picture, as thin as a card.
+    if (sprite && sprite->sprite) {
+      Vec2 lo = sprite->sprite->localMin(), hi = sprite->sprite->localMax();
+      box.center = {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0};
+      box.size = {hi.x - lo.x, hi.y - lo.y, 1};
+    }
+    box.size.z = 0.2f;
+  }
+  if ((buttonDownSound || buttonUpSound || buttonPressedSound) && !object().findComponent<AudioSource>())
+    object().addComponent<AudioSource>().playOnAwake = false;
+}
+
+void PivraButton::enabled() { buttonDown = false; }
+
+void PivraButton::update() {
+  if (buttonDown) return;
+  Input* input = Input::find(engine());
+  if (!input) return;
+  if (input->isMultiTouch()) {
+    for (const Touch& t : input->touches()) {
+      if (t.phase != TouchPhase::Began || !pointerOver(t.position)) continue;
+      startSequence(pressHandling(t.fingerId));
+      return;
+    }
+  } else if (input->pointerWentDown() && pointerOver(input->pointerPosition())) {
+    startSequence(pressHandling(-1));
+  }
+}
+
+bool PivraButton::pointerOver(Vec2 screenPx) const {
+  auto* collider = object().findComponent<Collider>();
+  auto* physics = PhysicsSystem::find(engine());
+  if (!collider || !physics || !viewCamera) return false;
+  return rayHitsFirst(*physics, viewCamera->screenRay(screenPx), *collider, kRayLength);
+}
+
+bool PivraButton::fingerDown(int fingerId, Vec2& screenPx) const {
+  Input* input = Input::find(engine());
+  if (!input) return false;
+  if (fingerId < 0) {
+    screenPx = input->pointerPosition();
+    return input->pointerHeld();
+  }
+  const Touch* t = input->touch(fingerId);
+  if (!t) return false;
+  screenPx = t->position;
+  return t->phase != TouchPhase::Ended && t->phase != TouchPhase::Cancelled;
+}
+
+void PivraButton::showSprite(int id) {
+  if (id != -1 && sprite) sprite->setSpriteById(id);
+}
+
+void PivraButton::playSound(const ClipRef& clip) {
+  if (!clip) return;
+  object().getComponent<AudioSource>().playOneShot(clip, 1);
+}
+
+void PivraButton::sendActionDown() {
+  if (targetObject && !ActionDown.empty()) engine().sendMessage(*targetObject, ActionDown);
+}
+
+void PivraButton::sendActionUp() {
+  if (!targetObject || ActionUp.empty()) return;
+  if (itemNumber != 0)
+    engine().sendMessage(*targetObject, ActionUp, itemNumber);
+  else
+    engine().sendMessage(*targetObject, ActionUp);
+}
+
+Sequence PivraButton::scaleBetween(Vec3 rest, float from, float to) {
+  const double begin = engine().clock().realTime;
+  for (;;) {
+    double k = scaleTime > 0 ? (engine().clock().realTime - begin) / scaleTime : 1.0;
+    if (k >= 1) break;
+    object().setLocalScale(rest * (from + (to - from) * static_cast<float>(k)));
+    co_await nextFrame();
+  }
+  object().setLocalScale(rest * to);
+}
+
+Sequence PivraButton::pressHandling(int fingerId) {
+  buttonDown = true;
+  const Vec3 rest = object().localScale();
+  bool over = true;
+  if (targetScale != 1) co_await scaleBetween(rest, 1, targetScale);
+  playSound(buttonDownSound);
+  showSprite(buttonDownSpriteId);
+  sendActionDown();
+  ButtonDownEvent.raise(*this);
+
+  Vec2 at;
+  for (;;) {
+    co_await nextFrame();
+    if (!fingerDown(fingerId, at)) break;
+    bool hit = pointerOver(at);
+    if (over && !hit) {
+      if (targetScale != 1) co_await scaleBetween(rest, targetScale, 1);
+      playSound(buttonUpSound);
+      showSprite(buttonUpSpriteId);
+      ButtonUpEvent.raise(*this);
+      over = false;
+    } else if (!over && hit) {
+      if (targetScale != 1) co_await scaleBetween(rest, 1, targetScale);
+      playSound(buttonDownSound);
+      showSprite(buttonDownSpriteId);
+      ButtonDownEvent.raise(*this);
+      over = true;
+    }
+    if (over) ButtonAutoFireEvent.raise(*this);
+  }
+
+  if (over) {
+    if (targetScale != 1) co_await scaleBetween(rest, targetScale, 1);
+    playSound(buttonPressedSound);
+    showSprite(buttonPressedSpriteId);
+    sendActionUp();
+    if (!ButtonUpEvent.empty()) ButtonUpEvent.raise(*this);
+    if (!ButtonPressedEvent.empty()) ButtonPressedEvent.raise(*this);
+    if (object().activeInHierarchy()) co_await waitReal(pressedWaitTime);
+    showSprite(buttonUpSpriteId);
+  }
+  buttonDown = false;
+}

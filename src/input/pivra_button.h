@@ -1,0 +1,80 @@
+#pragma once
+// The sprite button every menu, tool bar and stage uses. A press grows it,
+// shows its down sprite, plays a sound and sends `ActionDown` to its target;
+// a release over it sends `ActionUp`, with `itemNumber` when that is not 0.
+// Sliding the finger off and back on is followed frame by frame.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/media/audio_clip.h"
+#include "platform/physics/camera.h"
+#include "platform/sequence.h"
+
+namespace platform {
+class SpriteRenderer;
+}  // namespace platform
+
+class PivraButton : public platform::Component {
+ public:
+  using Callback = std::function<void(PivraButton&)>;
+
+  // A list of callbacks taking the button; no game code subscribes, but
+  // tools and tests may.
+  class CallbackList {
+   public:
+    int subscribe(Callback fn);
+    void unsubscribe(int token);
+    bool empty() const { return entries_.empty(); }
+    void raise(PivraButton& button) const;
+
+   private:
+    std::vector<std::pair<int, Callback>> entries_;
+    int next_ = 1;
+  };
+
+  platform::ComponentRef<platform::Camera> viewCamera;
+  std::string buttonDownSprite = "button_down";
+  std::string buttonUpSprite = "button_up";
+  std::string buttonPressedSprite = "button_up";
+  std::int32_t itemNumber = 0;
+  platform::ClipRef buttonDownSound;
+  platform::ClipRef buttonUpSound;
+  platform::ClipRef buttonPressedSound;
+  platform::ObjectRef targetObject;
+  std::string ActionDown;
+  std::string ActionUp;
+  CallbackList ButtonPressedEvent;
+  CallbackList ButtonAutoFireEvent;
+  CallbackList ButtonDownEvent;
+  CallbackList ButtonUpEvent;
+  float targetScale = 1.1f;
+  float scaleTime = 0.05f;
+  float pressedWaitTime = 0.3f;
+
+  void start() override;
+  void update() override;
+  void enabled() override;
+
+  bool isHandlingPress() const { return buttonDown; }
+
+ private:
+  platform::Sequence pressHandling(int fingerId);
+  platform::Sequence scaleBetween(platform::Vec3 rest, float from, float to);
+  bool pointerOver(platform::Vec2 screenPx) const;
+  // Where the finger (or the mouse, -1) is now; false once it has lifted.
+  bool fingerDown(int fingerId, platform::Vec2& screenPx) const;
+  void showSprite(int id);
+  void playSound(const platform::ClipRef& clip);
+  void sendActionDown();
+  void sendActionUp();
+
+  int buttonDownSpriteId = -1;
+  int buttonUpSpriteId = -1;
+  int buttonPressedSpriteId = -1;
+  platform::SpriteRenderer* sprite = nullptr;
+  bool buttonDown = false;
+};

@@ -1,0 +1,75 @@
+#include "platform/media/audio_library.h"
+
+#include <cctype>
+#include <filesystem>
+
+namespace platform {
+
+namespace {
+bool isWav(const std::string& path) {
+  auto ext = std::filesystem::path(path).extension().string();
+  for (auto& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return ext == ".wav";
+}
+}  // namespace
+
+void AudioLibrary::ensureLoaded() {
+  if (loaded_) return;
+  loaded_ = true;
+  for (const auto& path : engine_.listAssets(kFolder)) {
+    if (!isWav(path)) continue;
+    std::string name = std::filesystem::path(path).stem().string();
+    if (clips_.count(name) || damaged_.count(name)) {
+      engine_.log().error("sound clip '" + name + "' is in " + kFolder + " twice; " + path + " is left out");
+      continue;
+    }
+    auto bytes = engine_.readAsset(path);
+    if (!bytes) {
+      damaged_[name] = "cannot read " + path;
+      engine_.log().error(path + ": cannot be read");
+      continue;
+    }
+    try {
+      auto clip = std::make_shared<AudioClip>();
+      clip->name = name;
+      clip->path = path;
+      clip->format = readWavHeader(*bytes);
+      clips_[name] = std::move(clip);
+    } catch (const WavError& e) {
+      damaged_[name] = e.what();
+      engine_.log().error(path + ": not a usable sound: " + e.what());
+    }
+  }
+}
+
+ClipRef AudioLibrary::find(std::string_view name) {
+  ensureLoaded();
+  auto it = clips_.find(name);
+  return it == clips_.end() ? ClipRef{} : ClipRef(it->second);
+}
+
+ClipRef AudioLibrary::require(std::string_view name) {
+  if (ClipRef clip = find(name)) return clip;
+  std::string why = problem(name);
+  throw LookupError("no sound clip '" + std::string(name) + "'" + (why.empty() ? "" : ": " + why));
+}
+
+std::string AudioLibrary::problem(std::string_view name) {
+  ensureLoaded();
+  auto it = damaged_.find(name);
+  return it == damaged_.end() ? std::string{} : it->second;
+}
+
+const std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& AudioLibrary::clips() {
+  ensureLoaded();
+  return clips_;
+}
+
+void AudioLibrary::reload() {
+  loaded_ = false;
+  clips_.clear();
+  damaged_.clear();
+  ensureLoaded();
+}
+
+}  // namespace platform

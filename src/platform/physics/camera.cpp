@@ -1,0 +1,81 @@
+#include "platform/physics/camera.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/physics/display.h"
+#include "platform/physics/input.h"
+
+namespace platform {
+
+Camera* Camera::main(Engine& engine) {
+  Camera* tagged = nullptr;
+  Camera* first = nullptr;
+  engine.visitActive([&](SceneObject& o) {
+    for (Camera* c : o.componentsOf<Camera>()) {
+      if (!c->isEnabled()) continue;
+      if (!first) first = c;
+      if (o.compareTag("MainCamera")) {
+        tagged = c;
+        return false;
+      }
+    }
+    return true;
+  });
+  return tagged ? tagged : first;
+}
+
+Camera& Camera::requireMain(Engine& engine) {
+  if (Camera* c = main(engine)) return *c;
+  throw LookupError("the scene has no active camera");
+}
+
+Camera* Camera::main2D(Engine& engine) {
+  Camera* found = nullptr;
+  engine.visitActive([&](SceneObject& o) {
+    for (Camera* c : o.componentsOf<Camera>())
+      if (c->isEnabled() && c->isMain2D) {
+        found = c;
+        return false;
+      }
+    return true;
+  });
+  return found;
+}
+
+Vec2 Camera::screenSize() const {
+  if (const Display* d = Display::find(engine())) return d->size();
+  return {float(Display::kDefaultWidth), float(Display::kDefaultHeight)};
+}
+
+Vec2 Camera::visibleHalfExtents() const {
+  const Vec2 screen = screenSize();
+  const float aspect = screen.x / screen.y;
+  // The reference area fits on every screen; the spare room goes to the longer side.
+  const float halfHeight = std::max(orthographicSize, orthographicSize * kReferenceAspect / aspect);
+  return {halfHeight * aspect, halfHeight};
+}
+
+Vec3 Camera::screenToWorld(Vec2 px, float depth) const {
+  const Vec2 screen = screenSize();
+  const Vec2 half = visibleHalfExtents();
+  const Vec3 eye = object().position();
+  return {eye.x + (px.x / screen.x * 2 - 1) * half.x, eye.y + (1 - px.y / screen.y * 2) * half.y, eye.z + depth};
+}
+
+Vec2 Camera::worldToScreen(Vec3 world) const {
+  const Vec2 screen = screenSize();
+  const Vec2 half = visibleHalfExtents();
+  const Vec3 eye = object().position();
+  return {((world.x - eye.x) / half.x + 1) * 0.5f * screen.x, (1 - (world.y - eye.y) / half.y) * 0.5f * screen.y};
+}
+
+Ray Camera::screenRay(Vec2 px) const { return {screenToWorld(px, 0), {0, 0, 1}}; }
+
+Vec3 Camera::pointerWorld(Engine& engine, float depth) {
+  const Input* input = Input::find(engine);
+  const Vec2 px = input ? input->pointerPosition() : Vec2{};
+  return requireMain(engine).screenToWorld(px, depth);
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+// Colliders: the shapes that pointer rays hit and that trigger areas test.
+// A collider takes part while it is enabled on an active object; it joins
+// the physics world when it becomes live and leaves it when it stops.
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace platform {
+
+// A box in world space: a centre, three unit axes and the half size along each.
+// A flat box (a 2D collider) has a half size of 0 along its third axis.
+struct OrientedBox {
+  Vec3 center;
+  Vec3 axis[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  Vec3 half;  // half size along axis[0], axis[1], axis[2]
+
+  // The world-aligned box around it.
+  Vec3 boundsMin() const;
+  Vec3 boundsMax() const;
+};
+
+class Collider : public Component {
+ public:
+  // A trigger area reports the colliders that enter and stay in it.
+  bool isTrigger = false;
+
+  // The collider's box in world space, from its object's transform
+  // (position, rotation and scale through the parent chain).
+  virtual OrientedBox worldBox() const = 0;
+  // 3D boxes take part in trigger areas; 2D boxes only catch the pointer.
+  virtual bool reportsTriggers() const = 0;
+
+  // The tag of the collider's own object (not of a parent).
+  const std::string& tag() const { return object().tag(); }
+  // Enabled on an active object that is not marked for removal.
+  bool isLive() const;
+
+  // Set by the physics world while the collider is part of it.
+  int physicsSlot() const { return physicsSlot_; }
+
+  void enabled() override;
+  void disabled() override;
+
+ private:
+  friend class PhysicsSystem;
+  int physicsSlot_ = -1;
+};
+
+// A 3D box: `center` and `size` in the object's local space.
+class BoxCollider : public Collider {
+ public:
+  Vec3 center;
+  Vec3 size = Vec3::one();
+
+  OrientedBox worldBox() const override;
+  bool reportsTriggers() const override { return true; }
+};
+
+// A 2D box: a flat box at its object's z, for pointer hits only (never in a trigger area).
+class BoxCollider2D : public Collider {
+ public:
+  Vec2 offset;
+  Vec2 size{1, 1};
+
+  OrientedBox worldBox() const override;
+  bool reportsTriggers() const override { return false; }
+};
+
+// Marks an object as a moving body. Trigger areas report with or without
+// one: the game's trigger areas and tools carry none, so nothing depends on it.
+class Rigidbody : public Component {};
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// The outbound links: settings of the build, kept in assets/settings/links.json.
+
+#include <string>
+
+namespace platform {
+class Engine;
+}
+
+namespace links {
+
+inline constexpr const char* kSettingsFile = "settings/links.json";
+
+// The store page of this game: the store prefix followed by the application identifier.
+std::string storePage(platform::Engine& engine);
+std::string privacyPolicy(platform::Engine& engine);
+std::string moreGames(platform::Engine& engine);
+std::string documentLink(platform::Engine& engine);
+// The social page of a publisher account by its name; empty when it has none.
+std::string socialPage(platform::Engine& engine, const std::string& account);
+
+}  // namespace links
+
+// Opens a link in the platform's browser; an empty link opens nothing.
+void openLink(platform::Engine& engine, const std::string& url);

@@ -1,0 +1,125 @@
+#include "shell/main_menu_button.h"
+
+#include "input/pivra_button.h"
+#include "platform/engine.h"
+#include "platform/media/application.h"
+#include "platform/media/audio_system.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/input.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "platform/sprites/ui.h"
+#include "shell/ads_ids.h"
+#include "shell/links.h"
+#include "shell/settings_keys.h"
+
+using namespace platform;
+
+void setButtonPartsEnabled(SceneObject& button, bool enabled) {
+  if (auto* c = button.findComponent<BoxCollider2D>()) c->setEnabled(enabled);
+  if (auto* c = button.findComponent<UIButton>()) c->setEnabled(enabled);
+  if (auto* c = button.findComponent<BoxCollider>()) c->setEnabled(enabled);
+  if (auto* c = button.findComponent<PivraButton>()) c->setEnabled(enabled);
+}
+
+void MainMenuButton::created() {
+  SettingsStore& settings = engine().settings();
+  if (settings.get(settings_keys::kSounds) == 0) showSound(false);
+  if (settings.get(settings_keys::kSounds) == 1) showSound(true);
+}
+
+void MainMenuButton::showSound(bool on) {
+  // The order matches the toggles: sprite, volume, then the next message.
+  if (on) {
+    soundBtn->getComponent<PivraButton>().ActionUp = "Disable_Sound";
+    soundBtn->getComponent<SpriteRenderer>().sprite = soundOn;
+    AudioSystem::of(engine()).setGlobalVolume(1);
+  } else {
+    soundBtn->getComponent<SpriteRenderer>().sprite = soundOff;
+    AudioSystem::of(engine()).setGlobalVolume(0);
+    soundBtn->getComponent<PivraButton>().ActionUp = "Enable_Sound";
+  }
+}
+
+void MainMenuButton::update() {
+  Input* input = Input::find(engine());
+  if (!input || !input->backKeyReleased()) return;
+  SettingsStore& settings = engine().settings();
+  if (DialgouOpen) {
+    settings.set(settings_keys::kEscBtn, 0);
+    HideAllPanel();
+    return;
+  }
+  if (engine().sceneIndex() != 1) return;
+  if (settings.get(settings_keys::kEscBtn) == 0) {
+    settings.set(settings_keys::kEscBtn, 1);
+    if (settings.get(settings_keys::kRateUs) != 0)
+      ExitPanelShow();
+    else
+      RateUsShow();
+  } else {
+    settings.set(settings_keys::kEscBtn, 0);
+    HideAllPanel();
+  }
+}
+
+void MainMenuButton::RateUsShow() {
+  DialgouOpen = true;
+  DisableAllButtons();
+  ExistPanel->setActive(false);
+  RateUs->setActive(true);
+}
+
+void MainMenuButton::ExitPanelShow() {
+  DialgouOpen = true;
+  DisableAllButtons();
+  ExistPanel->setActive(true);
+  RateUs->setActive(false);
+}
+
+void MainMenuButton::HideAllPanel() {
+  DialgouOpen = false;
+  EnableAllButons();
+  ExistPanel->setActive(false);
+  RateUs->setActive(false);
+}
+
+void MainMenuButton::DisableAllButtons() {
+  for (const auto& b : Buttons) setButtonPartsEnabled(*b, false);
+}
+
+void MainMenuButton::EnableAllButons() {
+  for (const auto& b : Buttons) setButtonPartsEnabled(*b, true);
+}
+
+void MainMenuButton::ExitApplication() { Application::of(engine()).quit(); }
+
+void MainMenuButton::PrivacyPolicy() { openLink(engine(), AdsIds::PrivacyPolicy); }
+
+void MainMenuButton::GoingToStore() {
+  engine().settings().set(settings_keys::kRateUs, 1);
+  openLink(engine(), links::storePage(engine()));
+}
+
+void MainMenuButton::MoreGames() { openLink(engine(), AdsIds::moreGames); }
+
+void MainMenuButton::Disable_Sound() {
+  soundBtn->getComponent<SpriteRenderer>().sprite = soundOff;
+  AudioSystem::of(engine()).setGlobalVolume(0);
+  engine().settings().set(settings_keys::kSounds, 0);
+  soundBtn->getComponent<PivraButton>().ActionUp = "Enable_Sound";
+}
+
+void MainMenuButton::Enable_Sound() {
+  soundBtn->getComponent<SpriteRenderer>().sprite = soundOn;
+  AudioSystem::of(engine()).setGlobalVolume(1);
+  engine().settings().set(settings_keys::kSounds, 1);
+  soundBtn->getComponent<PivraButton>().ActionUp = "Disable_Sound";
+}
+
+void MainMenuButton::playgame() {
+  engine().log().info("play game");
+  DisableAllButtons();
+  invoke("loadnextlevel", 1);
+}
+
+void MainMenuButton::loadnextlevel() { engine().loadScene(2); }

@@ -1,0 +1,43 @@
+#pragma once
+// The home menu: play, sound on and off, the rate-us and exit dialogs, the
+// back key, quitting, and the store, privacy and more-games pages.
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/sprites/sprite_library.h"
+
+class MainMenuButton : public platform::Component {
+ public:
+  platform::ObjectRef ExistPanel;  // the exit dialog
+  platform::ObjectRef RateUs;      // the rate-us dialog
+  platform::ObjectRef soundBtn;
+  std::vector<platform::ObjectRef> Buttons;  // locked while a dialog is open
+  platform::SpriteRef soundOn;
+  platform::SpriteRef soundOff;
+  bool DialgouOpen = false;
+
+  void created() override;
+  void update() override;
+
+  void RateUsShow();
+  void ExitPanelShow();
+  void HideAllPanel();
+  void DisableAllButtons();
+  void EnableAllButons();
+  void ExitApplication();
+  void PrivacyPolicy();
+  void GoingToStore();
+  void MoreGames();
+  void Disable_Sound();
+  void Enable_Sound();
+  void playgame();
+  void loadnextlevel();
+
+ private:
+  void showSound(bool on);
+};
+
+// Switches every part of a menu button that takes presses on or off: its 2D
+// box collider, UI button, 3D box collider and toolkit button, where present.
+void setButtonPartsEnabled(platform::SceneObject& button, bool enabled);

@@ -1,0 +1,38 @@
+#include "shell/scene_flow.h"
+
+#include "platform/engine.h"
+#include "platform/media/audio_source.h"
+#include "shell/game_manager.h"
+#include "shell/links.h"
+#include "shell/settings_keys.h"
+
+using platform::Engine;
+
+void loadNextScene(Engine& engine) { engine.loadScene(engine.sceneIndex() + 1); }
+
+void SceneSwitch::start() {
+  engine().settings().set(settings_keys::kSounds, 1);
+  invoke("Switch", static_cast<float>(time));
+}
+
+void SceneSwitch::Switch() { engine().loadScene(1); }
+
+void Main::Next() { loadNextScene(engine()); }
+
+void Main::P() { openLink(engine(), links::documentLink(engine())); }
+
+void PlayingScene::start() {
+  GameManager::Instance().Count = 0;
+  GameManager::Instance().PlayScene = 0;
+  engine().require("BGS").getComponent<platform::AudioSource>().volume = 0.3f;
+}
+
+void PlayingScene::next() { loadNextScene(engine()); }
+
+void dont::start() { object().setSurviveSceneLoad(true); }
+
+void HidePanel::PanelOff() { invoke("_delay", 0.2f); }
+
+void HidePanel::_delay() { object().setActive(false); }
+
+void finalscene::Fin() { engine().destroy(engine().require("bg")); }

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "input/pivra_button.h"
+#include "platform/media/audio_system.h"
+#include "platform/registry.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "support/game_fixture.h"
+
+using namespace platform;
+using testing_support::GameFixture;
+
+namespace {
+
+// Receives the buttons' messages and writes them down.
+class Receiver : public Component {
+ public:
+  std::vector<std::string> got;
+  void Down() { got.push_back("Down"); }
+  void Up() { got.push_back("Up"); }
+  void Btn(int n) { got.push_back("Btn(" + std::to_string(n) + ")"); }
+};
+
+struct ButtonGame : GameFixture {
+  ButtonGame() {
+    engine.registry().add<Receiver>("Receiver").operation("Down", &Receiver::Down).operation("Up", &Receiver::Up)
+        .operation("Btn", &Receiver::Btn);
+    files["art/buttons/button_up.svg"] = testing_support::squareSvg();
+    files["art/buttons/button_down.svg"] = testing_support::squareSvg();
+    files["art/buttons/button_done.svg"] = testing_support::squareSvg();
+    files["sounds/down.wav"] = testing_support::tinyWav();
+    files["sounds/done.wav"] = testing_support::tinyWav();
+    EXPECT_TRUE(load(R"({"objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"name": "Target", "components": [{"type": "Receiver"}]},
+      {"name": "A", "position": [-3, 0], "components": [{"type": "SpriteRenderer", "sprite": "buttons/button_up"},
+        {"type": "PivraButton", "targetObject": "Target", "ActionDown": "Down", "ActionUp": "Btn", "itemNumber": 3,
+         "buttonPressedSprite": "button_done", "buttonDownSound": "down", "buttonPressedSound": "done"}]},
+      {"name": "B", "position": [3, 0], "components": [{"type": "SpriteRenderer", "sprite": "buttons/button_up"},
+        {"type": "PivraButton", "targetObject": "Target", "ActionUp": "Up"}]},
+      {"name": "Cover", "position": [3, 0, -1], "active": false, "components": [{"type": "BoxCollider"}]}
+    ]})")) << lastError();
+    frames(1);
+  }
+  std::vector<std::string>& got() { return engine.require("Target").getComponent<Receiver>().got; }
+  PivraButton& button(const char* name) { return engine.require(name).getComponent<PivraButton>(); }
+  std::string spriteOf(const char* name) { return engine.require(name).getComponent<SpriteRenderer>().sprite.name(); }
+};
+
+TEST(ToolkitButton, APressGrowsSendsItsMessagesAndShowsItsSprites) {
+  ButtonGame g;
+  SceneObject& a = g.engine.require("A");
+  g.input().pointerDown(g.screen(-3, 0));
+  g.frames(2);
+  // The grow takes 0.05 s of real time before the press message goes out.
+  EXPECT_TRUE(g.got().empty());
+  EXPECT_GT(a.localScale().x, 1.0f);
+  g.seconds(0.1);
+  EXPECT_FLOAT_EQ(a.localScale().x, 1.1f);
+  EXPECT_EQ(g.got(), (std::vector<std::string>{"Down"}));
+  EXPECT_EQ(g.spriteOf("A"), "buttons/button_down");
+
+  g.input().pointerUp(g.screen(-3, 0));
+  g.seconds(0.1);
+  EXPECT_EQ(g.got(), (std::vector<std::string>{"Down", "Btn(3)"}));
+  EXPECT_FLOAT_EQ(a.localScale().x, 1.0f);
+  EXPECT_EQ(g.spriteOf("A"), "buttons/button_done");
+  g.seconds(0.3);
+  EXPECT_EQ(g.spriteOf("A"), "buttons/button_up");
+  std::vector<std::string> sounds;
+  for (const auto& e : AudioSystem::of(g.engine).events())
+    if (e.kind == AudioEventKind::OneShot) sounds.push_back(e.clip);
+  EXPECT_EQ(sounds, (std::vector<std::string>{"down", "done"}));
+}
+
+TEST(ToolkitButton, WithoutANumberTheReleaseCarriesNoneAndANumberedTargetGetsNothing) {
+  ButtonGame g;
+  g.button("A").itemNumber = 0;
+  g.tap(-3, 0);
+  g.seconds(0.5);
+  EXPECT_EQ(g.got(), (std::vector<std::string>{"Down"}));
+  EXPECT_NE(g.lastError().find("needs a number"), std::string::npos);
+  g.tap(3, 0);
+  g.seconds(0.5);
+  EXPECT_EQ(g.got(), (std::vector<std::string>{"Down", "Up"}));
+}
+
+TEST(ToolkitButton, SlidingOffAndReleasingElsewhereSendsOnlyThePress) {
+  ButtonGame g;
+  SceneObject& a = g.engine.require("A");
+  g.input().pointerDown(g.screen(-3, 0));
+  g.seconds(0.1);
+  g.input().pointerMove(g.screen(0, 3));
+  g.seconds(0.1);
+  EXPECT_FLOAT_EQ(a.localScale().x, 1.0f);
+  EXPECT_EQ(g.spriteOf("A"), "buttons/button_up");
+  g.input().pointerMove(g.screen(-3, 0.2f));  // back on: it grows again
+  g.seconds(0.1);
+  EXPECT_FLOAT_EQ(a.localScale().x, 1.1f);
+  g.input().pointerMove(g.screen(0, 3));
+  g.seconds(0.1);
+  g.input().pointerUp(g.screen(0, 3));
+  g.seconds(0.5);
+  EXPECT_EQ(g.got(), (std::vector<std::string>{"Down"}));
+  EXPECT_FALSE(g.button("A").isHandlingPress());
+}
+
+TEST(ToolkitButton, TwoFingersPressTwoButtonsAndACoverBlocksTheOneBehind) {
+  ButtonGame g;
+  g.input().setMultiTouch(true);
+  g.input().touchDown(1, g.screen(-3, 0));
+  g.input().touchDown(2, g.screen(3, 0));
+  g.seconds(0.1);
+  EXPECT_TRUE(g.button("A").isHandlingPress());
+  EXPECT_TRUE(g.button("B").isHandlingPress());
+  g.input().touchUp(2, g.screen(3, 0));
+  g.seconds(0.1);
+  EXPECT_EQ(g.got(), (std::vector<std::string>{"Down", "Up"}));
+  EXPECT_TRUE(g.button("A").isHandlingPress());  // finger 1 still holds A
+  g.input().touchUp(1, g.screen(-3, 0));
+  g.seconds(0.5);
+  EXPECT_EQ(g.got(), (std::vector<std::string>{"Down", "Up", "Btn(3)"}));
+
+  g.engine.findPath("Cover")->setActive(true);
+  g.input().touchDown(3, g.screen(3, 0));
+  g.seconds(0.1);
+  g.input().touchUp(3, g.screen(3, 0));
+  g.seconds(0.5);
+  EXPECT_FALSE(g.button("B").isHandlingPress());
+  EXPECT_EQ(g.got().size(), 3u);
+}
+
+TEST(ToolkitButton, ASwitchedOffButtonIgnoresPressesAndANewMessageCountsNextTime) {
+  ButtonGame g;
+  g.button("B").setEnabled(false);
+  g.tap(3, 0);
+  g.seconds(0.5);
+  EXPECT_TRUE(g.got().empty());
+  g.button("B").setEnabled(true);
+  g.button("B").ActionUp = "Down";
+  g.tap(3, 0);
+  g.seconds(0.5);
+  EXPECT_EQ(g.got(), (std::vector<std::string>{"Down"}));
+}
+
+}  // namespace
