@@ -11,7 +11,7 @@ void PlaceholderStage::start() {
   platform::tween::move(button, shown, 1).ease(platform::Ease::InOutBack).delay(slideDelay);
 }
 
-void PlaceholderStage::next() {
+void PlaceholderStage::nextStage() {
   platform::Engine& e = engine();
   if (e.buildList().contains(e.sceneIndex() + 1))
     loadNextScene(e);

@@ -12,5 +12,5 @@ class PlaceholderStage : public platform::Component {
   float slideDelay = 0.5f;
 
   void start() override;
-  void next();
+  void nextStage();
 };

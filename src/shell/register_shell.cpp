@@ -26,7 +26,7 @@ void registerShellComponents(platform::ComponentRegistry& r) {
   r.add<PlaceholderStage>("PlaceholderStage")
       .field("nextFrom", &PlaceholderStage::nextFrom)
       .field("slideDelay", &PlaceholderStage::slideDelay)
-      .operation("next", &PlaceholderStage::next);
+      .operation("nextStage", &PlaceholderStage::nextStage);
 
   r.add<MainMenuButton>("MainMenuButton")
       .field("ExistPanel", &MainMenuButton::ExistPanel)

@@ -6,6 +6,7 @@
 
 #include "app/runner/dump.h"
 #include "platform/engine.h"
+#include "platform/media/audio_system.h"
 
 namespace app {
 
@@ -64,6 +65,18 @@ void fail(ScriptContext& ctx, const ScriptLine& line) {
 
 std::string needsText(const ScriptLine& line, std::size_t after, const char* shape) {
   return line.restAfter(after).empty() ? std::string("expected: ") + shape : std::string();
+}
+
+// A sound has played (or played once on top) on an object of this name or path.
+bool soundPlayed(platform::Engine& engine, const std::string& name) {
+  for (const auto& e : platform::AudioSystem::of(engine).events()) {
+    if (e.kind != platform::AudioEventKind::Play && e.kind != platform::AudioEventKind::OneShot) continue;
+    bool sameName = e.object.size() >= name.size() &&
+                    e.object.compare(e.object.size() - name.size(), name.size(), name) == 0 &&
+                    (e.object.size() == name.size() || e.object[e.object.size() - name.size() - 1] == '/');
+    if (sameName) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -163,6 +176,12 @@ void addCoreCommands(ScriptCommands& commands) {
                                         fail(ctx, l);
                                     });
                                   }});
+  commands.add("expect sound", {[](const ScriptLine& l) { return needsText(l, 2, "expect sound NAME"); },
+                                [](const ScriptLine& l, ScriptContext&) {
+                                  return instant([l](ScriptContext& ctx) {
+                                    if (!soundPlayed(ctx.engine, l.restAfter(2))) fail(ctx, l);
+                                  });
+                                }});
   commands.add("dump", {[](const ScriptLine& l) { return needsText(l, 1, "dump FILE"); },
                         [](const ScriptLine& l, ScriptContext&) {
                           return instant([l](ScriptContext& ctx) {
