@@ -1,0 +1,78 @@
+// The frame loop, lookups and waiting sequences allocate nothing once the
+// scene has settled: counted by replacing the global allocator in this test binary.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "support/probe.h"
+
+namespace {
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace platform;
+using testing_support::TestGame;
+
+namespace {
+
+class Busy : public Component {
+ public:
+  int frames = 0;
+  void start() override { startSequence(loop()); }
+  void update() override {
+    ++frames;
+    object().setLocalPosition(object().localPosition() + Vec3(0.001f, 0, 0));
+  }
+  Sequence loop() {
+    for (;;) {
+      co_await nextFrame();
+      co_await wait(0.05);
+    }
+  }
+};
+
+long allocationsDuring(const std::function<void()>& work) {
+  gAllocations = 0;
+  gCounting = true;
+  work();
+  gCounting = false;
+  return gAllocations.load();
+}
+
+TEST(Allocation, ASettledFrameLookupsAndWaitsAllocateNothing) {
+  TestGame g;
+  for (int i = 0; i < 200; ++i) {
+    SceneObject& o = g.engine.createObject("object" + std::to_string(i));
+    if (i % 2 == 0) o.addComponent<Busy>();
+  }
+  g.frames(30);  // let every start, sequence and system settle
+
+  // The counter itself works: an object made at run time is seen.
+  EXPECT_GT(allocationsDuring([&] { g.engine.createObject("late"); }), 0);
+  g.frames(1);
+
+  EXPECT_EQ(allocationsDuring([&] { g.frames(120); }), 0);
+  EXPECT_EQ(allocationsDuring([&] {
+              for (int i = 0; i < 100; ++i) {
+                (void)g.engine.find("object199");
+                (void)g.engine.find("nobody");
+                (void)g.engine.findWithTag("Untagged");
+              }
+            }),
+            0);
+  EXPECT_GT(g.engine.require("object0").getComponent<Busy>().frames, 100);
+}
+
+}  // namespace
