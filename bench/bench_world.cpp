@@ -3,7 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,21 @@
 #include "platform/physics/physics_system.h"
 
 using namespace platform;
+
+// Every allocation of the program is counted, so a benchmark can show that
+// its steady state makes none.
+static std::atomic<long> gAllocations{0};
+static void* counted(std::size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size) { return counted(size); }
+void* operator new[](std::size_t size) { return counted(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -46,13 +64,22 @@ void BM_PhysicsStep500Triggers20Movers(benchmark::State& state) {
   for (int i = 0; i < 20; ++i) movers.push_back(&addBox(engine, "tool" + std::to_string(i), {}, false).object());
 
   long step = 0;
-  for (auto _ : state) {
+  auto move = [&] {
     const float t = float(step++) * 0.02f;
     for (std::size_t i = 0; i < movers.size(); ++i)
       movers[i]->setPosition({std::sin(t + float(i)) * 18, std::cos(t * 0.7f + float(i)) * 15, 0});
+  };
+  for (int warm = 0; warm < 200; ++warm) {  // let the reused lists grow to their size
+    move();
+    physics.fixedStep(engine);
+  }
+  const long before = gAllocations;
+  for (auto _ : state) {
+    move();
     physics.fixedStep(engine);
   }
   state.counters["contacts"] = double(physics.contactCount());
+  state.counters["allocs/step"] = double(gAllocations - before) / double(state.iterations());
 }
 BENCHMARK(BM_PhysicsStep500Triggers20Movers);
 
@@ -75,6 +102,7 @@ void BM_PointerRaycast2000Colliders(benchmark::State& state) {
   }
   int n = 0;
   long hits = 0;
+  const long before = gAllocations;
   for (auto _ : state) {
     const Vec2 px{float(n * 37 % 1280), float(n * 53 % 720)};
     ++n;
@@ -83,8 +111,47 @@ void BM_PointerRaycast2000Colliders(benchmark::State& state) {
     benchmark::DoNotOptimize(hit);
   }
   state.counters["hitRate"] = double(hits) / double(std::max(n, 1));
+  state.counters["allocs/cast"] = double(gAllocations - before) / double(state.iterations());
 }
 BENCHMARK(BM_PointerRaycast2000Colliders);
+
+}  // namespace
+
+// Particles: the animation system's share of a frame.
+#include "platform/animation/animation_system.h"
+#include "platform/animation/particle_system.h"
+
+namespace {
+// One frame of 10 looping particle systems with 200 live particles each.
+void BM_FrameOf10ParticleSystemsWith200Particles(benchmark::State& state) {
+  Engine engine;
+  engine.addSystem<AnimationSystem>();
+  std::vector<ParticleSystem*> systems;
+  for (int i = 0; i < 10; ++i) {
+    SceneObject& o = engine.createObject("fx" + std::to_string(i));
+    o.setLocalPosition({static_cast<float>(i) - 5, 0, 0});
+    auto& p = o.addComponent<ParticleSystem>();
+    p.looping = true;
+    p.setDuration(1);
+    p.setRate(200);  // with a lifetime of 1 s: 200 alive in the steady state
+    p.setLifetime({1});
+    p.setMaxParticles(200);
+    p.speed = {1, 3};
+    p.spread = 360;
+    p.gravity = {0, -9.8f};
+    p.rotationSpeed = {-90, 90};
+    p.emitterShape = EmitterShape::Circle;
+    p.emitterSize = {0.5f, 0.5f};
+    p.play();
+    systems.push_back(&p);
+  }
+  for (int i = 0; i < 120; ++i) engine.frame(1.0f / 60);
+  for (auto _ : state) engine.frame(1.0f / 60);
+  std::size_t live = 0;
+  for (ParticleSystem* p : systems) live += p->liveCount();
+  state.counters["live"] = static_cast<double>(live);
+}
+BENCHMARK(BM_FrameOf10ParticleSystemsWith200Particles);
 
 }  // namespace
 

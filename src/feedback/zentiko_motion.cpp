@@ -21,7 +21,9 @@ SceneObject& named(const std::string& name) { return platform::Engine::current()
 void zentiko::move(SceneObject& str, float val_1, float val_2, float t) {
   lib::moveTo(str, Args::of("x", val_1, "y", val_2, "ease", Ease::Linear, "time", t));
 }
-void zentiko::move(const std::string& str, float val_1, float val_2, float t) { move(named(str), val_1, val_2, t); }
+void zentiko::move(const std::string& str, float val_1, float val_2, float t) {
+  move(named(str), val_1, val_2, t);
+}
 
 void zentiko::move_x(SceneObject& str, float val, float t) {
   lib::moveTo(str, Args::of("x", val, "ease", Ease::Linear, "time", t));
@@ -83,7 +85,8 @@ void zentiko::shake_z(SceneObject& str, float val, float t) {
 void zentiko::shake_z(const std::string& str, float val, float t) { shake_z(named(str), val, t); }
 
 void zentiko::pop_up(SceneObject& str) {
-  lib::scaleTo(str, Args::of("x", 0.8f, "y", 0.8f, "ease", Ease::Linear, "time", 0.5f, "loopType", Loop::pingPong));
+  lib::scaleTo(str,
+               Args::of("x", 0.8f, "y", 0.8f, "ease", Ease::Linear, "time", 0.5f, "loopType", Loop::pingPong));
 }
 void zentiko::pop_up(const std::string& str) { pop_up(named(str)); }
 

@@ -87,14 +87,15 @@ TEST(InputCommands, TheFixtureScriptDragsTheRightObjectIntoTheTriggerArea) {
   // Press, drags, release, in that order, on the tool alone.
   const std::size_t down = r.first("Tool down"), up = r.first("Tool up");
   ASSERT_LT(up, r.lines.size());
-  EXPECT_EQ(r.count("Tool down"), 2u);  // the drag, then the finger
+  EXPECT_EQ(r.count("Tool down"), 4u);  // the drag, the finger, the hold, the press
+  EXPECT_EQ(r.count("Tool up"), 4u);
   EXPECT_LT(down, r.first("Tool drag"));
   EXPECT_GE(r.count("Tool drag"), 25u);  // every frame of half a second
   EXPECT_EQ(r.count("Behind down"), 1u);  // only the tap beside the tool
 
-  // Dropped where the drag ended, inside the area: entered once, by both sides, then staying.
-  EXPECT_NEAR(r.toolAt.x, 3, 1e-3);
-  EXPECT_NEAR(r.toolAt.y, 0, 1e-3);
+  // Dropped where the last move left it, still inside the area: entered once, by both sides, then staying.
+  EXPECT_NEAR(r.toolAt.x, 2.5, 1e-3);
+  EXPECT_NEAR(r.toolAt.y, 0.5, 1e-3);
   const std::size_t enter = r.first("Area enter Tool"), otherSide = r.first("Tool enter Area");
   EXPECT_EQ(std::max(enter, otherSide) - std::min(enter, otherSide), 1u) << "both told in the same step";
   EXPECT_EQ(r.count("Area enter Tool"), 1u);

@@ -100,9 +100,8 @@ TEST(SplashDecorations, ScalingTouchesXAndYOnly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.direction);
     MotionGame g;
-    ASSERT_TRUE(g.load(scene(std::string(R"({"type": "ZwirlScaleHelperSplash", "EndPoint": [0, 0, 5], "toTransform": ")") +
-                                 c.direction + "\"}",
-                             R"(, "scale": [2, 3, 2])")))
+    std::string component = R"({"type": "ZwirlScaleHelperSplash", "EndPoint": [0, 0, 5], "toTransform": ")";
+    ASSERT_TRUE(g.load(scene(component + c.direction + "\"}", R"(, "scale": [2, 3, 2])")))
         << g.lastError();
     SceneObject& deco = g.at("Deco");
     g.frames(1);

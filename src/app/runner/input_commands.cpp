@@ -1,5 +1,6 @@
 #include "app/runner/input_commands.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine.h"

@@ -7,6 +7,7 @@
 
 #include "app/window/game_window.h"
 #include "app/window/mixer_audio.h"
+#include "app/window/raster_batch.h"
 #include "app/window/scene_drawer.h"
 #include "app/window/shot_taker.h"
 #include "app/window/sdl_context.h"
@@ -15,6 +16,7 @@
 #include "platform/media/ad_networks.h"
 #include "platform/media/application.h"
 #include "platform/physics/display.h"
+#include "platform/sprites/render_list.h"
 
 namespace app {
 
@@ -22,15 +24,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The texture size limit assumed before the renderer can say (every GL renderer allows this much).
+constexpr int kLargestExpectedTexture = 4096;
+
 double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The size the window's drawing surface will have, before it exists.
+SDL_Point expectedOutput(const Options& options) {
+  SDL_DisplayMode mode;
+  if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) return {mode.w, mode.h};
+  return {options.width, options.height};
 }
 
 int runWindow(const Options& options, std::ostream& out, std::ostream& err, Clock::time_point launched) {
   std::unique_ptr<SdlContext> sdl;
   try {
     sdl = std::make_unique<SdlContext>(false);
-    fprintf(stderr, "T sdl %.3f\n", secondsSince(launched));
   } catch (const std::runtime_error& e) {
     err << "party: " << e.what() << "\n";
     return kExitBadInput;
@@ -41,53 +52,67 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err, Cloc
   std::unique_ptr<GameWindow> window;
   std::unique_ptr<SceneDrawer> drawer;
   ShotTaker shots(options.width, options.height);
+  MixerAudio* audio = nullptr;
   bool firstFrame = true;
-  std::string failure;
 
   RunnerHooks hooks;
   hooks.setUp = [&](platform::Engine& engine, const Options& o) {
-    WindowSettings settings;
-    settings.width = o.width;
-    settings.height = o.height;
-    settings.fullscreen = o.fullscreen;
-    try {
-      window = std::make_unique<GameWindow>(settings);
-    } catch (const std::runtime_error& e) {
-      failure = e.what();
-      return;
+    if (auto* display = platform::Display::find(engine)) {
+      SDL_Point size = expectedOutput(o);
+      display->setSize(size.x, size.y);
     }
-    window->updateDisplay(engine);
-    fprintf(stderr, "T window %.3f\n", secondsSince(launched));
-    drawer = std::make_unique<SceneDrawer>(window->renderer(), engine);
-    shots.useWindow(window.get(), drawer.get());
-    fprintf(stderr, "T drawer %.3f\n", secondsSince(launched));
-    installMixerAudio(engine, *sdl);
-    fprintf(stderr, "T audio %.3f\n", secondsSince(launched));
+    audio = installMixerAudio(engine);
     if (auto* application = engine.system<platform::Application>())
       application->setServices(std::make_unique<SdlServices>(engine.log()));
     // A person is at the screen: the ad waits for its close button.
     if (auto* ads = engine.system<platform::AdNetworks>()) ads->overlay().setInteractive(true);
   };
   hooks.addCommands = [&](ScriptCommands& commands) { addShotCommand(commands, shots); };
-  hooks.keepRunning = [&] { return window && window->pumpEvents(runner.engine()); };
+  hooks.keepRunning = [&] { return window->pumpEvents(runner.engine()); };
   hooks.frameSeconds = [&](const Options&) { return window->frameSeconds(); };
   hooks.afterFrame = [&](platform::Engine& engine) {
-    fprintf(stderr, "T frame %.3f\n", secondsSince(launched));
     drawer->draw();
-    fprintf(stderr, "T draw %.3f\n", secondsSince(launched));
     window->present();
     if (firstFrame) {
       firstFrame = false;
       char text[64];
       std::snprintf(text, sizeof text, "first frame drawn %.3f s after launch", secondsSince(launched));
       engine.log().info(text);
+      // The sound hardware opens once the first picture is up.
+      if (audio) audio->open(*sdl);
     }
   };
 
   if (!runner.prepare(hooks)) return runner.status();
-  if (!window) {
-    err << "party: " << failure << "\n";
+  platform::Engine& engine = runner.engine();
+
+  // The first scene is loaded: its pictures are rasterised while the window opens.
+  std::unique_ptr<RasterBatch> firstPictures;
+  if (auto* list = engine.system<platform::RenderSystem>()) {
+    std::vector<const platform::Sprite*> sprites;
+    spritesOf(list->build(), sprites);
+    SDL_Point size = expectedOutput(options);
+    firstPictures = std::make_unique<RasterBatch>(
+        engine, sprites, ScreenMapping::forScene(engine, size.x, size.y).pixelsPerUnit, kLargestExpectedTexture);
+  }
+  WindowSettings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fullscreen = options.fullscreen;
+  try {
+    window = std::make_unique<GameWindow>(settings);
+  } catch (const std::runtime_error& e) {
+    err << "party: " << e.what() << "\n";
     return kExitBadInput;
+  }
+  window->updateDisplay(engine);
+  drawer = std::make_unique<SceneDrawer>(window->renderer(), engine);
+  shots.useWindow(window.get(), drawer.get());
+  if (firstPictures) {
+    SDL_Point size = window->outputSize();
+    drawer->textures().setPixelsPerUnit(ScreenMapping::forScene(engine, size.x, size.y).pixelsPerUnit);
+    drawer->textures().adopt(*firstPictures);
+    firstPictures.reset();
   }
   return runner.run(hooks);
 }

@@ -1,26 +1,54 @@
 #include "app/window/mixer_audio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "app/window/sdl_context.h"
 #include "platform/engine.h"
-#include "platform/media/audio_clip.h"
 #include "platform/media/audio_system.h"
 
 namespace app {
 
-MixerAudio::MixerAudio(platform::Engine& engine) : engine_(engine) {
+MixerAudio::MixerAudio(platform::Engine& engine) : engine_(engine) {}
+
+MixerAudio::~MixerAudio() {
+  if (open_) Mix_HaltChannel(-1);
+  for (auto& [path, chunk] : chunks_)
+    if (chunk) Mix_FreeChunk(chunk);
+}
+
+bool MixerAudio::open(SdlContext& sdl) {
+  if (open_ || silent_) return open_;
+  std::string reason;
+  if (!sdl.startAudio(reason)) {
+    engine_.log().info("no sound device (" + reason + "): the game runs silently");
+    silent_ = true;
+    waiting_.clear();
+    return false;
+  }
   int channels = Mix_AllocateChannels(kChannels);
   voiceOnChannel_.assign(static_cast<std::size_t>(channels), 0);
   volumeOnChannel_.assign(static_cast<std::size_t>(channels), 1);
+  open_ = true;
+  const std::uint64_t now = SDL_GetTicks64();
+  for (const Waiting& w : waiting_) {
+    double waited = static_cast<double>(now - w.askedAt) / 1000.0;
+    if (!w.loop && waited >= w.clip.duration()) continue;
+    start(w.voice, w.clip, w.volume, w.loop);
+    if (w.paused)
+      if (int ch = channelOf(w.voice); ch >= 0) Mix_Pause(ch);
+  }
+  waiting_.clear();
+  return true;
 }
 
-MixerAudio::~MixerAudio() {
-  Mix_HaltChannel(-1);
-  for (auto& [path, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
+MixerAudio::Waiting* MixerAudio::waiting(platform::VoiceId voice) {
+  for (Waiting& w : waiting_)
+    if (w.voice == voice) return &w;
+  return nullptr;
 }
 
 Mix_Chunk* MixerAudio::chunk(const platform::AudioClip& clip) {
@@ -39,6 +67,7 @@ Mix_Chunk* MixerAudio::chunk(const platform::AudioClip& clip) {
 }
 
 int MixerAudio::channelOf(platform::VoiceId voice) const {
+  if (!open_) return -1;
   auto it = channels_.find(voice);
   if (it == channels_.end()) return -1;
   int ch = it->second;
@@ -52,16 +81,16 @@ void MixerAudio::applyVolume(int channel) {
   Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
-void MixerAudio::play(platform::VoiceId voice, const platform::AudioClip& clip, float volume, bool loop) {
+void MixerAudio::start(platform::VoiceId voice, const platform::AudioClip& clip, float volume, bool loop) {
   Mix_Chunk* c = chunk(clip);
   if (!c) return;
   // Forget voices whose channels went quiet, so the table stays small.
   for (auto it = channels_.begin(); it != channels_.end();)
     it = channelOf(it->first) < 0 ? channels_.erase(it) : std::next(it);
-  // Start muted so the first samples are not heard at the channel's old volume.
   int ch = Mix_GroupAvailable(-1);
   if (ch < 0) ch = Mix_GroupOldest(-1);  // every channel busy: the oldest sound gives way
   if (ch < 0) return;
+  // Muted until it is on its channel, so no sample plays at the channel's old volume.
   Mix_Volume(ch, 0);
   ch = Mix_PlayChannel(ch, c, loop ? -1 : 0);
   if (ch < 0) return;
@@ -71,21 +100,35 @@ void MixerAudio::play(platform::VoiceId voice, const platform::AudioClip& clip, 
   applyVolume(ch);
 }
 
+void MixerAudio::play(platform::VoiceId voice, const platform::AudioClip& clip, float volume, bool loop) {
+  if (open_)
+    start(voice, clip, volume, loop);
+  else if (!silent_)
+    waiting_.push_back({voice, clip, volume, loop, false, SDL_GetTicks64()});
+}
+
 void MixerAudio::stop(platform::VoiceId voice) {
-  int ch = channelOf(voice);
-  if (ch >= 0) Mix_HaltChannel(ch);
+  if (!open_) {
+    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.voice == voice; }),
+                   waiting_.end());
+    return;
+  }
+  if (int ch = channelOf(voice); ch >= 0) Mix_HaltChannel(ch);
   channels_.erase(voice);
 }
 
 void MixerAudio::pause(platform::VoiceId voice) {
+  if (Waiting* w = waiting(voice)) w->paused = true;
   if (int ch = channelOf(voice); ch >= 0) Mix_Pause(ch);
 }
 
 void MixerAudio::resume(platform::VoiceId voice) {
+  if (Waiting* w = waiting(voice)) w->paused = false;
   if (int ch = channelOf(voice); ch >= 0) Mix_Resume(ch);
 }
 
 void MixerAudio::setVolume(platform::VoiceId voice, float volume) {
+  if (Waiting* w = waiting(voice)) w->volume = volume;
   int ch = channelOf(voice);
   if (ch < 0) return;
   volumeOnChannel_[static_cast<std::size_t>(ch)] = volume;
@@ -94,18 +137,17 @@ void MixerAudio::setVolume(platform::VoiceId voice, float volume) {
 
 void MixerAudio::setMasterVolume(float volume) {
   master_ = std::clamp(volume, 0.0f, 1.0f);
+  if (!open_) return;
   for (int ch = 0; ch < static_cast<int>(voiceOnChannel_.size()); ++ch) applyVolume(ch);
 }
 
-void installMixerAudio(platform::Engine& engine, SdlContext& sdl) {
+MixerAudio* installMixerAudio(platform::Engine& engine) {
   auto* audio = engine.system<platform::AudioSystem>();
-  if (!audio) return;
-  std::string reason;
-  if (!sdl.startAudio(reason)) {
-    engine.log().info("no sound device (" + reason + "): the game runs silently");
-    return;
-  }
-  audio->setDevice(std::make_unique<MixerAudio>(engine));  // hands it the global volume
+  if (!audio) return nullptr;
+  auto device = std::make_unique<MixerAudio>(engine);
+  MixerAudio* mixer = device.get();
+  audio->setDevice(std::move(device));  // hands it the global volume
+  return mixer;
 }
 
 }  // namespace app

@@ -1,14 +1,20 @@
 #pragma once
 // The sound device of the window: every voice of the game's audio model is
 // a mixer channel playing its clip's WAV file, loaded once per clip.
+//
+// Opening the sound hardware can take a tenth of a second, so the window
+// opens it after its first frame is up; what the game plays until then waits
+// and starts when the mixer opens (unless it would have ended by then).
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/media/audio_clip.h"
 #include "platform/media/audio_device.h"
 
 namespace platform {
@@ -17,13 +23,19 @@ class Engine;
 
 namespace app {
 
+class SdlContext;
+
 class MixerAudio : public platform::AudioDevice {
  public:
   static constexpr int kChannels = 32;
 
-  // The mixer must be open (SdlContext::startAudio).
   explicit MixerAudio(platform::Engine& engine);
   ~MixerAudio() override;
+
+  // Opens the mixer and starts what waits. False, with one info line, on a
+  // machine without a sound device: the game then runs silently.
+  bool open(SdlContext& sdl);
+  bool isOpen() const { return open_; }
 
   void play(platform::VoiceId voice, const platform::AudioClip& clip, float volume, bool loop) override;
   void stop(platform::VoiceId voice) override;
@@ -39,18 +51,32 @@ class MixerAudio : public platform::AudioDevice {
  private:
   Mix_Chunk* chunk(const platform::AudioClip& clip);
   void applyVolume(int channel);
+  void start(platform::VoiceId voice, const platform::AudioClip& clip, float volume, bool loop);
+
+  // A voice asked for before the mixer opened.
+  struct Waiting {
+    platform::VoiceId voice;
+    platform::AudioClip clip;
+    float volume;
+    bool loop;
+    bool paused;
+    std::uint64_t askedAt;  // SDL ticks, milliseconds
+  };
+  Waiting* waiting(platform::VoiceId voice);
 
   platform::Engine& engine_;
   std::map<std::string, Mix_Chunk*> chunks_;  // by asset path; nullptr: unreadable
   std::unordered_map<platform::VoiceId, int> channels_;
   std::vector<platform::VoiceId> voiceOnChannel_;
   std::vector<float> volumeOnChannel_;
+  std::vector<Waiting> waiting_;
   float master_ = 1;
+  bool open_ = false;
+  bool silent_ = false;  // there is no sound device
 };
 
-// Opens the mixer and gives the engine's audio model a device; without a
-// sound device says so in one info line and leaves the game silent.
-class SdlContext;
-void installMixerAudio(platform::Engine& engine, SdlContext& sdl);
+// Gives the engine's audio model a mixer device, not yet open; nullptr when
+// the engine has no audio model.
+MixerAudio* installMixerAudio(platform::Engine& engine);
 
 }  // namespace app

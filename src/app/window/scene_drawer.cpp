@@ -42,6 +42,14 @@ SDL_Rect boxAround(const SDL_FPoint* points, int count) {
 }
 }  // namespace
 
+void spritesOf(const RenderList& list, std::vector<const platform::Sprite*>& out) {
+  out.clear();
+  for (const RenderItem& item : list.items)
+    if (item.sprite) out.push_back(item.sprite);
+  for (const platform::RenderMask& mask : list.masks)
+    if (mask.sprite) out.push_back(mask.sprite);
+}
+
 SDL_Color toSdlColor(const platform::Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, platform::Engine& engine)
@@ -94,12 +102,11 @@ void SceneDrawer::draw() {
   if (auto* system = engine_.system<platform::RenderSystem>()) {
     const RenderList& list = system->build();
     // A scene's new pictures are rasterised together, on several threads.
-    missing_.clear();
-    for (const RenderItem& item : list.items)
-      if (item.sprite && !textures_.has(*item.sprite)) missing_.push_back(item.sprite);
-    for (const platform::RenderMask& mask : list.masks)
-      if (mask.sprite && !textures_.has(*mask.sprite)) missing_.push_back(mask.sprite);
-    if (missing_.size() > 1) textures_.prepare(missing_);
+    spritesOf(list, missing_);
+    missing_.erase(std::remove_if(missing_.begin(), missing_.end(),
+                                  [&](const platform::Sprite* s) { return textures_.has(*s); }),
+                   missing_.end());
+    if (!missing_.empty()) textures_.prepare(missing_);
 
     const std::size_t n = list.items.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -98,6 +98,9 @@ class SceneDrawer {
   Stats stats_;
 };
 
+// Every picture a render list shows, masks included (repeats are left in).
+void spritesOf(const platform::RenderList& list, std::vector<const platform::Sprite*>& out);
+
 // 0..1 colour channels to bytes.
 SDL_Color toSdlColor(const platform::Color& c);
 

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +14,8 @@ struct Sprite;
 }  // namespace platform
 
 namespace app {
+
+class RasterBatch;
 
 class SpriteTextures {
  public:
@@ -27,15 +28,18 @@ class SpriteTextures {
   // again at the new size when it is next drawn.
   void setPixelsPerUnit(float pixelsPerUnit);
   float pixelsPerUnit() const { return pixelsPerUnit_; }
+  int maxTextureSize() const { return maxTextureSize_; }
 
   // The picture of a sprite; nullptr when its file cannot be read or drawn
   // (one error line per sprite).
   SDL_Texture* texture(const platform::Sprite& sprite);
   // Whether the sprite was rasterised (or found broken) at the current size.
   bool has(const platform::Sprite& sprite) const { return textures_.count(&sprite) != 0; }
-  // Rasterises these sprites at once, several at a time, so a new scene's
+  // Rasterises these sprites at once, on several threads, so a new scene's
   // first frame does not wait on one picture after another.
   void prepare(const std::vector<const platform::Sprite*>& sprites);
+  // Takes the pictures of a batch made at the current density (others are dropped).
+  void adopt(RasterBatch& batch);
 
   // The pixel size a sprite is rasterised at for the current density.
   SDL_Point pixelSize(const platform::Sprite& sprite) const;
@@ -46,7 +50,6 @@ class SpriteTextures {
     SDL_Texture* texture = nullptr;
     SDL_Point size{0, 0};
   };
-  SDL_Texture* upload(const platform::Sprite& sprite, SDL_Surface* surface, SDL_Point size);
   void clear();
 
   SDL_Renderer* renderer_;
@@ -54,9 +57,7 @@ class SpriteTextures {
   float pixelsPerUnit_ = 100;
   int maxTextureSize_ = 4096;
   std::unordered_map<const platform::Sprite*, Entry> textures_;
+  std::vector<const platform::Sprite*> one_;
 };
-
-// Rasterises SVG text at a pixel size; nullptr (with SDL's error) when it cannot.
-SDL_Surface* rasteriseSvg(const std::string& svgText, SDL_Point size);
 
 }  // namespace app

@@ -125,13 +125,13 @@ void FieldCodec<AnimationClip>::read(const Json& j, AnimationClip& v, LoadContex
       } else if (key == "position") {
         readTrack(*it, clip.position, vec3);
       } else if (key == "rotation") {
-        readTrack(*it, clip.rotation, [&ctx](const Json& value, Vec3& out) { out = readRotation(value, ctx); });
+        readTrack(*it, clip.rotation,
+                  [&ctx](const Json& value, Vec3& out) { out = readRotation(value, ctx); });
       } else if (key == "scale") {
         readTrack(*it, clip.scale, vec3);
       } else if (key == "alpha") {
-        readTrack(*it, clip.alpha, [&ctx](const Json& value, float& out) {
-          FieldCodec<float>::read(value, out, ctx);
-        });
+        readTrack(*it, clip.alpha,
+                  [&ctx](const Json& value, float& out) { FieldCodec<float>::read(value, out, ctx); });
       } else if (key == "events") {
         if (!it->is_array()) throw FieldError("expected an array of events, found " + jsonTypeName(*it));
         for (std::size_t i = 0; i < it->size(); ++i) {
@@ -170,7 +170,8 @@ void FieldCodec<AnimationClip>::read(const Json& j, AnimationClip& v, LoadContex
 Json FieldCodec<AnimationClip>::write(const AnimationClip& v) {
   Json out = {{"name", v.name}, {"duration", v.duration}, {"loop", v.loop}};
   auto vec3 = [](Vec3 p) { return FieldCodec<Vec3>::write(p); };
-  if (!v.sprite.empty()) out["sprite"] = writeTrack(v.sprite, [](const SpriteRef& s) { return FieldCodec<SpriteRef>::write(s); });
+  if (!v.sprite.empty())
+    out["sprite"] = writeTrack(v.sprite, [](const SpriteRef& s) { return FieldCodec<SpriteRef>::write(s); });
   if (!v.position.empty()) out["position"] = writeTrack(v.position, vec3);
   if (!v.rotation.empty()) out["rotation"] = writeTrack(v.rotation, vec3);
   if (!v.scale.empty()) out["scale"] = writeTrack(v.scale, vec3);

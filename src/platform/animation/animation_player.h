@@ -10,7 +10,8 @@
 //               "rotation": [{"time": 0, "value": 0}, {"time": 0.3, "value": 15}],
 //               "scale":    [{"time": 0, "value": [1, 1, 1]}],
 //               "alpha":    [{"time": 1, "value": 1}, {"time": 1.2, "value": 0}],
-//               "events":   [{"time": 1.2, "message": "StopEgg"}, {"time": 0.5, "message": "Hop", "argument": 2}]}]}
+//               "events":   [{"time": 1.2, "message": "StopEgg"},
+//                            {"time": 0.5, "message": "Hop", "argument": 2}]}]}
 //
 // Tracks: sprite steps from key to key; position (local), rotation (Euler
 // degrees: one number turns about z, three numbers are x, y, z), scale and
@@ -48,8 +49,8 @@ struct AnimationKey {
 
 struct AnimationEvent {
   float time = 0;
-  std::string message;           // the operation the object's components receive
-  std::optional<int> argument;   // the one integer, when the operation takes one
+  std::string message;          // the operation the object's components receive
+  std::optional<int> argument;  // the one integer, when the operation takes one
 };
 
 struct AnimationClip {

@@ -18,6 +18,11 @@ std::string number(float v) {
   return s.str();
 }
 
+// As the scene file would write it: 2, or [1, 3].
+std::string rangeText(ParticleRange r) {
+  return r.min == r.max ? number(r.min) : "[" + number(r.min) + ", " + number(r.max) + "]";
+}
+
 float readNumber(const Json& j) {
   if (!j.is_number()) throw FieldError("expected a number, found " + jsonTypeName(j));
   return j.get<float>();
@@ -33,8 +38,7 @@ Color lerpColor(Color a, Color b, float t) {
 
 void checkSize(const char* what, ParticleRange r) {
   if (!(r.min >= 0) || r.min > r.max)
-    throw FieldError(std::string(what) + " must be 0 or more with min not above max, found [" + number(r.min) +
-                     ", " + number(r.max) + "]");
+    throw FieldError(std::string(what) + " must be 0 or more with min not above max, found " + rangeText(r));
 }
 
 }  // namespace
@@ -46,7 +50,8 @@ void FieldCodec<ParticleRange>::read(const Json& j, ParticleRange& v, LoadContex
     v = ParticleRange(j.get<float>());
     return;
   }
-  if (!j.is_array() || j.size() != 2) throw FieldError("expected a number or [min, max], found " + jsonTypeName(j));
+  if (!j.is_array() || j.size() != 2)
+    throw FieldError("expected a number or [min, max], found " + jsonTypeName(j));
   ParticleRange r(readNumber(j[0]), readNumber(j[1]));
   if (r.min > r.max) throw FieldError("min " + number(r.min) + " is above max " + number(r.max));
   v = r;
@@ -58,7 +63,8 @@ Json FieldCodec<ParticleRange>::write(ParticleRange v) {
 }
 
 void FieldCodec<ParticleBurst>::read(const Json& j, ParticleBurst& v, LoadContext& ctx) {
-  if (!j.is_object()) throw FieldError("expected {\"time\": seconds, \"count\": particles}, found " + jsonTypeName(j));
+  if (!j.is_object())
+    throw FieldError("expected {\"time\": seconds, \"count\": particles}, found " + jsonTypeName(j));
   ParticleBurst b;
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() == "time")
@@ -73,7 +79,9 @@ void FieldCodec<ParticleBurst>::read(const Json& j, ParticleBurst& v, LoadContex
   v = b;
 }
 
-Json FieldCodec<ParticleBurst>::write(const ParticleBurst& v) { return Json{{"time", v.time}, {"count", v.count}}; }
+Json FieldCodec<ParticleBurst>::write(const ParticleBurst& v) {
+  return Json{{"time", v.time}, {"count", v.count}};
+}
 
 const EnumNames& enumNames(SimulationSpace) {
   static const EnumNames names{{"Local", 0}, {"World", 1}};
@@ -99,8 +107,7 @@ void ParticleSystem::setRate(float perSecond) {
 
 void ParticleSystem::setLifetime(ParticleRange seconds) {
   if (!(seconds.min > 0) || seconds.min > seconds.max)
-    throw FieldError("lifetime must be above 0 with min not above max, found [" + number(seconds.min) + ", " +
-                     number(seconds.max) + "]");
+    throw FieldError("lifetime must be above 0 with min not above max, found " + rangeText(seconds));
   lifetime_ = seconds;
 }
 
@@ -128,7 +135,8 @@ void ParticleSystem::setMaxParticles(int count) {
 // ---------------------------------------------------------------- control
 
 void ParticleSystem::play() {
-  if (pool_.size() != static_cast<std::size_t>(maxParticles_)) pool_.resize(static_cast<std::size_t>(maxParticles_));
+  if (pool_.size() != static_cast<std::size_t>(maxParticles_))
+    pool_.resize(static_cast<std::size_t>(maxParticles_));
   random_.seed(static_cast<std::uint32_t>(engine().random().range(0, std::numeric_limits<int>::max())));
   emitting_ = true;
   emissionTime_ = 0;
@@ -229,7 +237,8 @@ void ParticleSystem::emit(int count) {
 
 Vec3 ParticleSystem::spawnOffset() {
   switch (emitterShape) {
-    case EmitterShape::Point: return {};
+    case EmitterShape::Point:
+      return {};
     case EmitterShape::Box:
       return {random_.range(-0.5f, 0.5f) * emitterSize.x, random_.range(-0.5f, 0.5f) * emitterSize.y, 0};
     case EmitterShape::Circle: {

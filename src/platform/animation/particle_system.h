@@ -98,7 +98,7 @@ class ParticleSystem : public Component {
   ParticleRange speed{1};          // world units per second
   float direction = 90;            // degrees, 0 along +x, 90 up, turned with the object
   float spread = 0;                // full width in degrees of the cone around direction
-  Vec2 gravity;                    // world units per second squared
+  Vec2 gravity;                    // units per second squared; in local space along the object's own axes
   Color startColor;                // colour over life, from birth...
   Color endColor;                  // ...to death; an alpha of 0 here fades particles out
   ParticleRange rotationSpeed{0};  // degrees per second

@@ -1,6 +1,8 @@
 // Box against box (separating axes) and ray against box (slabs).
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/physics/physics_system.h"
 

@@ -8,19 +8,27 @@
 
 namespace platform {
 
+namespace {
+
+// The first enabled camera on the object (no list is built: drags ask every frame).
+Camera* cameraOn(const SceneObject& o, bool only2D) {
+  for (const auto& c : o.components())
+    if (auto* cam = dynamic_cast<Camera*>(c.get()))
+      if (!cam->removed() && cam->isEnabled() && (!only2D || cam->isMain2D)) return cam;
+  return nullptr;
+}
+
+}  // namespace
+
 Camera* Camera::main(Engine& engine) {
   Camera* tagged = nullptr;
   Camera* first = nullptr;
   engine.visitActive([&](SceneObject& o) {
-    for (Camera* c : o.componentsOf<Camera>()) {
-      if (!c->isEnabled()) continue;
-      if (!first) first = c;
-      if (o.compareTag("MainCamera")) {
-        tagged = c;
-        return false;
-      }
-    }
-    return true;
+    Camera* c = cameraOn(o, false);
+    if (!c) return true;
+    if (!first) first = c;
+    if (o.compareTag("MainCamera")) tagged = c;
+    return tagged == nullptr;
   });
   return tagged ? tagged : first;
 }
@@ -33,12 +41,8 @@ Camera& Camera::requireMain(Engine& engine) {
 Camera* Camera::main2D(Engine& engine) {
   Camera* found = nullptr;
   engine.visitActive([&](SceneObject& o) {
-    for (Camera* c : o.componentsOf<Camera>())
-      if (c->isEnabled() && c->isMain2D) {
-        found = c;
-        return false;
-      }
-    return true;
+    found = cameraOn(o, true);
+    return found == nullptr;
   });
   return found;
 }

@@ -22,8 +22,10 @@ OrientedBox boxFrom(const Mat4& world, Vec3 localCenter, Vec3 localSize) {
   box.center = world.point(localCenter);
   float half[3];
   for (int i = 0; i < 3; ++i) {
+    // Column i of the matrix is where the local axis i goes.
+    const Vec3 column{world.m[4 * i], world.m[4 * i + 1], world.m[4 * i + 2]};
     float scale = 0;
-    splitAxis(world.vector(units[i]), units[i], box.axis[i], scale);
+    splitAxis(column, units[i], box.axis[i], scale);
     half[i] = std::abs(sizes[i]) * scale * 0.5f;
   }
   box.half = {half[0], half[1], half[2]};
@@ -38,15 +40,14 @@ bool pendingRemoval(const SceneObject& object) {
 
 }  // namespace
 
-Vec3 OrientedBox::boundsMin() const { return center - (boundsMax() - center); }
-
-Vec3 OrientedBox::boundsMax() const {
-  Vec3 reach;
+Vec3 OrientedBox::reach() const {
+  Vec3 r;
+  const float h[3] = {half.x, half.y, half.z};
   for (int i = 0; i < 3; ++i) {
-    const Vec3 a = axis[i] * (i == 0 ? half.x : i == 1 ? half.y : half.z);
-    reach += Vec3(std::abs(a.x), std::abs(a.y), std::abs(a.z));
+    const Vec3 a = axis[i] * h[i];
+    r += Vec3(std::abs(a.x), std::abs(a.y), std::abs(a.z));
   }
-  return center + reach;
+  return r;
 }
 
 bool Collider::isLive() const {
@@ -61,10 +62,10 @@ void Collider::disabled() {
   if (PhysicsSystem* physics = PhysicsSystem::find(engine())) physics->leave(*this);
 }
 
-OrientedBox BoxCollider::worldBox() const { return boxFrom(object().worldMatrix(), center, size); }
-
-OrientedBox BoxCollider2D::worldBox() const {
-  return boxFrom(object().worldMatrix(), {offset.x, offset.y, 0}, {size.x, size.y, 0});
+OrientedBox Collider::worldBox(const Mat4& objectToWorld) const {
+  Vec3 center, size;
+  localBox(center, size);
+  return boxFrom(objectToWorld, center, size);
 }
 
 }  // namespace platform

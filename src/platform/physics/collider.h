@@ -17,9 +17,10 @@ struct OrientedBox {
   Vec3 axis[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   Vec3 half;  // half size along axis[0], axis[1], axis[2]
 
-  // The world-aligned box around it.
-  Vec3 boundsMin() const;
-  Vec3 boundsMax() const;
+  // The world-aligned box around it: centre -/+ reach.
+  Vec3 reach() const;
+  Vec3 boundsMin() const { return center - reach(); }
+  Vec3 boundsMax() const { return center + reach(); }
 };
 
 class Collider : public Component {
@@ -27,9 +28,12 @@ class Collider : public Component {
   // A trigger area reports the colliders that enter and stay in it.
   bool isTrigger = false;
 
+  // The box in its object's local space: centre and size (a flat box has size z 0).
+  virtual void localBox(Vec3& center, Vec3& size) const = 0;
   // The collider's box in world space, from its object's transform
   // (position, rotation and scale through the parent chain).
-  virtual OrientedBox worldBox() const = 0;
+  OrientedBox worldBox() const { return worldBox(object().worldMatrix()); }
+  OrientedBox worldBox(const Mat4& objectToWorld) const;
   // 3D boxes take part in trigger areas; 2D boxes only catch the pointer.
   virtual bool reportsTriggers() const = 0;
 
@@ -55,7 +59,7 @@ class BoxCollider : public Collider {
   Vec3 center;
   Vec3 size = Vec3::one();
 
-  OrientedBox worldBox() const override;
+  void localBox(Vec3& c, Vec3& s) const override { c = center, s = size; }
   bool reportsTriggers() const override { return true; }
 };
 
@@ -65,7 +69,7 @@ class BoxCollider2D : public Collider {
   Vec2 offset;
   Vec2 size{1, 1};
 
-  OrientedBox worldBox() const override;
+  void localBox(Vec3& c, Vec3& s) const override { c = {offset.x, offset.y, 0}, s = {size.x, size.y, 0}; }
   bool reportsTriggers() const override { return false; }
 };
 

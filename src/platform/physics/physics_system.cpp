@@ -1,6 +1,8 @@
 #include "platform/physics/physics_system.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -82,38 +84,30 @@ void PhysicsSystem::fixedStep(Engine& engine) {
 
 void PhysicsSystem::collect() {
   entries_.clear();
+  spans_.clear();
   for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
     Collider* c = slots_[slot];
     if (!c || !c->reportsTriggers() || !c->isLive()) continue;
-    Entry e;
-    e.collider = c;
-    e.serial = serials_[slot];
-    e.box = c->worldBox();
-    e.min = e.box.boundsMin();
-    e.max = e.box.boundsMax();
-    e.trigger = c->isTrigger;
+    Entry e{c, serials_[slot], c->worldBox()};
+    const Vec3 r = e.box.reach();
+    const Vec3 lo = e.box.center - r, hi = e.box.center + r;
+    spans_.push_back({{lo.x, lo.y, lo.z}, {hi.x, hi.y, hi.z}, c->isTrigger});
     entries_.push_back(e);
   }
 }
 
 void PhysicsSystem::findOverlaps() {
-  // Sort and sweep along x: only boxes whose x ranges meet are tested further.
-  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.min.x < b.min.x; });
+  broadPhase_.findPairs(spans_, candidates_);
   overlaps_.clear();
-  const std::size_t n = entries_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  for (const auto& [i, j] : candidates_) {
     const Entry& a = entries_[i];
-    for (std::size_t j = i + 1; j < n && entries_[j].min.x <= a.max.x; ++j) {
-      const Entry& b = entries_[j];
-      if (!a.trigger && !b.trigger) continue;
-      if (a.max.y < b.min.y || b.max.y < a.min.y || a.max.z < b.min.z || b.max.z < a.min.z) continue;
-      if (&a.collider->object() == &b.collider->object()) continue;
-      if (!boxesOverlap(a.box, b.box)) continue;
-      if (a.serial < b.serial)
-        overlaps_.push_back({a.serial, b.serial, a.collider, b.collider});
-      else
-        overlaps_.push_back({b.serial, a.serial, b.collider, a.collider});
-    }
+    const Entry& b = entries_[j];
+    if (&a.collider->object() == &b.collider->object()) continue;
+    if (!boxesOverlap(a.box, b.box)) continue;
+    if (a.serial < b.serial)
+      overlaps_.push_back({a.serial, b.serial, a.collider, b.collider});
+    else
+      overlaps_.push_back({b.serial, a.serial, b.collider, a.collider});
   }
   // Report in the order the colliders joined, so runs repeat exactly.
   std::sort(overlaps_.begin(), overlaps_.end());
@@ -159,6 +153,37 @@ void PhysicsSystem::deliver(Engine& engine) {
 
 // ---------------------------------------------------------------- ray casts
 
+namespace {
+
+// Whether the ray meets the world-aligned bounds of the collider's box within
+// maxDistance (starting inside them counts): a test without square roots.
+bool rayMeetsBounds(const Collider& c, const Mat4& world, Vec3 origin, Vec3 dir, float maxDistance) {
+  Vec3 center, size;
+  c.localBox(center, size);
+  const Vec3 mid = world.point(center);
+  const float half[3] = {std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f, std::abs(size.z) * 0.5f};
+  const float o[3] = {origin.x, origin.y, origin.z}, d[3] = {dir.x, dir.y, dir.z}, m[3] = {mid.x, mid.y, mid.z};
+  constexpr float kSkin = 1e-4f;
+  float enter = 0, exit = maxDistance;
+  for (int k = 0; k < 3; ++k) {
+    const float reach = std::abs(world.m[k]) * half[0] + std::abs(world.m[4 + k]) * half[1] +
+                        std::abs(world.m[8 + k]) * half[2] + kSkin;
+    const float lo = m[k] - reach, hi = m[k] + reach;
+    if (std::abs(d[k]) < 1e-8f) {
+      if (o[k] < lo || o[k] > hi) return false;
+      continue;
+    }
+    float t1 = (lo - o[k]) / d[k], t2 = (hi - o[k]) / d[k];
+    if (t1 > t2) std::swap(t1, t2);
+    enter = std::max(enter, t1);
+    exit = std::min(exit, t2);
+    if (enter > exit) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<RayHit> PhysicsSystem::raycastOne(const Collider& collider, const Ray& ray, float maxDistance) {
   const float length = ray.direction.length();
   if (length <= 0) return std::nullopt;
@@ -179,7 +204,11 @@ std::optional<RayHit> PhysicsSystem::raycast(const Ray& ray, float maxDistance, 
     Collider* c = slots_[slot];
     if (!c || !c->isLive()) continue;
     if (targets == RayTargets::Only3D && !c->reportsTriggers()) continue;
-    auto t = rayEntersBox(c->worldBox(), ray.origin, dir, maxDistance);
+    const Mat4 world = c->object().worldMatrix();
+    // Most boxes are far from the ray: their world-aligned bounds, cheap to get, rule them out.
+    if (!rayMeetsBounds(*c, world, ray.origin, dir, std::min(maxDistance, best ? bestDistance : maxDistance)))
+      continue;
+    auto t = rayEntersBox(c->worldBox(world), ray.origin, dir, maxDistance);
     if (!t) continue;
     const bool closer = !best || *t < bestDistance || (*t == bestDistance && serials_[slot] < bestSerial);
     if (closer) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/physics/broad_phase.h"
 #include "platform/physics/collider.h"
 
 namespace platform {
@@ -59,9 +60,8 @@ class PhysicsSystem : public EngineSystem {
     Collider* collider;
     std::uint64_t serial;
     OrientedBox box;
-    Vec3 min, max;
-    bool trigger;
   };
+
   struct Contact {
     std::uint64_t a, b;  // serials, a < b
     Collider* first;     // the collider of serial a
@@ -83,6 +83,9 @@ class PhysicsSystem : public EngineSystem {
 
   // Reused every step.
   std::vector<Entry> entries_;
+  std::vector<Span> spans_;  // by entry
+  BroadPhase broadPhase_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates_;
   std::vector<Contact> contacts_;      // last step's overlaps, sorted
   std::vector<Contact> overlaps_;      // this step's overlaps
   std::vector<bool> wasTouching_;      // by contact: touched at the last step too

@@ -71,7 +71,10 @@ float easeValue(Ease ease, float t) {
     case Ease::InOutQuart: { float u = t - 1; return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * u * u * u * u; }
     case Ease::InQuint: return t * t * t * t * t;
     case Ease::OutQuint: { float u = t - 1; return 1 + u * u * u * u * u; }
-    case Ease::InOutQuint: { float u = t - 1; return t < 0.5f ? 16 * t * t * t * t * t : 1 + 16 * u * u * u * u * u; }
+    case Ease::InOutQuint: {
+      float u = t - 1;
+      return t < 0.5f ? 16 * t * t * t * t * t : 1 + 16 * u * u * u * u * u;
+    }
     case Ease::InSine: return 1 - std::cos(t * kPi / 2);
     case Ease::OutSine: return std::sin(t * kPi / 2);
     case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;

@@ -47,7 +47,7 @@ constexpr int kEaseCount = 33;
 // How far the Back eases reach past their ends.
 constexpr float kBackOvershoot = 1.70158f;
 // What a tween uses when no ease is named.
-constexpr Ease kDefaultEase = Ease::Linear;
+constexpr Ease kDefaultEase = Ease::OutQuad;
 
 // The eased fraction for a time fraction t in [0, 1]: 0 at t = 0 and 1 at
 // t = 1 for every curve but Punch, which is 0 at both ends.

@@ -270,7 +270,7 @@ bool TableTweenSystem::replaceRunning(std::uint32_t index) {
     Slot& other = slots_[j];
     if (!other.live || !other.started || other.target != fresh.target) continue;
     if (!conflicts(other.operation, fresh.operation)) continue;
-    if (false) {
+    if (other.operation == fresh.operation && other.args.sameIgnoringId(fresh.args)) {
       release(index);  // the same tween again: the running one goes on
       return false;
     }

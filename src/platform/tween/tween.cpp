@@ -65,6 +65,12 @@ TweenHandle& TweenHandle::onComplete(Component& owner, std::function<void()> cal
   return *this;
 }
 
+TweenHandle& TweenHandle::realTime() {
+  if (system_)
+    if (auto* s = system_->slot(index_, generation_)) s->realTime = true;
+  return *this;
+}
+
 bool TweenHandle::active() const { return system_ && system_->slot(index_, generation_) != nullptr; }
 
 bool TweenHandle::paused() const {
@@ -100,35 +106,35 @@ namespace {
 using Kind = TweenSystem::Kind;
 
 TweenHandle launch(SceneObject& target, Kind kind, Vec3 to, float seconds, std::uint8_t axes = 0b111) {
-  TweenSystem::Spec spec;
-  spec.kind = kind;
-  spec.target = &target;
-  spec.to = to;
-  spec.axes = axes;
-  spec.seconds = seconds;
-  return tweenSystemOf(target).start(spec);
+  TweenSystem::Request request;
+  request.kind = kind;
+  request.target = &target;
+  request.to = to;
+  request.axes = axes;
+  request.seconds = seconds;
+  return tweenSystemOf(target).start(request);
 }
 
 TweenHandle launchJump(SceneObject& target, Kind kind, Vec3 to, float power, int jumps, float seconds) {
-  TweenSystem::Spec spec;
-  spec.kind = kind;
-  spec.target = &target;
-  spec.to = to;
-  spec.seconds = seconds;
-  spec.power = power;
-  spec.jumps = std::max(1, jumps);
-  return tweenSystemOf(target).start(spec);
+  TweenSystem::Request request;
+  request.kind = kind;
+  request.target = &target;
+  request.to = to;
+  request.seconds = seconds;
+  request.power = power;
+  request.jumps = std::max(1, jumps);
+  return tweenSystemOf(target).start(request);
 }
 
 TweenHandle launchPunch(SceneObject& target, Kind kind, Vec3 punch, float seconds, int vibrato, float elasticity) {
-  TweenSystem::Spec spec;
-  spec.kind = kind;
-  spec.target = &target;
-  spec.to = punch;
-  spec.seconds = seconds;
-  spec.vibrato = std::max(0, vibrato);
-  spec.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
-  return tweenSystemOf(target).start(spec);
+  TweenSystem::Request request;
+  request.kind = kind;
+  request.target = &target;
+  request.to = punch;
+  request.seconds = seconds;
+  request.vibrato = std::max(0, vibrato);
+  request.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
+  return tweenSystemOf(target).start(request);
 }
 }  // namespace
 

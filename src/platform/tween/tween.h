@@ -65,6 +65,8 @@ class TweenHandle {
   TweenHandle& onStart(Component& owner, std::function<void()> callback);
   TweenHandle& onComplete(std::function<void()> callback);
   TweenHandle& onComplete(Component& owner, std::function<void()> callback);
+  // Runs on real time, untouched by the clock's time scale.
+  TweenHandle& realTime();
 
   // Waiting its delay or running.
   bool active() const;
@@ -111,8 +113,9 @@ TweenHandle rotateBy(SceneObject& target, Vec3 degrees, float seconds, RotateSpa
 // Local scale.
 TweenHandle scale(SceneObject& target, Vec3 to, float seconds);
 // Kicks the local scale (or the local rotation, in degrees) towards
-// start + punch and lets it swing back: `vibrato` swings per second, each
-// swing past the start reaching `elasticity` (0..1) of the one before.
+// start + punch and lets it swing back and forth to rest: vibrato x seconds
+// half swings in all (at least two: out and back), each smaller than the one
+// before, those past the start scaled by `elasticity` (0..1).
 TweenHandle punchScale(SceneObject& target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 TweenHandle punchRotation(SceneObject& target, Vec3 punch, float seconds, int vibrato = 10,
                           float elasticity = 1);

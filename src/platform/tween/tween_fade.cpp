@@ -13,13 +13,13 @@ void setSpriteAlpha(Component& renderer, float alpha) { static_cast<SpriteRender
 namespace tween {
 
 TweenHandle fade(SpriteRenderer& renderer, float alpha, float seconds) {
-  TweenSystem::Spec spec;
-  spec.kind = TweenSystem::Kind::Fade;
-  spec.target = &renderer.object();
-  spec.renderer = &renderer;
-  spec.to = {alpha, 0, 0};
-  spec.seconds = seconds;
-  return tweenSystemOf(renderer.object()).start(spec);
+  TweenSystem::Request request;
+  request.kind = TweenSystem::Kind::Fade;
+  request.target = &renderer.object();
+  request.renderer = &renderer;
+  request.to = {alpha, 0, 0};
+  request.seconds = seconds;
+  return tweenSystemOf(renderer.object()).start(request);
 }
 
 }  // namespace tween

@@ -15,7 +15,17 @@
 
 namespace platform {
 
-enum class TweenPresetKind { Move, LocalMove, Rotate, LocalRotate, RotateBy, Scale, PunchScale, PunchRotation, Fade };
+enum class TweenPresetKind {
+  Move,
+  LocalMove,
+  Rotate,
+  LocalRotate,
+  RotateBy,
+  Scale,
+  PunchScale,
+  PunchRotation,
+  Fade,
+};
 const EnumNames& enumNames(TweenPresetKind);
 
 class TweenPreset : public Component {

@@ -38,8 +38,8 @@ TweenSystem& tweenSystemOf(const SceneObject& object) {
   throw LookupError("the tween library is not installed in this engine");
 }
 
-TweenHandle TweenSystem::start(const Spec& spec) {
-  if (!spec.target || spec.target->removed()) return {};
+TweenHandle TweenSystem::start(const Request& request) {
+  if (!request.target || request.target->removed()) return {};
   std::uint32_t index;
   if (free_.empty()) {
     index = static_cast<std::uint32_t>(slots_.size());
@@ -53,17 +53,17 @@ TweenHandle TweenSystem::start(const Spec& spec) {
   s = Slot{};
   s.generation = generation;
   s.live = true;
-  s.kind = spec.kind;
-  s.axes = spec.axes;
-  s.target = spec.target;
-  s.renderer = spec.renderer;
-  s.to = spec.to;
-  s.duration = std::max(0.0f, spec.seconds);
-  s.power = spec.power;
-  s.jumps = spec.jumps;
-  s.vibrato = spec.vibrato;
-  s.elasticity = spec.elasticity;
-  s.createdFrame = spec.target->engine().clock().frameCount;
+  s.kind = request.kind;
+  s.axes = request.axes;
+  s.target = request.target;
+  s.renderer = request.renderer;
+  s.to = request.to;
+  s.duration = std::max(0.0f, request.seconds);
+  s.power = request.power;
+  s.jumps = request.jumps;
+  s.vibrato = request.vibrato;
+  s.elasticity = request.elasticity;
+  s.createdFrame = request.target->engine().clock().frameCount;
   ++live_;
   return TweenHandle(this, index, generation);
 }
@@ -92,12 +92,13 @@ void TweenSystem::release(std::uint32_t index) {
 void TweenSystem::advance(Engine& engine) {
   const long long frame = engine.clock().frameCount;
   const float dt = engine.clock().deltaTime;
+  const float realDt = engine.clock().realDeltaTime;
   // Index loop: callbacks may start tweens, which may grow the pool.
   for (std::uint32_t i = 0; i < slots_.size(); ++i) {
     Slot* s = &slots_[i];
     if (!s->live || s->paused) continue;
     // A tween made during this frame starts at this frame's time.
-    if (s->createdFrame != frame) s->elapsed += dt;
+    if (s->createdFrame != frame) s->elapsed += s->realTime ? realDt : dt;
     if (!s->started) {
       if (s->elapsed + kTimeTolerance < s->delay) continue;
       begin(*s);
@@ -252,7 +253,7 @@ void TweenSystem::call(Engine& engine, Callback callback, const char* what, cons
 void TweenSystem::objectRemoved(SceneObject& object) {
   if (live_ == 0) return;
   for (std::uint32_t i = 0; i < slots_.size(); ++i)
-    if (false) release(i);
+    if (slots_[i].live && slots_[i].target == &object) release(i);
 }
 
 void TweenSystem::componentRemoved(Component& component) {

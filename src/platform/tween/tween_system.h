@@ -31,7 +31,7 @@ class TweenSystem : public EngineSystem {
   };
 
   // What to start: the target and the end (or punch) value.
-  struct Spec {
+  struct Request {
     Kind kind = Kind::Move;
     SceneObject* target = nullptr;
     Component* renderer = nullptr;  // fades: the sprite renderer
@@ -48,7 +48,7 @@ class TweenSystem : public EngineSystem {
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
 
-  TweenHandle start(const Spec& spec);
+  TweenHandle start(const Request& request);
 
   void advance(Engine& engine) override;
   void objectRemoved(SceneObject& object) override;
@@ -75,6 +75,7 @@ class TweenSystem : public EngineSystem {
     bool live = false;
     bool started = false;
     bool paused = false;
+    bool realTime = false;
     Kind kind = Kind::Move;
     std::uint8_t axes = 0b111;
     SceneObject* target = nullptr;

@@ -1,6 +1,7 @@
+#include "platform/animation/animation_player.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/animation/animation_player.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "support/probe.h"
 
@@ -31,7 +32,8 @@ struct AnimationGame : TestGame {
   bool loadPlayer(Json player) {
     player["type"] = "AnimationPlayer";
     Json spec = {{"name", "Egg"}};
-    spec["components"] = Json::array({Json{{"type", "SpriteRenderer"}}, Json{{"type", "Probe"}, {"label", "egg"}}, player});
+    spec["components"] =
+        Json::array({Json{{"type", "SpriteRenderer"}}, Json{{"type", "Probe"}, {"label", "egg"}}, player});
     Json scene = {{"objects", Json::array({spec})}};
     if (!load(scene.dump())) return false;
     SceneObject& egg = engine.require("Egg");
@@ -45,7 +47,8 @@ struct AnimationGame : TestGame {
   std::vector<std::string> messages() const {
     std::vector<std::string> out;
     for (const auto& line : journal)
-      if (line.find("Take") != std::string::npos || line.find("Ping") != std::string::npos) out.push_back(line);
+      if (line.find("Take") != std::string::npos || line.find("Ping") != std::string::npos)
+        out.push_back(line);
     return out;
   }
 };
@@ -100,8 +103,9 @@ TEST(AnimationPlayer, EachEventFiresOncePerPassAndALongFrameFiresAllInOrder) {
   ASSERT_TRUE(g.loadPlayer({{"clips", {clip("wobble", 1, true, tracks)}}})) << g.lastError();
 
   g.engine.frame(2.6f);  // two whole passes and the start of a third
-  EXPECT_EQ(g.messages(), (std::vector<std::string>{"egg:Take(1)", "egg:Take(2)", "egg:Take(3)", "egg:Take(1)",
-                                                    "egg:Take(2)", "egg:Take(3)", "egg:Take(1)", "egg:Take(2)"}));
+  EXPECT_EQ(g.messages(),
+            (std::vector<std::string>{"egg:Take(1)", "egg:Take(2)", "egg:Take(3)", "egg:Take(1)",
+                                      "egg:Take(2)", "egg:Take(3)", "egg:Take(1)", "egg:Take(2)"}));
   EXPECT_EQ(g.player->completedPasses(), 2);
 
   g.journal.clear();
@@ -125,7 +129,8 @@ TEST(AnimationPlayer, SwitchedOffItPausesWhereItIsAndContinuesFromThere) {
   Json tracks = {{"position", {{{"time", 0}, {"value", {0, 0}}}, {{"time", 2}, {"value", {2, 0}}}}},
                  {"events", {event(1, "Take", 1), event(2, "Ping")}}};
   // Off in the scene, like the batter until the spoon is held.
-  ASSERT_TRUE(g.loadPlayer({{"enabled", false}, {"clips", {clip("stir", 2, false, tracks)}}})) << g.lastError();
+  ASSERT_TRUE(g.loadPlayer({{"enabled", false}, {"clips", {clip("stir", 2, false, tracks)}}}))
+      << g.lastError();
   SceneObject& egg = g.engine.require("Egg");
   g.steps(10);
   EXPECT_FALSE(g.player->isPlaying());
@@ -223,18 +228,27 @@ TEST(AnimationPlayer, SceneLoaderRefusesBadClips) {
   const Case cases[] = {
       {"duration 0", {{"clips", {clip("a", 0, false)}}}, "duration must be above 0"},
       {"no name", {{"clips", {{{"duration", 1}}}}}, "a clip needs a \"name\""},
-      {"key after the end", {{"clips", {clip("a", 1, false, {{"position", {{{"time", 2}, {"value", {0, 0}}}}}})}}},
+      {"key after the end",
+       {{"clips", {clip("a", 1, false, {{"position", {{{"time", 2}, {"value", {0, 0}}}}}})}}},
        "position[0]: time 2 is outside the clip"},
-      {"key without a value", {{"clips", {clip("a", 1, false, {{"alpha", {{{"time", 0}}}}})}}},
+      {"key without a value",
+       {{"clips", {clip("a", 1, false, {{"alpha", {{{"time", 0}}}}})}}},
        "needs a \"time\" and a \"value\""},
-      {"event without a message", {{"clips", {clip("a", 1, false, {{"events", {{{"time", 0.5}}}}})}}},
+      {"event without a message",
+       {{"clips", {clip("a", 1, false, {{"events", {{{"time", 0.5}}}}})}}},
        "an event needs a \"message\""},
-      {"event after the end", {{"clips", {clip("a", 1, false, {{"events", {event(1.5f, "Ping")}}})}}},
+      {"event after the end",
+       {{"clips", {clip("a", 1, false, {{"events", {event(1.5f, "Ping")}}})}}},
        "events[0]: time 1.5 is outside the clip"},
-      {"unknown sprite", {{"clips", {clip("a", 1, false, {{"sprite", {{{"time", 0}, {"value", "egg/fried"}}}}})}}},
+      {"unknown sprite",
+       {{"clips", {clip("a", 1, false, {{"sprite", {{{"time", 0}, {"value", "egg/fried"}}}}})}}},
        "egg/fried"},
-      {"unknown track", {{"clips", {clip("a", 1, false, {{"colour", Json::array()}})}}}, "unknown field 'colour'"},
-      {"two clips one name", {{"clips", {clip("a", 1, false), clip("a", 2, false)}}}, "two clips are named 'a'"},
+      {"unknown track",
+       {{"clips", {clip("a", 1, false, {{"colour", Json::array()}})}}},
+       "unknown field 'colour'"},
+      {"two clips one name",
+       {{"clips", {clip("a", 1, false), clip("a", 2, false)}}},
+       "two clips are named 'a'"},
       {"unknown default clip", {{"defaultClip", "b"}, {"clips", {clip("a", 1, false)}}}, "'b'"},
       {"negative speed", {{"speed", -1}}, "speed must be 0 or more"},
   };

@@ -1,6 +1,7 @@
+#include "platform/animation/particle_system.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/animation/particle_system.h"
 #include "platform/sprites/render_list.h"
 #include "support/probe.h"
 
@@ -18,7 +19,8 @@ struct ParticleGame : TestGame {
 
   bool loadFx(Json fields, Vec3 at = {}, Vec3 rotation = {}) {
     fields["type"] = "ParticleSystem";
-    Json spec = {{"name", "Fx"}, {"position", {at.x, at.y, at.z}}, {"rotation", {rotation.x, rotation.y, rotation.z}}};
+    Json spec = {
+        {"name", "Fx"}, {"position", {at.x, at.y, at.z}}, {"rotation", {rotation.x, rotation.y, rotation.z}}};
     spec["components"] = Json::array({fields});
     Json scene = {{"objects", Json::array({spec})}};
     if (!load(scene.dump())) return false;
@@ -30,13 +32,21 @@ struct ParticleGame : TestGame {
 
 // One still particle that lives long enough to watch.
 Json oneParticle() {
-  return {{"rate", 0}, {"bursts", {{{"time", 0}, {"count", 1}}}}, {"lifetime", 10}, {"speed", 0}, {"duration", 5}};
+  return {{"rate", 0},
+          {"bursts", {{{"time", 0}, {"count", 1}}}},
+          {"lifetime", 10},
+          {"speed", 0},
+          {"duration", 5}};
 }
 
 TEST(ParticleSystem, BurstsFireWhenEmissionTimeReachesThem) {
   ParticleGame g;
-  ASSERT_TRUE(g.loadFx({{"rate", 0}, {"lifetime", 10}, {"duration", 2},
-                        {"bursts", {{{"time", 0}, {"count", 5}}, {{"time", 0.5}, {"count", 10}}, {{"time", 2}, {"count", 1}}}}}))
+  ASSERT_TRUE(g.loadFx(
+      {{"rate", 0},
+       {"lifetime", 10},
+       {"duration", 2},
+       {"bursts",
+        {{{"time", 0}, {"count", 5}}, {{"time", 0.5}, {"count", 10}}, {{"time", 2}, {"count", 1}}}}}))
       << g.lastError();
   g.steps(1);
   EXPECT_EQ(g.fx->liveCount(), 5u);
@@ -53,7 +63,10 @@ TEST(ParticleSystem, BurstsFireWhenEmissionTimeReachesThem) {
 
 TEST(ParticleSystem, LoopingRepeatsBurstsAndOneLongFrameFiresEveryBurstItPassed) {
   ParticleGame g;
-  ASSERT_TRUE(g.loadFx({{"rate", 0}, {"lifetime", 10}, {"duration", 0.5}, {"looping", true},
+  ASSERT_TRUE(g.loadFx({{"rate", 0},
+                        {"lifetime", 10},
+                        {"duration", 0.5},
+                        {"looping", true},
                         {"bursts", {{{"time", 0}, {"count", 3}}, {{"time", 0.25}, {"count", 1}}}}}))
       << g.lastError();
   g.engine.frame(1.1f);  // loops at 0, 0.5 and 1.0, the 0.25 burst of the first two
@@ -122,7 +135,8 @@ TEST(ParticleSystem, ColourAndSizeAtMidLife) {
 
 TEST(ParticleSystem, StopLetsLiveParticlesFinishAndPlayRestartsEmission) {
   ParticleGame g;
-  ASSERT_TRUE(g.loadFx({{"rate", 32}, {"lifetime", 0.5}, {"duration", 1}, {"looping", true}})) << g.lastError();
+  ASSERT_TRUE(g.loadFx({{"rate", 32}, {"lifetime", 0.5}, {"duration", 1}, {"looping", true}}))
+      << g.lastError();
   g.steps(8);
   std::size_t live = g.fx->liveCount();
   EXPECT_EQ(live, 8u);
@@ -145,15 +159,21 @@ TEST(ParticleSystem, StopLetsLiveParticlesFinishAndPlayRestartsEmission) {
 
 TEST(ParticleSystem, PoolHoldsAtMostMaxParticles) {
   ParticleGame g;
-  ASSERT_TRUE(g.loadFx({{"rate", 0}, {"lifetime", 10}, {"maxParticles", 10}, {"bursts", {{{"time", 0}, {"count", 50}}}}}))
+  ASSERT_TRUE(g.loadFx(
+      {{"rate", 0}, {"lifetime", 10}, {"maxParticles", 10}, {"bursts", {{{"time", 0}, {"count", 50}}}}}))
       << g.lastError();
   g.steps(3);
   EXPECT_EQ(g.fx->liveCount(), 10u);
 }
 
 TEST(ParticleSystem, SameSeedSameParticlesOtherSeedOthers) {
-  Json set = {{"rate", 20}, {"lifetime", {0.5, 2}}, {"speed", {1, 5}}, {"spread", 360},
-              {"emitterShape", "Circle"}, {"emitterSize", {1, 1}}, {"startSize", {0.1, 0.4}}};
+  Json set = {{"rate", 20},
+              {"lifetime", {0.5, 2}},
+              {"speed", {1, 5}},
+              {"spread", 360},
+              {"emitterShape", "Circle"},
+              {"emitterSize", {1, 1}},
+              {"startSize", {0.1, 0.4}}};
   auto run = [&](std::uint32_t seed) {
     ParticleGame g;
     g.engine.random().seed(seed);
@@ -175,7 +195,8 @@ TEST(ParticleSystem, SameSeedSameParticlesOtherSeedOthers) {
 
 TEST(ParticleSystem, DeactivatedObjectShowsNothingAndStartsAfreshWhenBack) {
   ParticleGame g;
-  ASSERT_TRUE(g.loadFx({{"rate", 0}, {"lifetime", 10}, {"bursts", {{{"time", 0}, {"count", 4}}}}})) << g.lastError();
+  ASSERT_TRUE(g.loadFx({{"rate", 0}, {"lifetime", 10}, {"bursts", {{{"time", 0}, {"count", 4}}}}}))
+      << g.lastError();
   g.steps(2);
   ASSERT_EQ(g.fx->liveCount(), 4u);
   g.engine.require("Fx").setActive(false);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "physics_fixture.h"
 
 using namespace physics_test;
@@ -170,6 +173,49 @@ TEST(Triggers, AChildBoxFollowsItsParentsTurnAndScale) {
   EXPECT_TRUE(boxesOverlap(a, b));
   a.center = {0, 1.4f, 0};
   EXPECT_FALSE(boxesOverlap(a, b));
+}
+
+}  // namespace
+
+namespace {
+
+// The sweep against a plain test of every pair, over steps in which the boxes move
+// (its order carries from step to step) and one in which a box is added.
+TEST(BroadPhase, FindsExactlyThePairsThatMeet) {
+  std::uint32_t seed = 7;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return float(seed >> 8) / float(1u << 24);
+  };
+  std::vector<Span> spans;
+  auto addSpan = [&] {
+    const float x = next() * 20, y = next() * 10, z = next() * 2, w = 0.2f + next() * 2, h = 0.2f + next();
+    spans.push_back({{x, y, z}, {x + w, y + h, z + 0.5f}, next() < 0.4f});
+  };
+  for (int i = 0; i < 150; ++i) addSpan();
+  BroadPhase broad;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
+  for (int step = 0; step < 12; ++step) {
+    if (step == 6) addSpan();
+    for (Span& s : spans) {
+      const float dx = (next() - 0.5f) * 0.6f;
+      s.min[0] += dx;
+      s.max[0] += dx;
+    }
+    broad.findPairs(spans, found);
+    std::sort(found.begin(), found.end());
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> expected;
+    for (std::uint32_t i = 0; i < spans.size(); ++i)
+      for (std::uint32_t j = i + 1; j < spans.size(); ++j) {
+        const Span& a = spans[i];
+        const Span& b = spans[j];
+        bool meet = a.trigger || b.trigger;
+        for (int k = 0; k < 3; ++k) meet = meet && a.min[k] <= b.max[k] && b.min[k] <= a.max[k];
+        if (meet) expected.push_back({i, j});
+      }
+    ASSERT_EQ(found, expected) << "step " << step;
+    ASSERT_FALSE(expected.empty());
+  }
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST_F(TableTweenTest, TheReplacementRule) {
     int runningAfter;
     bool firstGoesOn;
   };
-  const Args pulse = Args::of("x", 0.8f, "y", 0.8f, "time", 0.5f, "ease", Ease::Linear, "loopType", Loop::pingPong);
+  const Args pulse =
+      Args::of("x", 0.8f, "y", 0.8f, "time", 0.5f, "ease", Ease::Linear, "loopType", Loop::pingPong);
   const Case cases[] = {
       {"an equal table is dropped", table_tween::scaleTo, pulse, table_tween::scaleTo,
        Args(pulse).set("id", "again"), 1, true},

@@ -123,6 +123,16 @@ TEST_F(TweenTest, LoopsRestartPlayBackwardsOrBuildOnEachOther) {
   }
 }
 
+TEST_F(TweenTest, ARealTimeTweenIgnoresTheTimeScale) {
+  SceneObject& other = g.engine.createObject("Other");
+  tween::moveX(box, 1, 1).ease(Ease::Linear).realTime();
+  tween::moveX(other, 1, 1).ease(Ease::Linear);
+  g.engine.clock().timeScale = 0;
+  run(0.5f);
+  EXPECT_NEAR(box.position().x, 0.5f, kTol);
+  EXPECT_EQ(other.position().x, 0);
+}
+
 TEST_F(TweenTest, AnEndlessLoopNeverCompletes) {
   bool completed = false;
   auto h = tween::rotate(box, {0, 0, 90}, 0.5f).loops(kEndlessLoops).onComplete([&] { completed = true; });

@@ -1,0 +1,186 @@
+// Drawing off-screen: the headless runner plays a busy scene for 600 frames
+// and draws each one (500 sprites, 20 of them masked, 3 particle systems);
+// and the time from nothing to the first drawn frame of a splash-like scene.
+// Run by hand: build/bench/bench_render.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <iostream>
+#include <sstream>
+
+#include "app/runner/headless_runner.h"
+#include "app/window/game_window.h"
+#include "app/window/scene_drawer.h"
+#include "app/window/sdl_context.h"
+#include "platform/engine.h"
+#include "platform/physics/display.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+// A small deterministic spread of numbers for the scene's layout.
+struct Scatter {
+  unsigned state = 12345;
+  float next(float lo, float hi) {
+    state = state * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+  }
+};
+
+std::string number(float v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+// 500 sprites: the backdrop, 479 plain ones (some turned about y), 20 masked
+// (half inside, half outside) among them in draw order, 4 masks, 3 particle systems.
+std::string busyScene() {
+  Scatter r;
+  const char* pictures[] = {"fixture/door", "fixture/star", "fixture/wall", "fixture/window", "fixture/bar_fill"};
+  std::ostringstream s;
+  s << R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "background": "#000000"}]},
+    {"name": "Backdrop", "components": [{"type": "SpriteRenderer", "sprite": "fixture/background", "sortingOrder": -100}]})";
+  for (int m = 0; m < 4; ++m)
+    s << R"(, {"name": "Mask)" << m << R"(", "position": [)" << number(-6 + 4 * m) << R"(, 0, 0], "scale": [2, 2, 1],
+       "components": [{"type": "SpriteMask", "sprite": "fixture/disc"}]})";
+  for (int i = 0; i < 499; ++i) {
+    bool masked = getenv("NOMASK") ? false : i % 25 == 12;  // 20 of them, spread through the draw order
+    float scale = r.next(0.3f, 1.0f);
+    s << R"(, {"name": "S)" << i << R"(", "position": [)" << number(r.next(-8.5f, 8.5f)) << ", "
+      << number(r.next(-4.5f, 4.5f)) << R"(, 0], "rotation": [0, )" << number(i % 7 == 0 ? 50.0f : 0.0f) << ", "
+      << number(r.next(0, 360)) << R"(], "scale": [)" << number(scale) << ", " << number(scale) << R"(, 1],
+       "components": [{"type": "SpriteRenderer", "sprite": ")" << pictures[i % 5] << R"(", "sortingOrder": )" << i;
+    if (masked) s << R"(, "maskInteraction": ")" << (i % 2 ? "VisibleInsideMask" : "VisibleOutsideMask") << R"(")";
+    s << "}]}";
+  }
+  for (int p = 0; p < 3; ++p)
+    s << R"(, {"name": "Particles)" << p << R"(", "position": [)" << number(-5 + 5 * p) << R"(, 2, 0],
+       "components": [{"type": "ParticleSystem", "looping": true, "duration": 1, "rate": 60, "lifetime": [1.5, 2],
+                       "speed": [0.5, 2], "spread": 360, "startSize": 0.3, "endSize": 0.05, "maxParticles": 150,
+                       "sortingOrder": 600, "sprite": )" << (p == 1 ? "null" : "\"fixture/star\"") << "}]}";
+  s << "]}";
+  return s.str();
+}
+
+// An asset folder: the window fixture's art and one scene.
+fs::path assetFolder(const std::string& name, const fs::path& art, const std::string& scene) {
+  fs::path dir = fs::temp_directory_path() / ("party-bench-" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir / "scenes");
+  fs::copy(art, dir / "art", fs::copy_options::recursive);
+  std::ofstream(dir / "build.json") << R"({"scenes": [{"file": "scenes/bench.json", "name": "Bench"}]})";
+  std::ofstream(dir / "scenes" / "bench.json") << scene;
+  return dir;
+}
+
+app::Options options(const fs::path& assets, double seconds) {
+  app::Options o;
+  o.headless = true;
+  o.assets = assets.string();
+  o.seconds = seconds;
+  o.width = kWidth;
+  o.height = kHeight;
+  return o;
+}
+
+void BM_RunnerDraws600Frames(benchmark::State& state) {
+  fs::path assets = assetFolder("busy", fs::path(WINDOW_FIXTURE) / "art", busyScene());
+  app::SdlContext sdl(true);
+  app::WindowSettings surface;
+  surface.width = kWidth;
+  surface.height = kHeight;
+  surface.offscreen = true;
+  app::GameWindow window(surface);
+  std::ostringstream log;
+  int layers = 0, items = 0;
+  for (auto _ : state) {
+    app::Runner runner(options(assets, 10.0), log, std::cerr);  // 600 frames at 60 per second
+    std::unique_ptr<app::SceneDrawer> drawer;
+    app::RunnerHooks hooks;
+    hooks.setUp = [](platform::Engine& e, const app::Options&) { platform::Display::find(e)->setSize(kWidth, kHeight); };
+    hooks.afterFrame = [&](platform::Engine&) {
+      drawer->draw();
+      window.present();
+    };
+    if (!runner.prepare(hooks)) {
+      state.SkipWithError("the bench scene was refused");
+      break;
+    }
+    drawer = std::make_unique<app::SceneDrawer>(window.renderer(), runner.engine());
+    drawer->draw();  // the pictures are rasterised before the clock starts
+    auto start = std::chrono::steady_clock::now();
+    runner.run(hooks);
+    SDL_Rect one{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(window.renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);  // waits for the GPU
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    state.counters["fps"] = 600.0 / seconds;
+    layers = drawer->stats().layers;
+    items = drawer->stats().items;
+  }
+  state.counters["items"] = items;
+  state.counters["maskLayers"] = layers;
+  fs::remove_all(assets);
+}
+BENCHMARK(BM_RunnerDraws600Frames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// From nothing (no SDL, no engine) to the first frame of a splash-like scene drawn off-screen.
+void BM_FirstFrameOfSplash(benchmark::State& state) {
+  std::string splash = R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Backdrop", "components": [{"type": "SpriteRenderer", "sprite": "backgrounds/splash", "sortingOrder": -100}]},
+    {"name": "Title", "position": [0, 1, 0], "components": [{"type": "SpriteRenderer", "sprite": "splash/title", "sortingOrder": 5}]},
+    {"name": "Red", "position": [-6, 1, 0], "components": [{"type": "SpriteRenderer", "sprite": "splash/balloon_red"}]},
+    {"name": "Blue", "position": [6, 1, 0], "components": [{"type": "SpriteRenderer", "sprite": "splash/balloon_blue"}]},
+    {"name": "Yellow", "position": [-4, -2, 0], "components": [{"type": "SpriteRenderer", "sprite": "splash/balloon_yellow"}]},
+    {"name": "Star", "position": [4, -2, 0], "components": [{"type": "SpriteRenderer", "sprite": "splash/star_big"}]},
+    {"name": "Bar", "position": [0, -3.5, 0], "components": [{"type": "SpriteRenderer", "sprite": "ui/loading_bar_back", "sortingOrder": 1}],
+     "children": [{"name": "Fill", "components": [{"type": "UIImage", "sprite": "ui/loading_bar_fill", "sortingOrder": 2, "fillAmount": 0.3}]}]}
+  ]})";
+  fs::path assets = assetFolder("splash", fs::path(GAME_ASSETS) / "art", splash);
+  std::ostringstream log;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    {
+      app::SdlContext sdl(true);
+      app::Runner runner(options(assets, 0), log, std::cerr);
+      app::RunnerHooks hooks;
+      if (!runner.prepare(hooks)) {
+        state.SkipWithError("the splash scene was refused");
+        break;
+      }
+      app::WindowSettings surface;
+      surface.width = kWidth;
+      surface.height = kHeight;
+      surface.offscreen = true;
+      app::GameWindow window(surface);
+      window.updateDisplay(runner.engine());
+      app::SceneDrawer drawer(window.renderer(), runner.engine());
+      runner.engine().frame(1.0f / 60);
+      drawer.draw();
+      window.present();
+      SDL_Rect one{0, 0, 1, 1};
+      std::uint32_t pixel = 0;
+      SDL_RenderReadPixels(window.renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+      state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  fs::remove_all(assets);
+}
+BENCHMARK(BM_FirstFrameOfSplash)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,139 @@
+#include "app/window/raster_batch.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "app/window/sdl_context.h"
+#include "app/window/svg_strip.h"
+#include "platform/engine.h"
+#include "platform/sprites/sprite_library.h"
+
+namespace app {
+
+namespace {
+constexpr int kStripRows = 128;
+constexpr int kSmallPicture = 256 * 256;  // pixels; smaller ones are not worth cutting
+// The rasteriser treats a picture's first and last rows a little differently:
+// each strip is drawn this many rows taller on both sides, and the extra rows dropped.
+constexpr int kStripMargin = 4;
+constexpr std::size_t kMostThreads = 8;
+}  // namespace
+
+SDL_Surface* rasteriseSvg(const std::string& svgText, SDL_Point size) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, size.x, size.y);  // leaves the stream open
+  SDL_RWclose(rw);
+  return s;
+}
+
+SDL_Point rasterSize(const platform::Sprite& sprite, float pixelsPerUnit, int maxTextureSize) {
+  float scale = pixelsPerUnit / platform::kPixelsPerUnit;
+  auto side = [&](float pixels) {
+    return std::clamp(static_cast<int>(std::lround(pixels * scale)), 1, maxTextureSize);
+  };
+  return {side(sprite.pixelWidth), side(sprite.pixelHeight)};
+}
+
+RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platform::Sprite*>& sprites,
+                         float pixelsPerUnit, int maxTextureSize)
+    : pixelsPerUnit_(pixelsPerUnit) {
+  for (const platform::Sprite* s : sprites) {
+    if (!s) continue;
+    if (std::any_of(pictures_.begin(), pictures_.end(), [&](const Picture& p) { return p.sprite == s; })) continue;
+    Picture picture;
+    picture.sprite = s;
+    picture.size = rasterSize(*s, pixelsPerUnit, maxTextureSize);
+    std::optional<std::string> text = engine.readAsset(s->assetPath);
+    if (!text) picture.problem = "cannot read " + s->assetPath;
+    pictures_.push_back(picture);
+    texts_.push_back(text ? std::move(*text) : std::string());
+  }
+  failed_ = std::make_unique<std::atomic<bool>[]>(pictures_.size());
+
+  for (std::size_t i = 0; i < pictures_.size(); ++i) {
+    Picture& p = pictures_[i];
+    failed_[i] = !p.problem.empty();
+    if (!p.problem.empty()) continue;
+    p.surface = SDL_CreateRGBSurfaceWithFormat(0, p.size.x, p.size.y, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!p.surface) {
+      p.problem = sdlError();
+      failed_[i] = true;
+      continue;
+    }
+    bool cut = p.size.x * p.size.y >= kSmallPicture && p.size.y > kStripRows && svgViewBox(texts_[i]);
+    int rows = cut ? kStripRows : p.size.y;
+    for (int top = 0; top < p.size.y; top += rows) strips_.push_back({i, top, std::min(rows, p.size.y - top)});
+  }
+  // Big strips first, so the workers finish close together.
+  std::stable_sort(strips_.begin(), strips_.end(), [&](const Strip& a, const Strip& b) {
+    return pictures_[a.picture].size.x * a.rows > pictures_[b.picture].size.x * b.rows;
+  });
+
+  std::size_t workers = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostThreads,
+                                               strips_.size()});
+  for (std::size_t w = 0; w < workers; ++w) threads_.emplace_back([this] { work(); });
+}
+
+RasterBatch::~RasterBatch() {
+  finish();
+  for (Picture& p : pictures_)
+    if (p.surface) SDL_FreeSurface(p.surface);
+}
+
+void RasterBatch::work() {
+  for (std::size_t i; (i = next_++) < strips_.size();) rasterise(strips_[i]);
+}
+
+void RasterBatch::rasterise(const Strip& strip) {
+  Picture& p = pictures_[strip.picture];
+  const std::string& text = texts_[strip.picture];
+  SDL_Surface* drawn = nullptr;
+  int offset = 0;  // rows of `drawn` above the strip
+  if (strip.rows == p.size.y) {
+    drawn = rasteriseSvg(text, p.size);
+  } else {
+    int top = std::max(0, strip.top - kStripMargin);
+    int bottom = std::min(p.size.y, strip.top + strip.rows + kStripMargin);
+    offset = strip.top - top;
+    if (auto part = svgStrip(text, p.size.x, p.size.y, top, bottom - top)) drawn = rasteriseSvg(*part, {p.size.x, bottom - top});
+  }
+  if (drawn && drawn->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    drawn = converted;
+  }
+  if (!drawn) {
+    failed_[strip.picture] = true;
+    return;
+  }
+  // Strips write disjoint rows of the picture.
+  int rows = std::min(strip.rows, drawn->h - offset);
+  int bytes = std::min(drawn->w, p.size.x) * 4;
+  for (int y = 0; y < rows; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(p.surface->pixels) + (strip.top + y) * p.surface->pitch,
+                static_cast<const std::uint8_t*>(drawn->pixels) + (offset + y) * drawn->pitch, bytes);
+  SDL_FreeSurface(drawn);
+}
+
+std::vector<RasterBatch::Picture>& RasterBatch::finish() {
+  if (!finished_) {
+    for (std::thread& t : threads_) t.join();
+    threads_.clear();
+    finished_ = true;
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+      Picture& p = pictures_[i];
+      if (!failed_[i] || !p.surface) continue;
+      SDL_FreeSurface(p.surface);
+      p.surface = nullptr;
+      if (p.problem.empty()) p.problem = "the SVG cannot be drawn";
+    }
+  }
+  return pictures_;
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+// Rasterises a set of sprites' SVG files on worker threads. Big pictures are
+// cut into strips of rows (svg_strip.h) so a single backdrop keeps every
+// thread busy too. The batch starts at once and runs while its maker does
+// other work (opening the window); finish() waits for it.
+//
+// Surfaces only: textures belong to the renderer's thread (SpriteTextures
+// uploads them).
+
+#include <SDL.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+class Engine;
+struct Sprite;
+}  // namespace platform
+
+namespace app {
+
+// The pixel size a sprite is rasterised at for so many screen pixels per world unit.
+SDL_Point rasterSize(const platform::Sprite& sprite, float pixelsPerUnit, int maxTextureSize);
+
+class RasterBatch {
+ public:
+  struct Picture {
+    const platform::Sprite* sprite = nullptr;
+    SDL_Point size{0, 0};
+    SDL_Surface* surface = nullptr;  // nullptr when the file could not be read or drawn
+    std::string problem;             // why not
+  };
+
+  // Reads the files here (the engine's assets are not for other threads), then starts.
+  RasterBatch(platform::Engine& engine, const std::vector<const platform::Sprite*>& sprites, float pixelsPerUnit,
+              int maxTextureSize);
+  ~RasterBatch();
+  RasterBatch(const RasterBatch&) = delete;
+  RasterBatch& operator=(const RasterBatch&) = delete;
+
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  // Waits for the workers; the caller takes the surfaces it keeps (sets them to nullptr).
+  std::vector<Picture>& finish();
+
+ private:
+  struct Strip {
+    std::size_t picture;
+    int top, rows;
+  };
+  void work();
+  void rasterise(const Strip& strip);
+
+  float pixelsPerUnit_;
+  std::vector<Picture> pictures_;
+  std::vector<std::string> texts_;
+  std::vector<Strip> strips_;
+  std::unique_ptr<std::atomic<bool>[]> failed_;
+  std::atomic<std::size_t> next_{0};
+  std::vector<std::thread> threads_;
+  bool finished_ = false;
+};
+
+// Rasterises SVG text at a pixel size; nullptr (with SDL's error) when it cannot.
+SDL_Surface* rasteriseSvg(const std::string& svgText, SDL_Point size);
+
+}  // namespace app
