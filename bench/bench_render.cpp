@@ -104,6 +104,7 @@ void BM_RunnerDraws600Frames(benchmark::State& state) {
   app::GameWindow window(surface);
   std::ostringstream log;
   int layers = 0, items = 0;
+  double coverage = 0;
   for (auto _ : state) {
     app::Runner runner(options(assets, 10.0), log, std::cerr);  // 600 frames at 60 per second
     std::unique_ptr<app::SceneDrawer> drawer;
@@ -129,9 +130,11 @@ void BM_RunnerDraws600Frames(benchmark::State& state) {
     state.counters["fps"] = 600.0 / seconds;
     layers = drawer->stats().layers;
     items = drawer->stats().items;
+    coverage = drawer->stats().pixels / (kWidth * kHeight);
   }
   state.counters["items"] = items;
   state.counters["maskLayers"] = layers;
+  state.counters["screensDrawn"] = coverage;  // the frame's quads, in screen areas
   fs::remove_all(assets);
 }
 BENCHMARK(BM_RunnerDraws600Frames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

@@ -26,8 +26,8 @@ struct Clock {
 
   // True while a physics step is due; each call consumes one.
   bool takeFixedStep() {
-    // A hair of tolerance so 0.02 + 0.02 + 0.02 ... sums still give the step.
-    if (fixedBacklog + 1e-9 < kFixedStep) return false;
+    // A little tolerance: frames of 0.02f (a float just under 0.02) still give one step each.
+    if (fixedBacklog + 1e-6 < kFixedStep) return false;
     fixedBacklog -= kFixedStep;
     fixedTime += kFixedStep;
     return true;

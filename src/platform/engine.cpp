@@ -410,9 +410,12 @@ void Engine::removeComponentNow(Component& c) {
 bool Engine::sendMessage(SceneObject& target, std::string_view operation, std::optional<int> argument) {
   bool received = false;
   bool missingNumber = false;
-  auto comps = target.components_;
-  for (const auto& cp : comps) {
-    Component& c = *cp;
+  // By index, without a copy: components leave the list only at the end of the
+  // frame, and one added by a receiver does not get this message.
+  const std::size_t count = target.components_.size();
+  for (std::size_t i = 0; i < count && i < target.components_.size(); ++i) {
+    std::shared_ptr<Component> keep = target.components_[i];
+    Component& c = *keep;
     if (c.removed_ || !c.type_) continue;
     const OperationInfo* op = c.type_->operation(operation);
     if (!op) continue;

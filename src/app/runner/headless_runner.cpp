@@ -8,6 +8,7 @@
 
 #include "game_registration.h"
 #include "platform/engine.h"
+#include "platform/physics/display.h"
 #include "platform/register_platform.h"
 #include "app/runner/input_commands.h"
 
@@ -75,6 +76,7 @@ bool Runner::prepare(const RunnerHooks& hooks) {
   });
   registerAllComponents(engine.registry());
   platform::installPlatformSystems(engine);
+  if (auto* display = engine.system<platform::Display>()) display->setSize(options_.width, options_.height);
   if (!options_.dataDir.empty())
     engine.setSettings(std::make_unique<platform::SettingsStore>(
         fs::path(options_.dataDir) / platform::SettingsStore::kFileName, engine.log()));

@@ -108,20 +108,21 @@ void SceneDrawer::draw() {
                    missing_.end());
     if (!missing_.empty()) textures_.prepare(missing_);
 
+    findMaskedRuns(list);
     const std::size_t n = list.items.size();
+    std::size_t run = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      const RenderItem& item = list.items[i];
-      if (item.maskInteraction != MaskInteraction::None && item.maskCount > 0) {
-        std::size_t end = i + 1;
-        while (end < n && sameMaskRule(list, item, list.items[end])) ++end;
-        drawMaskedRun(list, i, end);
-        i = end - 1;
+      if (run < runs_.size() && runs_[run].first == i) {
+        if (!runs_[run].ready) prepareLayers(list, run);
+        composeRun(list, runs_[run]);
+        i = runs_[run++].end - 1;
         continue;
       }
-      useClip(list, item.clip);
-      drawItem(item);
+      useClip(list, list.items[i].clip);
+      drawItem(list.items[i]);
     }
     stats_.items = static_cast<int>(n);
+    stats_.layers = static_cast<int>(runs_.size());
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   currentClip_ = -1;
@@ -144,13 +145,20 @@ void SceneDrawer::drawCorners(SDL_Texture* texture, const SDL_FPoint* corners, c
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{corners[i], color, tex[i]};
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture, v, 4, kQuad, 6);
+  stats_.pixels += 0.5 * std::abs((corners[2].x - corners[0].x) * (corners[3].y - corners[1].y) -
+                                  (corners[3].x - corners[1].x) * (corners[2].y - corners[0].y));
+}
+
+SDL_FPoint SceneDrawer::onTarget(platform::Vec3 world) const {
+  SDL_FPoint p = mapping_.toScreen(world);
+  return {p.x + offset_.x, p.y + offset_.y};
 }
 
 void SceneDrawer::quadCorners(const platform::Mat4& world, const RenderRegion& r, SDL_FPoint* out) const {
-  out[0] = mapping_.toScreen(world.point({r.u0, r.v0, 0}));
-  out[1] = mapping_.toScreen(world.point({r.u1, r.v0, 0}));
-  out[2] = mapping_.toScreen(world.point({r.u1, r.v1, 0}));
-  out[3] = mapping_.toScreen(world.point({r.u0, r.v1, 0}));
+  out[0] = onTarget(world.point({r.u0, r.v0, 0}));
+  out[1] = onTarget(world.point({r.u1, r.v0, 0}));
+  out[2] = onTarget(world.point({r.u1, r.v1, 0}));
+  out[3] = onTarget(world.point({r.u0, r.v1, 0}));
 }
 
 void SceneDrawer::drawQuad(SDL_Texture* texture, const platform::Mat4& world, const RenderRegion& region,
@@ -195,10 +203,10 @@ const TextRenderer::Line* SceneDrawer::textLine(const RenderItem& item, SDL_FPoi
   float unitsPerPixel = item.textSize / static_cast<float>(std::max(1, static_cast<int>(std::lround(lineHeight))));
   float w = line->size.x * unitsPerPixel, h = line->size.y * unitsPerPixel;
   float x0 = alignment < 0 ? 0 : alignment > 0 ? -w : -w / 2;
-  corners[0] = mapping_.toScreen(item.world.point({x0, -h / 2, 0}));
-  corners[1] = mapping_.toScreen(item.world.point({x0 + w, -h / 2, 0}));
-  corners[2] = mapping_.toScreen(item.world.point({x0 + w, h / 2, 0}));
-  corners[3] = mapping_.toScreen(item.world.point({x0, h / 2, 0}));
+  corners[0] = onTarget(item.world.point({x0, -h / 2, 0}));
+  corners[1] = onTarget(item.world.point({x0 + w, -h / 2, 0}));
+  corners[2] = onTarget(item.world.point({x0 + w, h / 2, 0}));
+  corners[3] = onTarget(item.world.point({x0, h / 2, 0}));
   return line;
 }
 
@@ -302,60 +310,109 @@ bool SceneDrawer::ensureLayers() {
   return true;
 }
 
-void SceneDrawer::drawMaskedRun(const RenderList& list, std::size_t first, std::size_t end) {
-  const RenderItem& lead = list.items[first];
+void SceneDrawer::findMaskedRuns(const RenderList& list) {
+  runs_.clear();
+  const SDL_Rect screen{0, 0, output_.x, output_.y};
+  const std::size_t n = list.items.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const RenderItem& item = list.items[i];
+    if (item.maskInteraction == MaskInteraction::None || item.maskCount == 0) continue;
+    MaskedRun r;
+    r.first = i;
+    r.end = i + 1;
+    while (r.end < n && sameMaskRule(list, item, list.items[r.end])) ++r.end;
+    for (std::size_t k = r.first; k < r.end; ++k) {
+      SDL_Rect b;
+      if (!itemBox(list.items[k], b)) continue;
+      if (list.items[k].clip >= 0) b = intersect(b, clipBox(list, list.items[k].clip));
+      SDL_UnionRect(&r.box, &b, &r.box);
+    }
+    r.box = intersect(r.box, screen);
+    if (r.box.w > 0 && r.box.h > 0) runs_.push_back(r);
+    i = r.end - 1;
+  }
+}
+
+void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   if (!ensureLayers()) {
-    // Without render targets an inside-mask picture still shows, uncut, rather than vanishing.
-    for (std::size_t i = first; i < end; ++i) {
+    for (std::size_t k = from; k < runs_.size(); ++k) runs_[k].ready = true;  // drawn uncut
+    return;
+  }
+  // Packs the runs, from this one on, into shelves of the layer targets until they are full.
+  std::size_t to = from;
+  int x = 0, y = 0, shelf = 0;
+  for (; to < runs_.size(); ++to) {
+    MaskedRun& r = runs_[to];
+    if (x + r.box.w > layers_.size.x) {
+      x = 0;
+      y += shelf;
+      shelf = 0;
+    }
+    if (y + r.box.h > layers_.size.y) break;
+    r.slot = {x, y, r.box.w, r.box.h};
+    x += r.box.w;
+    shelf = std::max(shelf, r.box.h);
+  }
+
+  // The masks' coverage of each run, in its slot.
+  setTarget(layers_.coverage);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
+    const RenderItem& lead = list.items[r.first];
+    SDL_RenderSetClipRect(renderer_, &r.slot);
+    SDL_RenderFillRect(renderer_, &r.slot);
+    offset_ = {float(r.slot.x - r.box.x), float(r.slot.y - r.box.y)};
+    for (std::uint32_t m = 0; m < lead.maskCount; ++m) {
+      const platform::RenderMask& mask = list.maskOf(lead, m);
+      if (!mask.sprite) continue;
+      if (SDL_Texture* t = textures_.texture(*mask.sprite)) drawQuad(t, mask.world, RenderRegion{}, {255, 255, 255, 255});
+    }
+  }
+
+  // Each run onto clear pixels in its slot, then cut by its coverage.
+  setTarget(layers_.content);
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(renderer_, &r.slot);
+    SDL_RenderFillRect(renderer_, &r.slot);
+    offset_ = {float(r.slot.x - r.box.x), float(r.slot.y - r.box.y)};
+    for (std::size_t i = r.first; i < r.end; ++i) {
+      const RenderItem& item = list.items[i];
+      SDL_Rect cut = item.clip >= 0 ? intersect(r.box, clipBox(list, item.clip)) : r.box;
+      if (cut.w <= 0 || cut.h <= 0) continue;
+      cut.x += r.slot.x - r.box.x;
+      cut.y += r.slot.y - r.box.y;
+      SDL_RenderSetClipRect(renderer_, &cut);
+      drawItem(item);
+    }
+  }
+  offset_ = {0, 0};
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
+    bool inside = list.items[r.first].maskInteraction == MaskInteraction::VisibleInsideMask;
+    SDL_SetTextureBlendMode(layers_.coverage, inside ? keepInside_ : keepOutside_);
+    SDL_RenderSetClipRect(renderer_, &r.slot);
+    SDL_RenderCopy(renderer_, layers_.coverage, &r.slot, &r.slot);
+    runs_[k].ready = true;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  setTarget(nullptr);
+}
+
+void SceneDrawer::composeRun(const RenderList& list, const MaskedRun& run) {
+  if (layersFailed_) {
+    // Without render targets a masked picture still shows, uncut, rather than vanishing.
+    for (std::size_t i = run.first; i < run.end; ++i) {
       useClip(list, list.items[i].clip);
       drawItem(list.items[i]);
     }
     return;
   }
-  const SDL_Rect screen{0, 0, output_.x, output_.y};
-  SDL_Rect box{0, 0, 0, 0};
-  for (std::size_t i = first; i < end; ++i) {
-    SDL_Rect b;
-    if (!itemBox(list.items[i], b)) continue;
-    if (list.items[i].clip >= 0) b = intersect(b, clipBox(list, list.items[i].clip));
-    SDL_UnionRect(&box, &b, &box);
-  }
-  box = intersect(box, screen);
-  if (box.w <= 0 || box.h <= 0) return;
-  ++stats_.layers;
-
-  // The masks' coverage.
-  setTarget(layers_.coverage);
-  SDL_RenderSetClipRect(renderer_, &box);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderFillRect(renderer_, &box);
-  for (std::uint32_t k = 0; k < lead.maskCount; ++k) {
-    const platform::RenderMask& mask = list.maskOf(lead, k);
-    if (!mask.sprite) continue;
-    if (SDL_Texture* t = textures_.texture(*mask.sprite)) drawQuad(t, mask.world, RenderRegion{}, {255, 255, 255, 255});
-  }
-
-  // The run itself, onto clear pixels.
-  setTarget(layers_.content);
-  SDL_RenderSetClipRect(renderer_, &box);
-  SDL_RenderFillRect(renderer_, &box);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (std::size_t i = first; i < end; ++i) {
-    const RenderItem& item = list.items[i];
-    SDL_Rect cut = item.clip >= 0 ? intersect(box, clipBox(list, item.clip)) : box;
-    if (cut.w <= 0 || cut.h <= 0) continue;
-    SDL_RenderSetClipRect(renderer_, &cut);
-    drawItem(item);
-  }
-
-  // Cut it by the coverage, then lay it onto the screen.
-  SDL_RenderSetClipRect(renderer_, &box);
-  SDL_SetTextureBlendMode(layers_.coverage,
-                          lead.maskInteraction == MaskInteraction::VisibleInsideMask ? keepInside_ : keepOutside_);
-  SDL_RenderCopy(renderer_, layers_.coverage, &box, &box);
-  setTarget(nullptr);
-  SDL_RenderCopy(renderer_, layers_.content, &box, &box);
+  useClip(list, -1);
+  SDL_RenderCopy(renderer_, layers_.content, &run.slot, &run.box);
 }
 
 SDL_Texture* SceneDrawer::dotTexture() {

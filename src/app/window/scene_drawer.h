@@ -3,11 +3,13 @@
 // sprites, part-filled images, particles and text through the main camera,
 // cut by scroll-view clips and sprite masks, then the ad interstitial on top.
 //
-// Masks: a run of items with the same mask rule is drawn into a layer (a
-// render target as big as the screen, touched only inside the run's box);
-// the masks' coverage is drawn into a second target; the layer is multiplied
-// by that coverage (visible inside) or by what it leaves uncovered (visible
-// outside) and then laid onto the screen.
+// Masks: a run of items with the same mask rule is drawn into a slot of a
+// layer (a render target as big as the screen) and the masks' coverage into
+// the same slot of a second one; the slot is multiplied by that coverage
+// (visible inside) or by what it leaves uncovered (visible outside) and laid
+// onto the screen in the run's place in the draw order. The runs of a frame
+// are packed side by side into the layers and prepared together, because
+// every switch of render target costs the renderer a flush.
 
 #include <SDL.h>
 
@@ -45,7 +47,8 @@ class SceneDrawer {
   // What the last frame drew, for the benchmark and tests.
   struct Stats {
     int items = 0;
-    int layers = 0;  // masked runs composed through render targets
+    int layers = 0;     // masked runs composed through render targets
+    double pixels = 0;  // screen area of every quad drawn, masks and layers included
   };
   const Stats& stats() const { return stats_; }
 
@@ -67,7 +70,18 @@ class SceneDrawer {
   // The label's texture and its four screen corners; nullptr when there is nothing to draw.
   const TextRenderer::Line* textLine(const platform::RenderItem& item, SDL_FPoint* corners);
   void drawShine(const platform::RenderItem& item, SDL_Texture* picture);
-  void drawMaskedRun(const platform::RenderList& list, std::size_t first, std::size_t end);
+  struct MaskedRun {
+    std::size_t first = 0, end = 0;  // items
+    SDL_Rect box{0, 0, 0, 0};        // on the screen
+    SDL_Rect slot{0, 0, 0, 0};       // in the layers
+    bool ready = false;
+  };
+  void findMaskedRuns(const platform::RenderList& list);
+  // Draws the runs from this one on into the layers, as many as fit.
+  void prepareLayers(const platform::RenderList& list, std::size_t from);
+  void composeRun(const platform::RenderList& list, const MaskedRun& run);
+  // Where a world point lands on the current target.
+  SDL_FPoint onTarget(platform::Vec3 world) const;
   bool sameMaskRule(const platform::RenderList& list, const platform::RenderItem& a,
                     const platform::RenderItem& b) const;
   // The screen box of an item, grown to whole pixels; false when it has none.
@@ -95,6 +109,8 @@ class SceneDrawer {
   int currentClip_ = -2;
   bool layersFailed_ = false;
   std::vector<const platform::Sprite*> missing_;
+  std::vector<MaskedRun> runs_;
+  SDL_FPoint offset_{0, 0};  // from the screen to the current target (a layer slot)
   Stats stats_;
 };
 

@@ -68,6 +68,7 @@ bool Input::apply(const Event& e) {
     case Kind::Down:
       if (held_) return true;  // a finger holds the pointer already
       if (primaryChangedThisFrame()) return false;
+      if (gate_ && gate_(true, e.px)) return true;  // taken by what covers the game
       mouseHeld_ = true;
       primaryDown(e.px);
       return true;
@@ -75,7 +76,10 @@ bool Input::apply(const Event& e) {
       if (primaryFinger_ < 0) pointer_ = e.px;  // a finger, not the mouse, steers it
       return true;
     case Kind::Up:
-      if (!mouseHeld_) return true;
+      if (!mouseHeld_) {
+        if (gate_) gate_(false, e.px);  // the release of a press the cover took
+        return true;
+      }
       if (primaryChangedThisFrame()) return false;
       mouseHeld_ = false;
       primaryUp(e.px);
@@ -90,6 +94,7 @@ bool Input::apply(const Event& e) {
         t->position = e.px;
         return true;
       }
+      if (gate_ && gate_(true, e.px)) return true;
       touches_.push_back({e.finger, e.px, TouchPhase::Began});
       changedFingers_.push_back(e.finger);
       if (takesPointer) {
@@ -109,6 +114,7 @@ bool Input::apply(const Event& e) {
     case Kind::TouchUp:
     case Kind::TouchCancel: {
       Touch* t = findTouch(e.finger);
+      if (!t && gate_ && e.kind == Kind::TouchUp) gate_(false, e.px);
       if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Cancelled) return true;
       if (changedThisFrame(e.finger)) return false;
       const bool cancelled = e.kind == Kind::TouchCancel;

@@ -39,6 +39,11 @@ class Input : public EngineSystem {
   void touchUp(int fingerId, Vec2 px);
   void touchCancel(int fingerId);
   void backKey();  // the back key (Escape on a desktop) was released
+  // Something drawn over the game (an advertisement) may take presses:
+  // the gate is asked for each new press (down true) and for the release of a
+  // press it took (down false); a press it takes never reaches the game.
+  using Gate = std::function<bool(bool down, Vec2 px)>;
+  void setGate(Gate gate) { gate_ = std::move(gate); }
   // The device delivers touches; also set by the first touch event.
   void setMultiTouch(bool on) { multiTouch_ = on; }
 
@@ -93,6 +98,7 @@ class Input : public EngineSystem {
   bool multiTouch_ = false;
   bool back_ = false;
   bool cursorVisible_ = true;
+  Gate gate_;
 };
 
 }  // namespace platform
