@@ -8,6 +8,7 @@
 
 #include "game_registration.h"
 #include "platform/engine.h"
+#include "support/memory_assets.h"
 #include "platform/physics/camera.h"
 #include "platform/physics/input.h"
 #include "platform/register_platform.h"
@@ -33,23 +34,10 @@ inline std::string squareSvg(int px = 100) {
 }
 
 struct GameFixture {
-  std::map<std::string, std::string> files;
+  AssetFiles files;
   platform::Engine engine;
 
-  GameFixture()
-      : engine(platform::EngineConfig{
-            [this](const std::string& path) -> std::optional<std::string> {
-              auto it = files.find(path);
-              if (it == files.end()) return std::nullopt;
-              return it->second;
-            },
-            1,
-            [this](const std::string& folder) {
-              std::vector<std::string> out;
-              for (const auto& [path, text] : files)
-                if (path.rfind(folder + "/", 0) == 0) out.push_back(path);
-              return out;
-            }}) {
+  GameFixture() : engine(memoryAssets(files)) {
     registerAllComponents(engine.registry());
     platform::installPlatformSystems(engine);
   }

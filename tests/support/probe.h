@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "support/memory_assets.h"
 #include "platform/register_platform.h"
 
 namespace testing_support {
@@ -95,22 +96,10 @@ inline void registerTestComponents(ComponentRegistry& r) {
 // A whole engine (every system and engine component) whose assets are
 // files held in memory.
 struct TestGame {
-  std::map<std::string, std::string> files;
+  AssetFiles files;
   Engine engine;
 
-  TestGame()
-      : engine(EngineConfig{[this](const std::string& path) -> std::optional<std::string> {
-                              auto it = files.find(path);
-                              if (it == files.end()) return std::nullopt;
-                              return it->second;
-                            },
-                            1,
-                            [this](const std::string& folder) {
-                              std::vector<std::string> out;
-                              for (const auto& [path, text] : files)
-                                if (path.rfind(folder + "/", 0) == 0) out.push_back(path);
-                              return out;
-                            }}) {
+  TestGame() : engine(memoryAssets(files)) {
     registerPlatformComponents(engine.registry());
     installPlatformSystems(engine);
     registerTestComponents(engine.registry());
