@@ -9,11 +9,18 @@
 
 #include "support/probe.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PARTY_COUNTS_ALLOCATIONS 0  // the sanitizer owns the allocator
+#else
+#define PARTY_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<bool> gCounting{false};
 std::atomic<long> gAllocations{0};
 }  // namespace
 
+#if PARTY_COUNTS_ALLOCATIONS
 void* operator new(std::size_t size) {
   if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -21,6 +28,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 using namespace platform;
 using testing_support::TestGame;
@@ -52,6 +60,7 @@ long allocationsDuring(const std::function<void()>& work) {
 }
 
 TEST(Allocation, ASettledFrameLookupsAndWaitsAllocateNothing) {
+  if (!PARTY_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
   TestGame g;
   for (int i = 0; i < 200; ++i) {
     SceneObject& o = g.engine.createObject("object" + std::to_string(i));

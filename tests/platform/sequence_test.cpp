@@ -102,9 +102,11 @@ TEST(DelayedCalls, SurviveDeactivationAndDieWithTheObject) {
   SceneObject& a = g.engine.createObject("a");
   Scripted& sa = a.addComponent<Scripted>();
   SceneObject& b = g.engine.createObject("b");
-  Scripted& sb = b.addComponent<Scripted>();
+  // Kept alive by the test, so its count can be read after the object is gone.
+  std::shared_ptr<Scripted> sb = std::make_shared<Scripted>();
+  b.addComponent(sb);
   sa.invoke("Fire", 0.2f);
-  sb.invoke("Fire", 0.2f);
+  sb->invoke("Fire", 0.2f);
   sa.invoke("Missing", 0.1f);
   a.setActive(false);
   g.engine.destroy(b);
@@ -112,7 +114,8 @@ TEST(DelayedCalls, SurviveDeactivationAndDieWithTheObject) {
   EXPECT_EQ(sa.fired, 0);
   g.frames(2, 1.0f / 60);
   EXPECT_EQ(sa.fired, 1);
-  EXPECT_EQ(sb.fired, 0);
+  EXPECT_TRUE(sb->removed());
+  EXPECT_EQ(sb->fired, 0);
   EXPECT_NE(g.lastError().find("no operation named 'Missing'"), std::string::npos);
 
   sa.invoke("Fire", 0.1f);
