@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "feedback/zentiko.h"
 #include "game_registration.h"
 #include "platform/engine.h"
+#include "platform/physics/camera.h"
+#include "platform/physics/input.h"
 #include "platform/register_platform.h"
 
 using namespace platform;
@@ -68,6 +71,40 @@ TEST(ShippedScenes, EveryPlaySceneHoldsTheFeedbackObjectsAndItsTune) {
     for (const auto& n : names) EXPECT_NE(s.engine.find(n), nullptr) << n;
     EXPECT_EQ(s.engine.require("Sounds").childCount(), 9u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A restless child: taps, drags and back presses all over the shipped game
+// for minutes of play. Nothing may crash, and nothing may go wrong enough to
+// write an error line.
+TEST(ShippedScenes, RandomTappingNeverBreaksTheGame) {
+  Shipped s;
+  ASSERT_TRUE(s.engine.loadSceneNow(0));
+  Input& input = *Input::find(s.engine);
+  Random dice(20261222);
+  std::set<int> visited;
+  for (int frame = 0; frame < 60 * 240; ++frame) {
+    Camera* camera = Camera::main(s.engine);
+    int roll = dice.range(0, 100);
+    if (camera && roll < 6) {
+      Vec2 at = camera->worldToScreen({dice.range(-8.9f, 8.9f), dice.range(-5.0f, 5.0f), 0});
+      input.pointerDown(at);
+    } else if (roll < 14) {
+      input.pointerUp(input.pointerPosition());
+    } else if (camera && roll < 18) {
+      input.pointerMove(camera->worldToScreen({dice.range(-8.9f, 8.9f), dice.range(-5.0f, 5.0f), 0}));
+    } else if (roll == 18 && dice.range(0, 10) == 0) {
+      input.backKey();
+    }
+    s.engine.frame(1.0f / 60);
+    visited.insert(s.engine.sceneIndex());
+  }
+  for (const auto& line : s.engine.log().lines())
+    EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  EXPECT_GT(visited.size(), 3u);  // the taps found the play button and the stages' "Next"
 }
 
 }  // namespace
