@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,8 +17,10 @@
 #include "app/runner/headless_runner.h"
 #include "app/window/game_window.h"
 #include "app/window/scene_drawer.h"
+#include "app/window/screenshot.h"
 #include "app/window/sdl_context.h"
 #include "platform/engine.h"
+#include "platform/object.h"
 #include "platform/physics/display.h"
 
 namespace fs = std::filesystem;
@@ -55,8 +58,8 @@ std::string busyScene() {
     s << R"(, {"name": "Mask)" << m << R"(", "position": [)" << number(-6 + 4 * m) << R"(, 0, 0], "scale": [2, 2, 1],
        "components": [{"type": "SpriteMask", "sprite": "fixture/disc"}]})";
   for (int i = 0; i < 499; ++i) {
-    bool masked = getenv("NOMASK") ? false : i % 25 == 12;  // 20 of them, spread through the draw order
-    float scale = r.next(0.3f, 1.0f);
+    bool masked = i % 25 == 12;  // 20 of them, spread through the draw order
+    float scale = r.next(0.2f, 0.5f);
     s << R"(, {"name": "S)" << i << R"(", "position": [)" << number(r.next(-8.5f, 8.5f)) << ", "
       << number(r.next(-4.5f, 4.5f)) << R"(, 0], "rotation": [0, )" << number(i % 7 == 0 ? 50.0f : 0.0f) << ", "
       << number(r.next(0, 360)) << R"(], "scale": [)" << number(scale) << ", " << number(scale) << R"(, 1],
@@ -94,7 +97,10 @@ app::Options options(const fs::path& assets, double seconds) {
   return o;
 }
 
+// state.range(0): 1 turns the masked sprites a little every frame, so their
+// layers are drawn again each frame; 0 leaves them still (the layers are reused).
 void BM_RunnerDraws600Frames(benchmark::State& state) {
+  const bool moving = state.range(0) != 0;
   fs::path assets = assetFolder("busy", fs::path(WINDOW_FIXTURE) / "art", busyScene());
   app::SdlContext sdl(true);
   app::WindowSettings surface;
@@ -110,7 +116,9 @@ void BM_RunnerDraws600Frames(benchmark::State& state) {
     std::unique_ptr<app::SceneDrawer> drawer;
     app::RunnerHooks hooks;
     hooks.setUp = [](platform::Engine& e, const app::Options&) { platform::Display::find(e)->setSize(kWidth, kHeight); };
+    std::vector<platform::SceneObject*> masked;
     hooks.afterFrame = [&](platform::Engine&) {
+      for (platform::SceneObject* o : masked) o->setLocalRotation(platform::Quat::axisAngle({0, 0, 1}, 1) * o->localRotation());
       drawer->draw();
       window.present();
     };
@@ -119,6 +127,8 @@ void BM_RunnerDraws600Frames(benchmark::State& state) {
       break;
     }
     drawer = std::make_unique<app::SceneDrawer>(window.renderer(), runner.engine());
+    if (moving)
+      for (int i = 12; i < 499; i += 25) masked.push_back(runner.engine().findPath("S" + std::to_string(i)));
     drawer->draw();  // the pictures are rasterised before the clock starts
     auto start = std::chrono::steady_clock::now();
     runner.run(hooks);
@@ -128,7 +138,10 @@ void BM_RunnerDraws600Frames(benchmark::State& state) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     state.counters["fps"] = 600.0 / seconds;
+    // PARTY_BENCH_SHOT=file.png keeps a picture of the last frame, to see what was measured.
+    if (const char* file = std::getenv("PARTY_BENCH_SHOT")) app::writeScreenshot(window.renderer(), file);
     layers = drawer->stats().layers;
+    state.counters["layersReused"] = drawer->stats().reusedLayers;
     items = drawer->stats().items;
     coverage = drawer->stats().pixels / (kWidth * kHeight);
   }
@@ -137,7 +150,7 @@ void BM_RunnerDraws600Frames(benchmark::State& state) {
   state.counters["screensDrawn"] = coverage;  // the frame's quads, in screen areas
   fs::remove_all(assets);
 }
-BENCHMARK(BM_RunnerDraws600Frames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_RunnerDraws600Frames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // From nothing (no SDL, no engine) to the first frame of a splash-like scene drawn off-screen.
 void BM_FirstFrameOfSplash(benchmark::State& state) {

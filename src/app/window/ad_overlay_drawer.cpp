@@ -63,8 +63,8 @@ void AdOverlayDrawer::draw(platform::Engine& engine, SDL_Renderer* renderer, Spr
   SDL_Rect square{button.x + (button.w - side) / 2, button.y + (button.h - side) / 2, side, side};
   const platform::Sprite* close = nullptr;
   if (auto* library = engine.system<platform::SpriteLibrary>()) close = library->find("ui/close");
-  if (SDL_Texture* t = close ? sprites.texture(*close) : nullptr) {
-    SDL_RenderCopy(renderer, t, nullptr, &square);
+  if (const SpritePicture* picture = close ? sprites.picture(*close) : nullptr) {
+    SDL_RenderCopy(renderer, picture->texture, &picture->rect, &square);
   } else {
     fill(renderer, square, {255, 97, 97, 255});
     caption(renderer, text, "X", {square.x + side / 2, square.y + side / 2}, side * 3 / 4, {255, 255, 255, 255});

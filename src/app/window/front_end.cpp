@@ -71,6 +71,11 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err, Cloc
   hooks.keepRunning = [&] { return window->pumpEvents(runner.engine()); };
   hooks.frameSeconds = [&](const Options&) { return window->frameSeconds(); };
   hooks.afterFrame = [&](platform::Engine& engine) {
+    switch (window->takeLost()) {
+      case GameWindow::Lost::RenderTargets: drawer->forgetLayers(); break;
+      case GameWindow::Lost::Textures: drawer->forgetTextures(); break;
+      case GameWindow::Lost::Nothing: break;
+    }
     drawer->draw();
     window->present();
     if (firstFrame) {

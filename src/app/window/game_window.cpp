@@ -41,6 +41,9 @@ GameWindow::GameWindow(const WindowSettings& s) {
     throw std::runtime_error("cannot draw in the window: " + why);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  paced_ = !s.offscreen;
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshSeconds_ = 1.0 / mode.refresh_rate;
   fingers_.reserve(10);
   fingerUsed_.reserve(10);
 }
@@ -71,6 +74,20 @@ void GameWindow::updateDisplay(platform::Engine& engine) const {
   display->setPixelDensity(pixelDensity());
 }
 
+void GameWindow::present() {
+  SDL_RenderPresent(renderer_);
+  if (!paced_) return;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  double early = refreshSeconds_ - static_cast<double>(now - lastPresent_) / frequency;
+  // With vsync the present itself waited; a frame much shorter than a refresh means it did not.
+  if (lastPresent_ != 0 && early > 0.002) {
+    SDL_Delay(static_cast<Uint32>(early * 1000));
+    now = SDL_GetPerformanceCounter();
+  }
+  lastPresent_ = now;
+}
+
 float GameWindow::frameSeconds() {
   std::uint64_t now = SDL_GetPerformanceCounter();
   float seconds = 1.0f / 60.0f;
@@ -78,6 +95,12 @@ float GameWindow::frameSeconds() {
     seconds = static_cast<float>(static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency()));
   lastTick_ = now;
   return std::clamp(seconds, 0.0f, kLongestFrame);
+}
+
+GameWindow::Lost GameWindow::takeLost() {
+  Lost lost = lost_;
+  lost_ = Lost::Nothing;
+  return lost;
 }
 
 int GameWindow::fingerNumber(SDL_FingerID finger, bool assign) {
@@ -117,6 +140,21 @@ void GameWindow::handle(const SDL_Event& e, platform::Engine& engine) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateDisplay(engine);
+      return;
+    case SDL_RENDER_TARGETS_RESET:
+      if (lost_ == Lost::Nothing) lost_ = Lost::RenderTargets;
+      return;
+    case SDL_RENDER_DEVICE_RESET:
+      lost_ = Lost::Textures;
+      return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      // Fingers on the screen are gone for the game once it leaves the screen.
+      if (input)
+        for (std::size_t i = 0; i < fingerUsed_.size(); ++i)
+          if (fingerUsed_[i]) {
+            input->touchCancel(static_cast<int>(i));
+            fingerUsed_[i] = false;
+          }
       return;
     case SDL_KEYUP:
       if (input && !e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))

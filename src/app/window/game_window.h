@@ -40,11 +40,18 @@ class GameWindow {
   void updateDisplay(platform::Engine& engine) const;
   // Hands waiting events to the engine's input; false once the window was closed.
   bool pumpEvents(platform::Engine& engine);
-  void present() { SDL_RenderPresent(renderer_); }
+  // Shows the frame. Where the screen does not wait for its refresh (no vsync),
+  // waits out the rest of a refresh interval so the loop does not spin.
+  void present();
   bool open() const { return open_; }
 
   // Real seconds since the last call, for the frame clock (the first call: one 60th).
   float frameSeconds();
+
+  // What the renderer lost since the last call: the pixels of its render
+  // targets, or (a device reset) every texture.
+  enum class Lost { Nothing, RenderTargets, Textures };
+  Lost takeLost();
 
  private:
   // A small id for a finger, stable while it touches the screen.
@@ -54,9 +61,13 @@ class GameWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool open_ = true;
+  Lost lost_ = Lost::Nothing;
   std::vector<SDL_FingerID> fingers_;  // index: the game's finger id
   std::vector<bool> fingerUsed_;
   std::uint64_t lastTick_ = 0;
+  std::uint64_t lastPresent_ = 0;
+  double refreshSeconds_ = 1.0 / 60;
+  bool paced_ = true;  // a window on a screen (off-screen surfaces draw as fast as asked)
 };
 
 }  // namespace app

@@ -65,7 +65,7 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
       failed_[i] = true;
       continue;
     }
-    bool cut = p.size.x * p.size.y >= kSmallPicture && p.size.y > kStripRows && svgViewBox(texts_[i]);
+    bool cut = p.size.x * p.size.y >= kSmallPicture && p.size.y > kStripRows && svgViewBox(texts_[i]).has_value();
     int rows = cut ? kStripRows : p.size.y;
     for (int top = 0; top < p.size.y; top += rows) strips_.push_back({i, top, std::min(rows, p.size.y - top)});
   }
@@ -94,13 +94,15 @@ void RasterBatch::rasterise(const Strip& strip) {
   const std::string& text = texts_[strip.picture];
   SDL_Surface* drawn = nullptr;
   int offset = 0;  // rows of `drawn` above the strip
-  if (strip.rows == p.size.y) {
-    drawn = rasteriseSvg(text, p.size);
-  } else {
-    int top = std::max(0, strip.top - kStripMargin);
-    int bottom = std::min(p.size.y, strip.top + strip.rows + kStripMargin);
+  int top = std::max(0, strip.top - kStripMargin);
+  int bottom = std::min(p.size.y, strip.top + strip.rows + kStripMargin);
+  // Even whole, the picture goes through svgStrip: it fills the size exactly,
+  // where the rasteriser alone would keep the aspect and fall a pixel or two short.
+  if (auto part = svgStrip(text, p.size.x, p.size.y, top, bottom - top)) {
+    drawn = rasteriseSvg(*part, {p.size.x, bottom - top});
     offset = strip.top - top;
-    if (auto part = svgStrip(text, p.size.x, p.size.y, top, bottom - top)) drawn = rasteriseSvg(*part, {p.size.x, bottom - top});
+  } else if (strip.rows == p.size.y) {
+    drawn = rasteriseSvg(text, p.size);  // a root it cannot read: the rasteriser may still manage
   }
   if (drawn && drawn->format->format != SDL_PIXELFORMAT_RGBA32) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);

@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "app/window/ad_overlay_drawer.h"
-#include "app/window/sdl_context.h"
+#include "app/window/screen_rects.h"
 #include "platform/engine.h"
 #include "platform/physics/camera.h"
 
 namespace app {
 
-using platform::MaskInteraction;
 using platform::RenderItem;
 using platform::RenderKind;
 using platform::RenderList;
@@ -18,28 +17,9 @@ using platform::RenderRegion;
 
 namespace {
 constexpr int kDotSize = 64;
+const SDL_FRect kWhole{0, 0, 1, 1};
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect out{0, 0, 0, 0};
-  if (!SDL_IntersectRect(&a, &b, &out)) out = {0, 0, 0, 0};
-  return out;
-}
-
-// The whole-pixel box around a few screen points, a pixel wider each way for smoothed edges.
-SDL_Rect boxAround(const SDL_FPoint* points, int count) {
-  float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
-  for (int i = 1; i < count; ++i) {
-    x0 = std::min(x0, points[i].x);
-    x1 = std::max(x1, points[i].x);
-    y0 = std::min(y0, points[i].y);
-    y1 = std::max(y1, points[i].y);
-  }
-  int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
-  int right = static_cast<int>(std::ceil(x1)) + 1, bottom = static_cast<int>(std::ceil(y1)) + 1;
-  return {left, top, right - left, bottom - top};
-}
 }  // namespace
 
 void spritesOf(const RenderList& list, std::vector<const platform::Sprite*>& out) {
@@ -75,7 +55,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, platform::Engine& engine)
 
 SceneDrawer::~SceneDrawer() {
   for (auto& [sprite, texture] : silhouettes_) SDL_DestroyTexture(texture);
-  if (dot_) SDL_DestroyTexture(dot_);
+  if (dot_.texture) SDL_DestroyTexture(dot_.texture);
   if (layers_.content) SDL_DestroyTexture(layers_.content);
   if (layers_.coverage) SDL_DestroyTexture(layers_.coverage);
 }
@@ -91,6 +71,21 @@ void SceneDrawer::draw() {
     silhouettesPixelsPerUnit_ = mapping_.pixelsPerUnit;
   }
 
+  const RenderList* list = nullptr;
+  if (auto* system = engine_.system<platform::RenderSystem>()) {
+    list = &system->build();
+    // A scene's new pictures are rasterised together, on several threads.
+    spritesOf(*list, missing_);
+    missing_.erase(std::remove_if(missing_.begin(), missing_.end(),
+                                  [&](const platform::Sprite* s) { return textures_.has(*s); }),
+                   missing_.end());
+    if (!missing_.empty()) textures_.prepare(missing_);
+    // The masked runs go into the layers before the screen is touched, so the
+    // screen is drawn in one go (a switch of target in between would cost a flush).
+    findMaskedRuns(*list);
+    if (!runs_.empty()) prepareLayers(*list, 0);
+  }
+
   platform::Color background{0, 0, 0, 1};
   if (platform::Camera* camera = platform::Camera::main(engine_)) background = camera->background;
   SDL_Color bg = toSdlColor(background);
@@ -99,27 +94,18 @@ void SceneDrawer::draw() {
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
 
-  if (auto* system = engine_.system<platform::RenderSystem>()) {
-    const RenderList& list = system->build();
-    // A scene's new pictures are rasterised together, on several threads.
-    spritesOf(list, missing_);
-    missing_.erase(std::remove_if(missing_.begin(), missing_.end(),
-                                  [&](const platform::Sprite* s) { return textures_.has(*s); }),
-                   missing_.end());
-    if (!missing_.empty()) textures_.prepare(missing_);
-
-    findMaskedRuns(list);
-    const std::size_t n = list.items.size();
+  if (list) {
+    const std::size_t n = list->items.size();
     std::size_t run = 0;
     for (std::size_t i = 0; i < n; ++i) {
       if (run < runs_.size() && runs_[run].first == i) {
-        if (!runs_[run].ready) prepareLayers(list, run);
-        composeRun(list, runs_[run]);
+        if (!runs_[run].ready) prepareLayers(*list, run);  // the layers were full
+        composeRun(*list, runs_[run]);
         i = runs_[run++].end - 1;
         continue;
       }
-      useClip(list, list.items[i].clip);
-      drawItem(list.items[i]);
+      useClip(*list, list->items[i].clip);
+      drawItem(list->items[i]);
     }
     stats_.items = static_cast<int>(n);
     stats_.layers = static_cast<int>(runs_.size());
@@ -128,19 +114,14 @@ void SceneDrawer::draw() {
   currentClip_ = -1;
   ad_->draw(engine_, renderer_, textures_, text_, output_);
   text_.endFrame();
+  textures_.endFrame();
 }
 
-bool SceneDrawer::sameMaskRule(const RenderList& list, const RenderItem& a, const RenderItem& b) const {
-  if (a.maskInteraction != b.maskInteraction || a.maskCount != b.maskCount) return false;
-  for (std::uint32_t i = 0; i < a.maskCount; ++i)
-    if (list.maskRefs[a.firstMask + i] != list.maskRefs[b.firstMask + i]) return false;
-  return true;
-}
-
-void SceneDrawer::drawCorners(SDL_Texture* texture, const SDL_FPoint* corners, const RenderRegion& uv,
-                              SDL_Color color) {
+void SceneDrawer::drawCorners(SDL_Texture* texture, const SDL_FRect& part, const SDL_FPoint* corners,
+                              const RenderRegion& uv, SDL_Color color) {
   // Texture rows run top down; the unit square's v runs bottom up.
-  const SDL_FPoint tex[4] = {{uv.u0, 1 - uv.v0}, {uv.u1, 1 - uv.v0}, {uv.u1, 1 - uv.v1}, {uv.u0, 1 - uv.v1}};
+  auto at = [&](float u, float v) { return SDL_FPoint{part.x + u * part.w, part.y + (1 - v) * part.h}; };
+  const SDL_FPoint tex[4] = {at(uv.u0, uv.v0), at(uv.u1, uv.v0), at(uv.u1, uv.v1), at(uv.u0, uv.v1)};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{corners[i], color, tex[i]};
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
@@ -161,11 +142,11 @@ void SceneDrawer::quadCorners(const platform::Mat4& world, const RenderRegion& r
   out[3] = onTarget(world.point({r.u0, r.v1, 0}));
 }
 
-void SceneDrawer::drawQuad(SDL_Texture* texture, const platform::Mat4& world, const RenderRegion& region,
+void SceneDrawer::drawQuad(const SpritePicture& picture, const platform::Mat4& world, const RenderRegion& region,
                            SDL_Color color) {
   SDL_FPoint corners[4];
   quadCorners(world, region, corners);
-  drawCorners(texture, corners, region, color);
+  drawCorners(picture.texture, picture.uv, corners, region, color);
 }
 
 void SceneDrawer::drawItem(const RenderItem& item) {
@@ -173,15 +154,15 @@ void SceneDrawer::drawItem(const RenderItem& item) {
     case RenderKind::Sprite:
     case RenderKind::Image: {
       if (!item.sprite) return;
-      SDL_Texture* picture = textures_.texture(*item.sprite);
+      const SpritePicture* picture = textures_.picture(*item.sprite);
       if (!picture) return;
-      drawQuad(picture, item.world, item.region, toSdlColor(item.color));
-      if (item.shine >= 0) drawShine(item, picture);
+      drawQuad(*picture, item.world, item.region, toSdlColor(item.color));
+      if (item.shine >= 0) drawShine(item, *picture);
       return;
     }
     case RenderKind::Particle: {
-      SDL_Texture* picture = item.sprite ? textures_.texture(*item.sprite) : dotTexture();
-      if (picture) drawQuad(picture, item.world, item.region, toSdlColor(item.color));
+      const SpritePicture* picture = item.sprite ? textures_.picture(*item.sprite) : dotTexture();
+      if (picture) drawQuad(*picture, item.world, item.region, toSdlColor(item.color));
       return;
     }
     case RenderKind::Text:
@@ -213,10 +194,10 @@ const TextRenderer::Line* SceneDrawer::textLine(const RenderItem& item, SDL_FPoi
 void SceneDrawer::drawText(const RenderItem& item) {
   SDL_FPoint corners[4];
   if (const TextRenderer::Line* line = textLine(item, corners))
-    drawCorners(line->texture, corners, RenderRegion{}, toSdlColor(item.color));
+    drawCorners(line->texture, kWhole, corners, RenderRegion{}, toSdlColor(item.color));
 }
 
-void SceneDrawer::drawShine(const RenderItem& item, SDL_Texture* picture) {
+void SceneDrawer::drawShine(const RenderItem& item, const SpritePicture& picture) {
   SDL_Texture* white = silhouette(*item.sprite, picture);
   if (!white) return;
   const RenderRegion& r = item.region;
@@ -289,134 +270,21 @@ void SceneDrawer::useClip(const RenderList& list, int clip) {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-bool SceneDrawer::ensureLayers() {
-  if (layersFailed_) return false;
-  if (layers_.content && layers_.size.x == output_.x && layers_.size.y == output_.y) return true;
+void SceneDrawer::forgetTextures() {
+  textures_.dropAll();
+  text_.dropAll();
+  for (auto& [sprite, texture] : silhouettes_) SDL_DestroyTexture(texture);
+  silhouettes_.clear();
+  if (dot_.texture) SDL_DestroyTexture(dot_.texture);
+  dot_ = {};
   if (layers_.content) SDL_DestroyTexture(layers_.content);
   if (layers_.coverage) SDL_DestroyTexture(layers_.coverage);
   layers_ = {};
-  auto target = [&] {
-    return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output_.x, output_.y);
-  };
-  layers_.content = target();
-  layers_.coverage = target();
-  layers_.size = output_;
-  if (!layers_.content || !layers_.coverage) {
-    engine_.log().error("sprite masks are not drawn: the renderer has no render targets (" + sdlError() + ")");
-    layersFailed_ = true;
-    return false;
-  }
-  SDL_SetTextureBlendMode(layers_.content, premultiplied_);
-  return true;
+  layersHold_ = false;
 }
 
-void SceneDrawer::findMaskedRuns(const RenderList& list) {
-  runs_.clear();
-  const SDL_Rect screen{0, 0, output_.x, output_.y};
-  const std::size_t n = list.items.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const RenderItem& item = list.items[i];
-    if (item.maskInteraction == MaskInteraction::None || item.maskCount == 0) continue;
-    MaskedRun r;
-    r.first = i;
-    r.end = i + 1;
-    while (r.end < n && sameMaskRule(list, item, list.items[r.end])) ++r.end;
-    for (std::size_t k = r.first; k < r.end; ++k) {
-      SDL_Rect b;
-      if (!itemBox(list.items[k], b)) continue;
-      if (list.items[k].clip >= 0) b = intersect(b, clipBox(list, list.items[k].clip));
-      SDL_UnionRect(&r.box, &b, &r.box);
-    }
-    r.box = intersect(r.box, screen);
-    if (r.box.w > 0 && r.box.h > 0) runs_.push_back(r);
-    i = r.end - 1;
-  }
-}
-
-void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
-  if (!ensureLayers()) {
-    for (std::size_t k = from; k < runs_.size(); ++k) runs_[k].ready = true;  // drawn uncut
-    return;
-  }
-  // Packs the runs, from this one on, into shelves of the layer targets until they are full.
-  std::size_t to = from;
-  int x = 0, y = 0, shelf = 0;
-  for (; to < runs_.size(); ++to) {
-    MaskedRun& r = runs_[to];
-    if (x + r.box.w > layers_.size.x) {
-      x = 0;
-      y += shelf;
-      shelf = 0;
-    }
-    if (y + r.box.h > layers_.size.y) break;
-    r.slot = {x, y, r.box.w, r.box.h};
-    x += r.box.w;
-    shelf = std::max(shelf, r.box.h);
-  }
-
-  // The masks' coverage of each run, in its slot.
-  setTarget(layers_.coverage);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  for (std::size_t k = from; k < to; ++k) {
-    const MaskedRun& r = runs_[k];
-    const RenderItem& lead = list.items[r.first];
-    SDL_RenderSetClipRect(renderer_, &r.slot);
-    SDL_RenderFillRect(renderer_, &r.slot);
-    offset_ = {float(r.slot.x - r.box.x), float(r.slot.y - r.box.y)};
-    for (std::uint32_t m = 0; m < lead.maskCount; ++m) {
-      const platform::RenderMask& mask = list.maskOf(lead, m);
-      if (!mask.sprite) continue;
-      if (SDL_Texture* t = textures_.texture(*mask.sprite)) drawQuad(t, mask.world, RenderRegion{}, {255, 255, 255, 255});
-    }
-  }
-
-  // Each run onto clear pixels in its slot, then cut by its coverage.
-  setTarget(layers_.content);
-  for (std::size_t k = from; k < to; ++k) {
-    const MaskedRun& r = runs_[k];
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderSetClipRect(renderer_, &r.slot);
-    SDL_RenderFillRect(renderer_, &r.slot);
-    offset_ = {float(r.slot.x - r.box.x), float(r.slot.y - r.box.y)};
-    for (std::size_t i = r.first; i < r.end; ++i) {
-      const RenderItem& item = list.items[i];
-      SDL_Rect cut = item.clip >= 0 ? intersect(r.box, clipBox(list, item.clip)) : r.box;
-      if (cut.w <= 0 || cut.h <= 0) continue;
-      cut.x += r.slot.x - r.box.x;
-      cut.y += r.slot.y - r.box.y;
-      SDL_RenderSetClipRect(renderer_, &cut);
-      drawItem(item);
-    }
-  }
-  offset_ = {0, 0};
-  for (std::size_t k = from; k < to; ++k) {
-    const MaskedRun& r = runs_[k];
-    bool inside = list.items[r.first].maskInteraction == MaskInteraction::VisibleInsideMask;
-    SDL_SetTextureBlendMode(layers_.coverage, inside ? keepInside_ : keepOutside_);
-    SDL_RenderSetClipRect(renderer_, &r.slot);
-    SDL_RenderCopy(renderer_, layers_.coverage, &r.slot, &r.slot);
-    runs_[k].ready = true;
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  setTarget(nullptr);
-}
-
-void SceneDrawer::composeRun(const RenderList& list, const MaskedRun& run) {
-  if (layersFailed_) {
-    // Without render targets a masked picture still shows, uncut, rather than vanishing.
-    for (std::size_t i = run.first; i < run.end; ++i) {
-      useClip(list, list.items[i].clip);
-      drawItem(list.items[i]);
-    }
-    return;
-  }
-  useClip(list, -1);
-  SDL_RenderCopy(renderer_, layers_.content, &run.slot, &run.box);
-}
-
-SDL_Texture* SceneDrawer::dotTexture() {
-  if (dot_) return dot_;
+const SpritePicture* SceneDrawer::dotTexture() {
+  if (dot_.texture) return &dot_;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   // A white disc that fades out towards its rim.
@@ -428,17 +296,18 @@ SDL_Texture* SceneDrawer::dotTexture() {
       float a = std::clamp((1.0f - d) * 2.5f, 0.0f, 1.0f);
       pixels[y * (s->pitch / 4) + x] = (std::uint32_t(channel(a)) << 24) | 0xffffffu;
     }
-  dot_ = SDL_CreateTextureFromSurface(renderer_, s);
+  dot_.texture = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
-  if (dot_) SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
-  return dot_;
+  if (!dot_.texture) return nullptr;
+  SDL_SetTextureBlendMode(dot_.texture, SDL_BLENDMODE_BLEND);
+  dot_.rect = {0, 0, kDotSize, kDotSize};
+  return &dot_;
 }
 
-SDL_Texture* SceneDrawer::silhouette(const platform::Sprite& sprite, SDL_Texture* picture) {
+SDL_Texture* SceneDrawer::silhouette(const platform::Sprite& sprite, const SpritePicture& picture) {
   auto it = silhouettes_.find(&sprite);
   if (it != silhouettes_.end()) return it->second;
-  int w = 0, h = 0;
-  SDL_QueryTexture(picture, nullptr, nullptr, &w, &h);
+  const int w = picture.rect.w, h = picture.rect.h;
   SDL_Texture* white = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   silhouettes_[&sprite] = white;
   if (!white) return nullptr;
@@ -449,9 +318,9 @@ SDL_Texture* SceneDrawer::silhouette(const platform::Sprite& sprite, SDL_Texture
   SDL_SetRenderTarget(renderer_, white);
   SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 0);
   SDL_RenderClear(renderer_);
-  SDL_SetTextureBlendMode(picture, silhouetteMode_);
-  SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
-  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(picture.texture, silhouetteMode_);
+  SDL_RenderCopy(renderer_, picture.texture, &picture.rect, nullptr);
+  SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(renderer_, previous);
   SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
   SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);

@@ -4,15 +4,18 @@
 // cut by scroll-view clips and sprite masks, then the ad interstitial on top.
 //
 // Masks: a run of items with the same mask rule is drawn into a slot of a
-// layer (a render target as big as the screen) and the masks' coverage into
-// the same slot of a second one; the slot is multiplied by that coverage
-// (visible inside) or by what it leaves uncovered (visible outside) and laid
-// onto the screen in the run's place in the draw order. The runs of a frame
-// are packed side by side into the layers and prepared together, because
-// every switch of render target costs the renderer a flush.
+// layer (a render target as big as the screen) and cut there: multiplied by
+// each mask's alpha (visible inside one mask) or by what each leaves
+// uncovered (visible outside), or, inside several masks, by their combined
+// coverage drawn first into the same slot of a second layer. The slot is then
+// laid onto the screen in the run's place in the draw order. The runs of a
+// frame are packed side by side into the layers and prepared together before
+// the screen is drawn, because every switch of render target costs a flush;
+// when they look exactly as last frame, the layers are used as they are.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -44,10 +47,17 @@ class SceneDrawer {
   TextRenderer& text() { return text_; }
   const ScreenMapping& mapping() const { return mapping_; }
 
+  // The layers' pixels were lost (the renderer reset its render targets):
+  // the next frame draws them again.
+  void forgetLayers();
+  // Every texture was lost (the renderer's device was reset): all are made again.
+  void forgetTextures();
+
   // What the last frame drew, for the benchmark and tests.
   struct Stats {
     int items = 0;
-    int layers = 0;     // masked runs composed through render targets
+    int layers = 0;        // masked runs composed through render targets
+    int reusedLayers = 0;  // 1 when the layers still held this frame's runs
     double pixels = 0;  // screen area of every quad drawn, masks and layers included
   };
   const Stats& stats() const { return stats_; }
@@ -60,20 +70,27 @@ class SceneDrawer {
   };
 
   void drawItem(const platform::RenderItem& item);
-  void drawQuad(SDL_Texture* texture, const platform::Mat4& world, const platform::RenderRegion& region,
+  void drawQuad(const SpritePicture& picture, const platform::Mat4& world, const platform::RenderRegion& region,
                 SDL_Color color);
-  // Corners in the order (u0, v0), (u1, v0), (u1, v1), (u0, v1).
-  void drawCorners(SDL_Texture* texture, const SDL_FPoint* corners, const platform::RenderRegion& uv,
-                   SDL_Color color);
+  // Corners in the order (u0, v0), (u1, v0), (u1, v1), (u0, v1); `part` is
+  // where the picture is in the texture (0..1).
+  void drawCorners(SDL_Texture* texture, const SDL_FRect& part, const SDL_FPoint* corners,
+                   const platform::RenderRegion& uv, SDL_Color color);
   void quadCorners(const platform::Mat4& world, const platform::RenderRegion& region, SDL_FPoint* out) const;
   void drawText(const platform::RenderItem& item);
   // The label's texture and its four screen corners; nullptr when there is nothing to draw.
   const TextRenderer::Line* textLine(const platform::RenderItem& item, SDL_FPoint* corners);
-  void drawShine(const platform::RenderItem& item, SDL_Texture* picture);
+  void drawShine(const platform::RenderItem& item, const SpritePicture& picture);
+  // How a run is cut: not at all (no mask reaches it), by drawing each mask
+  // onto its slot (outside masks, or inside a single unturned one), or by
+  // the masks' coverage drawn first into the second layer (inside several).
+  enum class Cut { None, EachMask, Coverage };
   struct MaskedRun {
     std::size_t first = 0, end = 0;  // items
-    SDL_Rect box{0, 0, 0, 0};        // on the screen
-    SDL_Rect slot{0, 0, 0, 0};       // in the layers
+    std::size_t firstMask = 0, maskCount = 0;  // into runMasks_
+    SDL_Rect box{0, 0, 0, 0};   // on the screen
+    SDL_Rect slot{0, 0, 0, 0};  // in the layers
+    Cut cut = Cut::EachMask;
     bool ready = false;
   };
   void findMaskedRuns(const platform::RenderList& list);
@@ -91,8 +108,11 @@ class SceneDrawer {
   // Switches the render target; its clip starts empty.
   void setTarget(SDL_Texture* target);
   bool ensureLayers();
-  SDL_Texture* dotTexture();
-  SDL_Texture* silhouette(const platform::Sprite& sprite, SDL_Texture* picture);
+  // What the masked runs look like, to tell whether the layers still hold them.
+  void sign(const platform::RenderList& list, std::vector<std::uint32_t>& out) const;
+  const SpritePicture* dotTexture();
+  // The picture in white with its own alpha: what a glint lights up.
+  SDL_Texture* silhouette(const platform::Sprite& sprite, const SpritePicture& picture);
 
   SDL_Renderer* renderer_;
   platform::Engine& engine_;
@@ -102,7 +122,7 @@ class SceneDrawer {
   ScreenMapping mapping_;
   SDL_Point output_{0, 0};
   Layers layers_;
-  SDL_Texture* dot_ = nullptr;
+  SpritePicture dot_;
   std::unordered_map<const platform::Sprite*, SDL_Texture*> silhouettes_;
   float silhouettesPixelsPerUnit_ = 0;
   SDL_BlendMode keepInside_, keepOutside_, premultiplied_, silhouetteMode_;
@@ -110,7 +130,10 @@ class SceneDrawer {
   bool layersFailed_ = false;
   std::vector<const platform::Sprite*> missing_;
   std::vector<MaskedRun> runs_;
+  std::vector<const platform::RenderMask*> runMasks_;
   SDL_FPoint offset_{0, 0};  // from the screen to the current target (a layer slot)
+  std::vector<std::uint32_t> signature_, lastSignature_;
+  bool layersHold_ = false;  // the layers hold the runs that lastSignature_ describes
   Stats stats_;
 };
 

@@ -29,6 +29,15 @@ SdlContext::SdlContext(bool offscreen) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error("cannot start SDL video: " + sdlError());
+  // Without a display SDL falls back to drawing nowhere; a window nobody can see is an error,
+  // unless the environment asked for exactly that.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!offscreen && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(asked && SDL_strcmp(asked, driver) == 0)) {
+    SDL_Quit();
+    throw std::runtime_error("there is no display to open the window on; --headless plays without one");
+  }
   if (TTF_Init() != 0) {
     std::string why = sdlError();
     SDL_Quit();

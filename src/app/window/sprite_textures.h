@@ -1,10 +1,16 @@
 #pragma once
 // The sprites' pictures as textures: each SVG is rasterised when it is first
 // drawn, at the window's pixels per world unit, and kept until the window's
-// pixel density changes. One texture per sprite and size.
+// pixel density changes. One picture per sprite and size.
+//
+// Most pictures share a few big atlas pages, so a scene of many sprites is
+// drawn with few texture changes (each change costs the renderer a batch).
+// Pictures too big for that (backdrops) get a texture of their own, freed
+// when they have not been drawn for a while.
 
 #include <SDL.h>
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +23,13 @@ namespace app {
 
 class RasterBatch;
 
+// Where a sprite's picture is: a texture and the part of it that holds the picture.
+struct SpritePicture {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect rect{0, 0, 0, 0};  // pixels of the texture
+  SDL_FRect uv{0, 0, 1, 1};   // the same, in 0..1 of the texture
+};
+
 class SpriteTextures {
  public:
   SpriteTextures(SDL_Renderer* renderer, platform::Engine& engine);
@@ -24,7 +37,7 @@ class SpriteTextures {
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-  // Screen pixels per world unit. A change drops every texture; each is made
+  // Screen pixels per world unit. A change drops every picture; each is made
   // again at the new size when it is next drawn.
   void setPixelsPerUnit(float pixelsPerUnit);
   float pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -32,32 +45,51 @@ class SpriteTextures {
 
   // The picture of a sprite; nullptr when its file cannot be read or drawn
   // (one error line per sprite).
-  SDL_Texture* texture(const platform::Sprite& sprite);
+  const SpritePicture* picture(const platform::Sprite& sprite);
   // Whether the sprite was rasterised (or found broken) at the current size.
-  bool has(const platform::Sprite& sprite) const { return textures_.count(&sprite) != 0; }
+  bool has(const platform::Sprite& sprite) const { return entries_.count(&sprite) != 0; }
   // Rasterises these sprites at once, on several threads, so a new scene's
   // first frame does not wait on one picture after another.
   void prepare(const std::vector<const platform::Sprite*>& sprites);
   // Takes the pictures of a batch made at the current density (others are dropped).
   void adopt(RasterBatch& batch);
+  // Frees the own textures of pictures not drawn for a while; once a frame.
+  void endFrame();
+  // Frees every picture; each is made again when next drawn.
+  void dropAll() { clear(); }
 
   // The pixel size a sprite is rasterised at for the current density.
   SDL_Point pixelSize(const platform::Sprite& sprite) const;
-  std::size_t size() const { return textures_.size(); }
+  std::size_t size() const { return entries_.size(); }
+  std::size_t atlasPages() const { return pages_.size(); }
 
  private:
   struct Entry {
+    SpritePicture picture;
+    bool broken = false;
+    bool ownTexture = false;
+    long long lastDrawn = 0;
+  };
+  struct Page {
     SDL_Texture* texture = nullptr;
-    SDL_Point size{0, 0};
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
   };
   void clear();
+  void clearAtlas();
+  void store(const platform::Sprite& sprite, SDL_Surface* surface, Entry& entry);
+  // A place for w x h pixels (padding included) on some page; false when the pages are full.
+  bool place(int w, int h, std::size_t& page, SDL_Point& at);
 
   SDL_Renderer* renderer_;
   platform::Engine& engine_;
   float pixelsPerUnit_ = 100;
   int maxTextureSize_ = 4096;
-  std::unordered_map<const platform::Sprite*, Entry> textures_;
+  int pageSize_ = 4096;
+  long long frame_ = 0;
+  std::unordered_map<const platform::Sprite*, Entry> entries_;
+  std::vector<Page> pages_;
   std::vector<const platform::Sprite*> one_;
+  std::vector<std::uint32_t> padded_;  // a picture with its edge pixels repeated around it
 };
 
 }  // namespace app

@@ -31,8 +31,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, platform::Log& log) : rendere
 }
 
 TextRenderer::~TextRenderer() {
-  for (auto& [key, line] : lines_)
-    if (line.texture) SDL_DestroyTexture(line.texture);
+  dropAll();
   if (font_) TTF_CloseFont(font_);
 }
 
@@ -67,6 +66,12 @@ const TextRenderer::Line* TextRenderer::render(const std::string& text, int line
   SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
   return &line;
+}
+
+void TextRenderer::dropAll() {
+  for (auto& [key, line] : lines_)
+    if (line.texture) SDL_DestroyTexture(line.texture);
+  lines_.clear();
 }
 
 void TextRenderer::endFrame() {

@@ -36,6 +36,8 @@ class TextRenderer {
   const Line* render(const std::string& text, int lineHeight, int alignment);
   // Drops what was not drawn for a while; called once a frame.
   void endFrame();
+  // Drops every text texture; each is made again when next drawn.
+  void dropAll();
   std::size_t size() const { return lines_.size(); }
 
  private:

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/window/front_end.h"
@@ -83,12 +84,14 @@ class Shot {
 class RenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = fs::temp_directory_path() / "party-window-render";
+    // Each test may run in a process of its own, side by side with the others.
+    dir_ = fs::temp_directory_path() / ("party-window-render-" + std::to_string(std::random_device()()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     for (const char* size : {"1280x720", "2400x1080", "1024x768"}) {
       fs::path script = dir_ / (std::string(size) + ".script");
-      std::ofstream(script) << "wait 1\nshot " << (dir_ / (std::string(size) + ".png")).string() << "\n";
+      std::ofstream(script) << "wait 0.25\nshot " << (dir_ / (std::string(size) + "-glint.png")).string()
+                            << "\nwait 0.75\nshot " << (dir_ / (std::string(size) + ".png")).string() << "\n";
       std::ostringstream out, err;
       int status = app::runParty({"--headless", "--size", size, "--script", script.string()}, out, err, kFixture,
                                  (dir_ / "data").string());
@@ -115,7 +118,7 @@ fs::path RenderTest::dir_;
 std::string RenderTest::skipReason_;
 std::string RenderTest::runLog_;
 
-TEST_F(RenderTest, MasksCutBothWaysTheDoorNarrowsAndTheBarFillsHalf) {
+TEST_F(RenderTest, MasksCutBothWaysTheDoorNarrowsTheBarFillsHalfAndAViewportClips) {
   Shot s = shot("1280x720");
   ASSERT_TRUE(s.loaded()) << runLog_;
   struct Case {
@@ -134,10 +137,28 @@ TEST_F(RenderTest, MasksCutBothWaysTheDoorNarrowsAndTheBarFillsHalf) {
       {"the filled half of the bar", -0.1f, -3.5f, kFill},
       {"the bar's far left end", -2.9f, -3.5f, kFill},
       {"the empty half of the bar", 0.1f, -3.5f, kEmpty},
+      {"the bar's far right end", 2.95f, -3.5f, kEmpty},
+      {"inside only the left of two masks", 1.45f, -1.5f, kWindow},
+      {"inside only the right of two masks", 3.55f, -1.5f, kWindow},
+      {"inside neither of two masks", 2.5f, -2.6f, kBackdrop},
+      {"a scroll view's content inside its viewport", 6.5f, -4.2f, kFill},
+      {"its content left of the viewport, cut off", 4.7f, -4.2f, kBackdrop},
+      {"its content right of the viewport, cut off", 8.2f, -4.2f, kBackdrop},
   };
   for (const Case& c : cases)
     EXPECT_TRUE(near(s.at(c.x, c.y), c.expected)) << c.what << " at (" << c.x << ", " << c.y << ") is "
                                                   << s.at(c.x, c.y) << ", expected " << c.expected;
+}
+
+TEST_F(RenderTest, AGlintCrossesAMaskedPicture) {
+  Shot s = shot("1280x720-glint");
+  ASSERT_TRUE(s.loaded()) << runLog_;
+  // Halfway through its sweep the glint is at the wall's middle, and only there.
+  Rgb middle = s.at(-5, 3.25f), side = s.at(-6.2f, 3.25f);
+  EXPECT_TRUE(near(side, kWall)) << side;
+  EXPECT_GT(middle.g, kWall.g + 60) << "the glint lightens the wall: " << middle;
+  EXPECT_TRUE(near(s.at(-5, 2), kBackdrop)) << "the hole stays a hole under the glint";
+  EXPECT_TRUE(near(Shot(dir_ / "1280x720.png").at(-5, 3.25f), kWall)) << "the glint has passed";
 }
 
 TEST_F(RenderTest, TextAndParticlesShow) {
@@ -164,6 +185,37 @@ TEST_F(RenderTest, EveryScreenShapeIsFilledToItsEdges) {
     EXPECT_TRUE(near(s.at(-5, 0.8f), kWall)) << size << ": the wall is " << s.at(-5, 0.8f);
     EXPECT_TRUE(near(s.at(-0.1f, -3.5f), kFill) && near(s.at(0.1f, -3.5f), kEmpty)) << size << ": the fill edge";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The window's own path (window, real-time loop, sound, screenshots through
+// the window) on SDL's off-screen driver, which the environment asks for.
+TEST(WindowRun, PlaysAScriptInTheWindowAndShootsWhatItShows) {
+  fs::path dir = fs::temp_directory_path() / ("party-window-run-" + std::to_string(std::random_device()()));
+  fs::create_directories(dir);
+  fs::path script = dir / "run.script";
+  std::ofstream(script) << "wait 0.1\nshot " << (dir / "window.png").string() << "\n";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::ostringstream out, err;
+  int status = app::runParty({"--size", "640x360", "--script", script.string()}, out, err, kFixture,
+                             (dir / "data").string());
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
+  if (err.str().find("cannot open a window") != std::string::npos) GTEST_SKIP() << err.str();
+  EXPECT_EQ(status, 0) << out.str() << err.str();
+  EXPECT_NE(out.str().find("first frame drawn"), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("no sound device"), std::string::npos) << "the dummy sound device opens";
+  Shot s(dir / "window.png");
+  ASSERT_TRUE(s.loaded()) << out.str() << err.str();
+  EXPECT_EQ(s.width(), 640);
+  EXPECT_EQ(s.height(), 360);
+  EXPECT_TRUE(near(s.at(-5, 2), kBackdrop)) << s.at(-5, 2);
+  EXPECT_TRUE(near(s.at(-5, 0.8f), kWall)) << s.at(-5, 0.8f);
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,0 +1,172 @@
+// The mixer device on SDL's dummy sound driver (it plays in real time into
+// nothing): what waits for the mixer to open, the global volume over every
+// voice, looping, and a machine with no sound device.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/window/mixer_audio.h"
+#include "app/window/sdl_context.h"
+#include "platform/media/audio_system.h"
+#include "platform/media/wav.h"
+#include "support/probe.h"
+
+namespace {
+
+// A mono 16-bit tone of this many seconds.
+std::string toneWav(double seconds) {
+  const int rate = 22050;
+  const auto frames = static_cast<std::uint32_t>(seconds * rate);
+  std::string w;
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>(v >> (8 * i) & 255));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    w.push_back(static_cast<char>(v & 255));
+    w.push_back(static_cast<char>(v >> 8));
+  };
+  w += "RIFF";
+  u32(36 + frames * 2);
+  w += "WAVEfmt ";
+  u32(16);
+  u16(1);  // PCM
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  w += "data";
+  u32(frames * 2);
+  for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>((i / 25) % 2 ? 8000 : -8000));
+  return w;
+}
+
+class MixerAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    try {
+      sdl = std::make_unique<app::SdlContext>(true);
+    } catch (const std::runtime_error& e) {
+      GTEST_SKIP() << "SDL does not start here: " << e.what();
+    }
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    game.files["sounds/short.wav"] = toneWav(0.05);
+    game.files["sounds/long.wav"] = toneWav(2.0);
+    shortClip = clip("short");
+    longClip = clip("long");
+    mixer = app::installMixerAudio(game.engine);
+    ASSERT_NE(mixer, nullptr);
+  }
+  void TearDown() override {
+    game.engine.system<platform::AudioSystem>()->setDevice(nullptr);  // before the mixer closes
+    sdl.reset();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
+  platform::AudioClip clip(const std::string& name) {
+    platform::AudioClip c;
+    c.name = name;
+    c.path = "sounds/" + name + ".wav";
+    c.format = platform::readWavHeader(game.files[c.path]);
+    return c;
+  }
+  // Log lines holding this text.
+  std::size_t linesWith(const std::string& text) const {
+    std::size_t n = 0;
+    for (const platform::LogLine& l : game.engine.log().lines()) n += l.text.find(text) != std::string::npos;
+    return n;
+  }
+  int volumeOf(platform::VoiceId voice) {
+    int ch = mixer->channelOf(voice);
+    return ch < 0 ? -1 : Mix_Volume(ch, -1);
+  }
+
+  testing_support::TestGame game;
+  std::unique_ptr<app::SdlContext> sdl;
+  app::MixerAudio* mixer = nullptr;
+  platform::AudioClip shortClip, longClip;
+};
+
+TEST_F(MixerAudioTest, SoundsAskedForBeforeTheMixerOpensStartWithIt) {
+  EXPECT_EQ(game.engine.system<platform::AudioSystem>()->device(), mixer);
+  mixer->play(1, longClip, 1, false);
+  mixer->play(2, longClip, 1, true);
+  mixer->play(3, longClip, 1, false);
+  mixer->stop(3);
+  mixer->play(4, shortClip, 1, false);
+  mixer->pause(2);
+  SDL_Delay(80);  // longer than the short clip: it would have ended by now
+  ASSERT_TRUE(mixer->open(*sdl));
+  EXPECT_GE(mixer->channelOf(1), 0);
+  EXPECT_GE(mixer->channelOf(2), 0);
+  EXPECT_EQ(Mix_Paused(mixer->channelOf(2)), 1);
+  EXPECT_EQ(mixer->channelOf(3), -1) << "it was stopped while it waited";
+  EXPECT_EQ(mixer->channelOf(4), -1) << "it would have ended while it waited";
+}
+
+TEST_F(MixerAudioTest, TheGlobalVolumeScalesEveryVoiceAtOnce) {
+  ASSERT_TRUE(mixer->open(*sdl));
+  mixer->play(1, longClip, 1.0f, true);
+  mixer->play(2, longClip, 0.5f, true);
+  struct Case {
+    float master;
+    int first, second;
+  };
+  for (Case c : {Case{1, 128, 64}, Case{0.5f, 64, 32}, Case{0, 0, 0}, Case{1, 128, 64}}) {
+    mixer->setMasterVolume(c.master);
+    EXPECT_EQ(volumeOf(1), c.first) << "master " << c.master;
+    EXPECT_EQ(volumeOf(2), c.second) << "master " << c.master;
+  }
+  mixer->setVolume(2, 0.25f);
+  EXPECT_EQ(volumeOf(2), 32);
+  // A voice started later is heard at the global volume too.
+  mixer->setMasterVolume(0.5f);
+  mixer->play(3, longClip, 1.0f, false);
+  EXPECT_EQ(volumeOf(3), 64);
+}
+
+TEST_F(MixerAudioTest, ALoopingVoiceOutlastsItsClipAndAPlainOneEnds) {
+  ASSERT_TRUE(mixer->open(*sdl));
+  mixer->play(1, shortClip, 1, true);
+  mixer->play(2, shortClip, 1, false);
+  SDL_Delay(300);
+  EXPECT_GE(mixer->channelOf(1), 0);
+  EXPECT_EQ(mixer->channelOf(2), -1);
+  mixer->stop(1);
+  EXPECT_EQ(mixer->channelOf(1), -1);
+  // Calls for voices that ended or never were change nothing.
+  mixer->setVolume(2, 0.3f);
+  mixer->pause(99);
+  mixer->resume(99);
+  mixer->stop(99);
+}
+
+TEST_F(MixerAudioTest, AMachineWithoutSoundRunsSilentlyWithOneInfoLine) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+  mixer->play(1, longClip, 1, true);
+  EXPECT_FALSE(mixer->open(*sdl));
+  EXPECT_FALSE(mixer->open(*sdl)) << "asked again, it stays silent";
+  EXPECT_EQ(linesWith("no sound device"), 1u);
+  EXPECT_EQ(game.engine.log().errorCount(), 0u);
+  mixer->play(2, longClip, 1, false);
+  EXPECT_EQ(mixer->channelOf(1), -1);
+  EXPECT_EQ(mixer->channelOf(2), -1);
+}
+
+TEST_F(MixerAudioTest, AClipThatCannotBeReadIsOneErrorLine) {
+  ASSERT_TRUE(mixer->open(*sdl));
+  platform::AudioClip missing = shortClip;
+  missing.name = "gone";
+  missing.path = "sounds/gone.wav";
+  mixer->play(1, missing, 1, false);
+  mixer->play(2, missing, 1, false);
+  EXPECT_EQ(linesWith("cannot read the sound 'gone'"), 1u);
+  EXPECT_EQ(mixer->channelOf(1), -1);
+}
+
+}  // namespace
