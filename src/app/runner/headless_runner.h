@@ -2,6 +2,7 @@
 // The headless runner: the whole game, frame by frame at a fixed rate, as
 // fast as the machine allows, optionally driven by a script.
 
+#include <cassert>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -40,7 +41,11 @@ class Runner {
   bool prepare(const RunnerHooks& hooks = {});
   // Plays until the script ends, --seconds run out, or the game quits.
   int run(const RunnerHooks& hooks = {});
-  platform::Engine& engine() { return *engine_; }
+  // Only after prepare() has made the engine.
+  platform::Engine& engine() {
+    assert(engine_ && "Runner::engine() before prepare()");
+    return *engine_;
+  }
   int status() const { return status_; }
 
  private:

@@ -75,10 +75,11 @@ void SceneDrawer::draw() {
   if (auto* system = engine_.system<platform::RenderSystem>()) {
     list = &system->build();
     // A scene's new pictures are rasterised together, on several threads.
-    spritesOf(*list, missing_);
-    missing_.erase(std::remove_if(missing_.begin(), missing_.end(),
-                                  [&](const platform::Sprite* s) { return textures_.has(*s); }),
-                   missing_.end());
+    missing_.clear();
+    for (const RenderItem& item : list->items)
+      if (item.sprite && !textures_.has(*item.sprite)) missing_.push_back(item.sprite);
+    for (const platform::RenderMask& mask : list->masks)
+      if (mask.sprite && !textures_.has(*mask.sprite)) missing_.push_back(mask.sprite);
     if (!missing_.empty()) textures_.prepare(missing_);
     // The masked runs go into the layers before the screen is touched, so the
     // screen is drawn in one go (a switch of target in between would cost a flush).

@@ -7,7 +7,38 @@
 
 #include <stdexcept>
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace app {
+
+namespace {
+// On a desktop without sound, the sound library under SDL prints a page of
+// its own complaints to stderr while SDL looks for a device; SDL's answer
+// (SDL_GetError) says what matters in one line. This keeps stderr quiet meanwhile.
+class QuietStderr {
+ public:
+#if defined(__linux__) && !defined(__ANDROID__)
+  QuietStderr() {
+    int nowhere = open("/dev/null", O_WRONLY);
+    if (nowhere < 0) return;
+    saved_ = dup(STDERR_FILENO);
+    if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_ = -1;
+#endif
+};
+}  // namespace
 
 std::string sdlError() {
   const char* e = SDL_GetError();
@@ -59,6 +90,7 @@ SdlContext::~SdlContext() {
 
 bool SdlContext::startAudio(std::string& reason) {
   if (audio_) return true;
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     reason = sdlError();
     return false;
