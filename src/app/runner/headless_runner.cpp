@@ -167,18 +167,25 @@ int Runner::run(const RunnerHooks& hooks) {
   return status_;
 }
 
-int runHeadless(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                const std::string& defaultAssets, const std::string& defaultDataDir) {
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::ostream& err,
+                                        const std::string& defaultAssets, const std::string& defaultDataDir) {
   Options options;
   try {
     options = parseOptions(args);
   } catch (const std::invalid_argument& e) {
     err << "party: " << e.what() << "\n" << usage();
-    return kExitBadInput;
+    return std::nullopt;
   }
   if (options.assets.empty()) options.assets = defaultAssets;
   if (options.dataDir.empty()) options.dataDir = defaultDataDir;
-  Runner runner(options, out, err);
+  return options;
+}
+
+int runHeadless(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const std::string& defaultAssets, const std::string& defaultDataDir) {
+  auto options = parseCommandLine(args, err, defaultAssets, defaultDataDir);
+  if (!options) return kExitBadInput;
+  Runner runner(*options, out, err);
   if (!runner.prepare()) return runner.status();
   return runner.run();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,12 @@ class Runner {
   int status_ = kExitOk;
 };
 
-// The whole of `party --headless`: parse, prepare, run.
+// The options of a command line, with the front end's defaults filled in;
+// nullopt (with the reason and the usage written to err) when they are wrong.
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::ostream& err,
+                                        const std::string& defaultAssets, const std::string& defaultDataDir);
+
+// The whole of `party --headless` without drawing: parse, prepare, run.
 int runHeadless(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                 const std::string& defaultAssets, const std::string& defaultDataDir);
 

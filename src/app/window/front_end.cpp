@@ -139,16 +139,9 @@ int runOffscreen(const Options& options, std::ostream& out, std::ostream& err) {
 int runParty(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
              const std::string& defaultAssets, const std::string& defaultDataDir) {
   const Clock::time_point launched = Clock::now();
-  Options options;
-  try {
-    options = parseOptions(args);
-  } catch (const std::invalid_argument& e) {
-    err << "party: " << e.what() << "\n" << usage();
-    return kExitBadInput;
-  }
-  if (options.assets.empty()) options.assets = defaultAssets;
-  if (options.dataDir.empty()) options.dataDir = defaultDataDir;
-  return options.headless ? runOffscreen(options, out, err) : runWindow(options, out, err, launched);
+  auto options = parseCommandLine(args, err, defaultAssets, defaultDataDir);
+  if (!options) return kExitBadInput;
+  return options->headless ? runOffscreen(*options, out, err) : runWindow(*options, out, err, launched);
 }
 
 }  // namespace app
