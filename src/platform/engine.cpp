@@ -276,9 +276,9 @@ void Engine::reparented(SceneObject& object) {
 // ---------------------------------------------------------------- activation
 
 void Engine::attachComponent(SceneObject& object, std::shared_ptr<Component> component) {
-  component->object_ = &object;
-  if (!component->type_) component->type_ = registry_.find(typeid(*component));
   Component& c = *component;
+  c.object_ = &object;
+  if (!c.type_) c.type_ = registry_.find(typeid(c));
   object.components_.push_back(std::move(component));
   // An object still being built (not yet in the scene) is told when it is adopted.
   if (object.removed_ || !object.attached_ || !object.activeInHierarchy()) return;
