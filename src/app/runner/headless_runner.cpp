@@ -160,7 +160,7 @@ int Runner::run(const RunnerHooks& hooks) {
     if (options_.seconds && engine.clock().time + 1e-9 >= *options_.seconds) break;
     if (engine.quitRequested()) break;
     if (hooks.keepRunning && !hooks.keepRunning()) break;
-    if (!scripted && !options_.seconds && !hooks.keepRunning && !options_.autoplay) break;
+    if (!scripted && !options_.seconds && !hooks.keepRunning) break;
     engine.frame(hooks.frameSeconds ? hooks.frameSeconds(options_) : dt);
     if (hooks.afterFrame) hooks.afterFrame(engine);
   }

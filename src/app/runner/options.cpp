@@ -37,7 +37,7 @@ double parseSeconds(const std::string& option, const std::string& text) {
 std::string usage() {
   return "usage: party [--headless] [--fullscreen] [--size WxH] [--fps N] [--seed N]\n"
          "             [--assets DIR] [--data-dir DIR] [--scene INDEX|NAME] [--seconds S]\n"
-         "             [--script FILE] [--log FILE] [--autoplay]\n";
+         "             [--script FILE] [--log FILE]\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -50,7 +50,6 @@ Options parseOptions(const std::vector<std::string>& args) {
     };
     if (a == "--headless") o.headless = true;
     else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--autoplay") o.autoplay = true;
     else if (a == "--fps") o.fps = static_cast<int>(parseInteger(a, value(), 1, 1000));
     else if (a == "--seed") o.seed = static_cast<std::uint32_t>(parseInteger(a, value(), 0, UINT32_MAX));
     else if (a == "--assets") o.assets = value();

@@ -19,7 +19,6 @@ struct Options {
   std::string script;
   std::string logFile;             // empty: standard output
   int width = 1280, height = 720;
-  bool autoplay = false;
 };
 
 // Parses the arguments after the program name. Throws std::invalid_argument
