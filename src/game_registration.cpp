@@ -5,10 +5,26 @@
 #include "platform/register_platform.h"
 #include "platform/registry.h"
 #include "shell/register_shell.h"
+#include "stages/baking/register_baking.h"
+#include "stages/bath/register_bath.h"
+#include "stages/creaming/register_creaming.h"
+#include "stages/decoration/register_decoration.h"
+#include "stages/dressup/register_dressup.h"
+#include "stages/gift/register_gift.h"
+#include "stages/kit/register_kit.h"
+#include "stages/mixing/register_mixing.h"
 
 void registerAllComponents(platform::ComponentRegistry& registry) {
   platform::registerPlatformComponents(registry);
   registerFeedbackComponents(registry);
   registerInputComponents(registry);
   registerShellComponents(registry);
+  registerKitComponents(registry);
+  registerBathComponents(registry);
+  registerDressupComponents(registry);
+  registerMixingComponents(registry);
+  registerBakingComponents(registry);
+  registerCreamingComponents(registry);
+  registerDecorationComponents(registry);
+  registerGiftComponents(registry);
 }

@@ -686,6 +686,15 @@ fx bg_three bg_rv gain -6 reverb 30 50 50 100 0 -6
 fx bg_rv bg_loop trim "${LOOP}s" "${LOOP}s"
 finish_loop bg_loop bgs_party
 
+# ---------------------------------------------------------------- stages
+# Each stage keeps its own recipes in tools/sounds/<stage>.sh, written with
+# the helpers above.
+for recipe in "$ROOT"/tools/sounds/*.sh; do
+    [[ -f "$recipe" ]] || continue
+    # shellcheck source=/dev/null
+    source "$recipe"
+done
+
 # ---------------------------------------------------------------- install
 mkdir -p "$OUT"
 changed=0 same=0

@@ -1,0 +1,5 @@
+#include "stages/baking/register_baking.h"
+
+#include "platform/registry.h"
+
+void registerBakingComponents(platform::ComponentRegistry& r) { (void)r; }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+void registerCreamingComponents(platform::ComponentRegistry& registry);

@@ -1,0 +1,142 @@
+#include "stages/kit/stage_hint.h"
+
+#include "platform/engine.h"
+#include "platform/physics/input.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "platform/tween/tween.h"
+
+using namespace platform;
+
+namespace kit {
+
+namespace {
+
+constexpr int kPasses = 2;  // taps or carries in one nudge
+constexpr float kAppear = 0.25f;
+
+bool fingerOnScreen(Engine& engine) {
+  const Input* input = Input::find(engine);
+  if (!input) return false;
+  if (input->pointerHeld()) return true;
+  for (const Touch& t : input->touches())
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled) return true;
+  return false;
+}
+
+bool pressedThisFrame(Engine& engine) {
+  const Input* input = Input::find(engine);
+  if (!input) return false;
+  if (input->pointerWentDown()) return true;
+  for (const Touch& t : input->touches())
+    if (t.phase == TouchPhase::Began) return true;
+  return false;
+}
+
+StageHint* sceneHint(Engine& engine) { return engine.findComponent<StageHint>(); }
+
+}  // namespace
+
+void StageHint::point(Engine& engine, SceneObject& target) {
+  if (StageHint* h = sceneHint(engine)) h->aim(target, std::nullopt, false);
+}
+void StageHint::point(Engine& engine, SceneObject& target, Vec3 goal) {
+  if (StageHint* h = sceneHint(engine)) h->aim(target, goal, false);
+}
+void StageHint::pointNow(Engine& engine, SceneObject& target) {
+  if (StageHint* h = sceneHint(engine)) h->aim(target, std::nullopt, true);
+}
+void StageHint::pointNow(Engine& engine, SceneObject& target, Vec3 goal) {
+  if (StageHint* h = sceneHint(engine)) h->aim(target, goal, true);
+}
+void StageHint::clear(Engine& engine) {
+  if (StageHint* h = sceneHint(engine)) {
+    h->stopNudge();
+    h->target_ = {};
+  }
+}
+
+void StageHint::start() {
+  if (SceneObject* h = hand.get()) h->setActive(false);
+}
+
+void StageHint::aim(SceneObject& target, std::optional<Vec3> goal, bool now) {
+  stopNudge();
+  target_ = &target;
+  goal_ = goal;
+  const bool first = !pointedBefore_;
+  pointedBefore_ = true;
+  dueAt_ = engine().clock().time + ((now || first) ? 0.0 : idleSeconds);
+}
+
+void StageHint::stopNudge() {
+  if (showing_) stopSequences();
+  showing_ = false;
+  if (SceneObject* h = hand.get()) h->setActive(false);
+}
+
+void StageHint::disabled() { stopNudge(); }
+
+void StageHint::update() {
+  const double now = engine().clock().time;
+  if (!target_) {
+    if (showing_) stopNudge();
+    return;
+  }
+  if (showing_) {
+    if (pressedThisFrame(engine())) {
+      stopNudge();
+      dueAt_ = now + idleSeconds;
+    }
+    return;
+  }
+  if (now + 1e-6 < dueAt_ || fingerOnScreen(engine()) || !hand) return;
+  showing_ = true;
+  startSequence(nudge());
+}
+
+Sequence StageHint::nudge() {
+  SceneObject& h = *hand;
+  SceneObject& target = *target_;
+  const Vec3 rest = h.localScale();
+  h.setActive(true);
+  if (goal_)
+    co_await dragNudge(h, target.position(), *goal_);
+  else
+    co_await tapNudge(h, target);
+  h.setActive(false);
+  h.setLocalScale(rest);
+  showing_ = false;
+  dueAt_ = engine().clock().time + idleSeconds;
+}
+
+Sequence StageHint::tapNudge(SceneObject& h, SceneObject& target) {
+  const Vec3 rest = h.localScale();
+  Vec3 at = target.position();
+  h.setPosition({at.x, at.y, h.position().z});
+  h.setLocalScale(rest * 0.2f);
+  co_await tween::scale(h, rest, kAppear).ease(Ease::OutBack).finished();
+  for (int pass = 0; pass < kPasses; ++pass) {
+    co_await tween::scale(h, rest * 0.82f, 0.18f).ease(Ease::InOutSine).finished();
+    if (target_.get() == &target) tween::punchScale(target, {0.12f, 0.12f, 0}, 0.5f, 6, 0.6f);
+    co_await tween::scale(h, rest, 0.18f).ease(Ease::InOutSine).finished();
+    co_await wait(0.35);
+  }
+  co_await tween::scale(h, rest * 0.2f, kAppear).ease(Ease::InBack).finished();
+}
+
+Sequence StageHint::dragNudge(SceneObject& h, Vec3 from, Vec3 to) {
+  const Vec3 rest = h.localScale();
+  const float z = h.position().z;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    h.setPosition({from.x, from.y, z});
+    h.setLocalScale(rest * 0.2f);
+    co_await tween::scale(h, rest, kAppear).ease(Ease::OutBack).finished();
+    co_await tween::scale(h, rest * 0.85f, 0.15f).finished();
+    co_await tween::move(h, {to.x, to.y, z}, 1.1f).ease(Ease::InOutSine).finished();
+    co_await tween::scale(h, rest, 0.15f).finished();
+    co_await tween::scale(h, rest * 0.2f, kAppear).ease(Ease::InBack).finished();
+    co_await wait(0.2);
+  }
+}
+
+}  // namespace kit

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Writes every scene file and the build list from the scripts in tools/scenes/.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/scenes" && pwd)
+cd "$here"
+done=""
+for script in shared.py splash.py home.py *.py; do
+  case "$script" in scene_kit.py|standin.py) continue ;; esac
+  case " $done " in *" $script "*) continue ;; esac
+  done="$done $script"
+  python3 "$script"
+done
+echo "scenes written"

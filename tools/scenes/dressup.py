@@ -1,0 +1,5 @@
+#!/usr/bin/env python3
+"""The dressup stage (a stand-in until it is built)."""
+from standin import write_standin
+
+write_standin("dressup")

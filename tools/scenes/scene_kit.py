@@ -1,0 +1,114 @@
+"""What every scene script shares: small builders for objects and their
+components, the eases by number, the looping decorations, and writers for
+scene files. Each scene has its own script beside this one; run
+tools/make_scenes.sh to write them all. The JSON they write is what the
+game loads (python is not needed to build or play)."""
+import json
+import os
+
+ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
+
+
+def obj(name, pos=None, comps=None, children=None, **kw):
+    o = {"name": name}
+    if pos is not None:
+        o["position"] = pos
+    o.update(kw)
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def sprite(name, order=0, **kw):
+    c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": order}
+    c.update(kw)
+    return c
+
+
+def audio(clip, **kw):
+    c = {"type": "AudioSource", "clip": clip}
+    c.update(kw)
+    return c
+
+
+def box(size, center=None, trigger=False, **kw):
+    c = {"type": "BoxCollider", "size": size}
+    if center is not None:
+        c["center"] = center
+    if trigger:
+        c["isTrigger"] = True
+    c.update(kw)
+    return c
+
+
+def button(target, up, down=None, art=None, **kw):
+    """A toolkit button sending `up` (and `down`) to the target object. An icon
+    button names its own picture as its down, up and pressed sprites."""
+    c = {"type": "PivraButton", "targetObject": target, "ActionUp": up,
+         "buttonDownSound": "button_down", "buttonPressedSound": "button_pressed"}
+    if art:
+        short = art.split("/")[-1]
+        c.update({"buttonDownSprite": short, "buttonUpSprite": short, "buttonPressedSprite": short})
+    if down:
+        c["ActionDown"] = down
+    c.update(kw)
+    return c
+
+
+EASES = ["InQuad", "OutQuad", "InOutQuad", "InCubic", "OutCubic", "InOutCubic", "InQuart", "OutQuart",
+         "InOutQuart", "InQuint", "OutQuint", "InOutQuint", "InSine", "OutSine", "InOutSine", "InExpo",
+         "OutExpo", "InOutExpo", "InCirc", "OutCirc", "InOutCirc", "Linear", "spring", "InBounce", "OutBounce",
+         "InOutBounce", "InBack", "OutBack", "InOutBack", "InElastic", "OutElastic", "InOutElastic", "punch"]
+
+
+def ease(name):
+    """The number the splash decorations take for an ease."""
+    return EASES.index(name)
+
+
+def bob(dx, dy, t, delay=0.0):
+    return {"type": "ZwirlMoveHelperSplash", "toTransform": 0, "EndPoint": [dx, dy, 0], "time": t,
+            "delay": delay, "EaseType": ease("InOutSine"), "loopType": 2}
+
+
+def sway(deg, t, delay=0.0):
+    return {"type": "ZwirlRotateHelperSplash", "toTransform": 0, "EndingRotation": [0, 0, deg], "time": t,
+            "delay": delay, "EaseType": ease("InOutSine"), "loopType": 2}
+
+
+def pulse(s, t, delay=0.0):
+    return {"type": "ZwirlScaleHelperSplash", "toTransform": 0, "EndPoint": [s, s, 1], "time": t,
+            "delay": delay, "EaseType": ease("InOutSine"), "loopType": 2}
+
+
+def write(path, doc):
+    """Writes a JSON file below assets/."""
+    full = os.path.join(ASSETS, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(doc, f, indent=2)
+        f.write("\n")
+
+
+# Which pause menu each stage carries: "panel" (the pause panel) or "fan"
+# (the fan of buttons out of the pause button).
+PAUSE_MENUS = {}
+
+
+def play_scene(name, objects, templates=None):
+    """Writes assets/scenes/<name>.json: a stage with the camera, the tune,
+    the feedback objects, the hint and the stage's pause menu.
+
+    Every stage keeps the top-left corner (x < -6.4, y > 2.9 in the 16:9
+    area) free: the pause button stands there."""
+    includes = ["scenes/shared/play_scene.json"]
+    kind = PAUSE_MENUS.get(name)
+    if kind:
+        includes.append("scenes/shared/pause_%s.json" % kind)
+    doc = {"name": name, "objects": objects}
+    if templates:
+        doc["templates"] = templates
+    doc["include"] = includes
+    write("scenes/%s.json" % name, doc)
