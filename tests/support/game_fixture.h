@@ -2,6 +2,7 @@
 // An engine with every component of the game registered, assets held in
 // memory, and helpers to press the screen where a child would.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/physics/camera.h"
 #include "platform/physics/input.h"
 #include "platform/register_platform.h"
+#include "shell/game_manager.h"
 
 namespace testing_support {
 
@@ -40,6 +42,13 @@ struct GameFixture {
   GameFixture() : engine(memoryAssets(files)) {
     registerAllComponents(engine.registry());
     platform::installPlatformSystems(engine);
+    resetGameManager();
+  }
+
+  // The shared record lives for the whole run; each test starts it afresh.
+  static void resetGameManager() {
+    GameManager& g = GameManager::Instance();
+    g.PlayScene = g.Count = g.raycounnt = g.Ballon1 = g.Ballon2 = 0;
   }
 
   void frames(int n, float dt = 1.0f / 60) {
@@ -57,6 +66,28 @@ struct GameFixture {
   void tap(float x, float y) {
     input().pointerDown(screen(x, y));
     frames(1);
+    input().pointerUp(screen(x, y));
+    frames(1);
+  }
+  // Press, move in a straight line frame by frame over `secs`, one frame at
+  // the end, release: as the runner's `drag` does.
+  void drag(float x1, float y1, float x2, float y2, double secs = 0.5) {
+    input().pointerDown(screen(x1, y1));
+    frames(1);
+    const int steps = std::max(1, static_cast<int>(secs * 60 + 0.5));
+    for (int i = 1; i <= steps; ++i) {
+      const float k = static_cast<float>(i) / static_cast<float>(steps);
+      input().pointerMove(screen(x1 + (x2 - x1) * k, y1 + (y2 - y1) * k));
+      frames(1);
+    }
+    frames(1);
+    input().pointerUp(screen(x2, y2));
+    frames(1);
+  }
+  // Press, stay `secs`, release.
+  void hold(float x, float y, double secs) {
+    input().pointerDown(screen(x, y));
+    seconds(secs);
     input().pointerUp(screen(x, y));
     frames(1);
   }
