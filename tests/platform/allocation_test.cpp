@@ -22,13 +22,13 @@ std::atomic<long> gAllocations{0};
 }  // namespace
 
 #if PARTY_COUNTS_ALLOCATIONS
-void* operator new(std::size_t size) {
+// Kept out of line: once inlined, the compiler sees free() meet a pointer
+// from operator new and warns of a mismatch that is not there.
+__attribute__((noinline)) void* operator new(std::size_t size) {
   if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-// Kept out of line: once inlined, the compiler sees free() meet a pointer
-// from operator new and warns of a mismatch that is not there.
 __attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
 __attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #endif
