@@ -39,13 +39,17 @@ def party_thing(n, thing):
     ], tag="Tag%d" % n, rotation=[0, 0, turn])
 
 
+# The picture blinks between watching and cheering on a child of its own, so
+# the blinker never finds the touch answer's audio source and plays it.
 guest = obj("Guest", [-6.85, -4.2, 1], [
-    sprite("character/character_happy", 10),
-    {"type": "Toggle_Sprite", "spritesToToggle": ["character/character_happy", "matching/character_cheer"],
-     "onOffRandomly": True, "minRange": 1.2, "maxRange": 2.4},
     box([3.0, 5.4, 0.2], [0, 2.8, 0]),
     {"type": "TouchAnswer", "sound": "matching_giggle"},
-], scale=0.72)
+], scale=0.72, children=[
+    obj("Picture", [0, 0, 0], [
+        sprite("character/character_happy", 10),
+        {"type": "Toggle_Sprite", "spritesToToggle": ["character/character_happy", "matching/character_cheer"],
+         "onOffRandomly": True, "minRange": 1.2, "maxRange": 2.4}]),
+])
 
 play_scene("matching", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/matching", -100)]),
