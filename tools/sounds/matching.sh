@@ -5,7 +5,7 @@
 
 # Pick-ups: each party thing answers the finger with a sound of its own.
 
-# hat: a springy "boing" that bounces up, with a light tap on top
+# hat: a springy "whoop" up as it is lifted, with a light tap on top
 fmsynth mt_hat_s 0.38 "(300 + 420 * (1 - exp(-t * 14))) * (1 + 0.07 * sin(2 * pi * 19 * t) * exp(-t * 5))" \
     "0.8 * exp(-t * 7) * (t < 0.006 ? t / 0.006 : 1)"
 glock mt_hat_g 0.2 "$(hz 86)"
@@ -50,16 +50,20 @@ fx mt_hn_s mt_hn bend -f 50 0,250,0.06 tremolo 22 20 bandpass 1300 1.2o lowpass 
     fade h 0.02 -0 0.12
 finish mt_hn matching_horn 0.005 0.05
 
-# the guest giggles when tapped: four quick "hee"s, falling
+# the guest giggles when tapped: four quick bright "hee"s, each arching up
+# and the row falling, with a little room
 mt_gg_parts=()
 for k in 0 1 2 3; do
-    f=$((1000 - 70 * k))
-    fmsynth "mt_gg_$k" 0.08 "$f * (1 + 0.12 * sin(pi * t / 0.08)) * (1 + 0.03 * sin(2 * pi * 38 * t))" \
-        "0.8 * sin(pi * t / 0.08)"
-    at "mt_gg_$k" "mt_gg_d$k" "$(calc "$k * 0.095")"
+    f=$((980 - 60 * k))
+    for h in 1 2 3; do
+        fmsynth "mt_gg_${k}_$h" 0.07 "$h * $f * (1 + 0.10 * sin(pi * t / 0.07)) * (1 + 0.02 * sin(2 * pi * 45 * t))" \
+            "0.8 * sin(pi * t / 0.07) ^ 2"
+    done
+    mixv "mt_gg_$k" "mt_gg_${k}_1" 1 "mt_gg_${k}_2" 0.35 "mt_gg_${k}_3" 0.12
+    at "mt_gg_$k" "mt_gg_d$k" "$(calc "$k * 0.1")"
     mt_gg_parts+=("mt_gg_d$k" 1)
 done
 mixv mt_gg "${mt_gg_parts[@]}"
-fx mt_gg mt_gg_f lowpass 4000 gain -6 reverb 15 50 20 100 0 -10
-fit mt_gg_f mt_gg_cut 0.50
-finish mt_gg_cut matching_giggle 0.003 0.05
+fx mt_gg mt_gg_f lowpass 5000 pad 0 0.25 gain -6 reverb 15 50 20 100 0 -10
+fit mt_gg_f mt_gg_cut 0.55
+finish mt_gg_cut matching_giggle 0.003 0.08
