@@ -35,7 +35,7 @@ def party_thing(n, thing):
         sprite("matching/" + art, 30),
         box(size + [0.2], centre + [0]),
         {"type": "Drag"},
-        {"type": "TouchAnswer", "sound": "matching_" + art},
+        {"type": "TouchAnswer", "sound": "matching_" + art, "lift": 50},
     ], tag="Tag%d" % n, rotation=[0, 0, turn])
 
 
