@@ -47,7 +47,7 @@ BoxCollider& addBox(Engine& engine, const std::string& name, Vec3 at, bool trigg
   SceneObject& o = engine.createObject(name);
   o.setPosition(at);
   auto& box = o.addComponent<BoxCollider>();
-  box.isTrigger = trigger;
+  box.setIsTrigger(trigger);
   return box;
 }
 
@@ -97,9 +97,9 @@ void BM_PointerRaycast2000Colliders(benchmark::State& state) {
     o.setPosition({(i % 50) * 0.36f - 9, (i / 50) * 0.25f - 5, float(i % 3)});
     o.setEulerAngles({0, 0, float(i % 5) * 15});
     if (i % 2)
-      o.addComponent<BoxCollider>().size = {0.3f, 0.2f, 0.2f};
+      o.addComponent<BoxCollider>().setSize({0.3f, 0.2f, 0.2f});
     else
-      o.addComponent<BoxCollider2D>().size = {0.3f, 0.2f};
+      o.addComponent<BoxCollider2D>().setSize({0.3f, 0.2f});
   }
   int n = 0;
   long hits = 0;

@@ -63,12 +63,13 @@ void PivraButton::start() {
   if (!object().findComponent<Collider>()) {
     auto& box = object().addComponent<BoxCollider>();
     // Fitted to the picture, as thin as a card.
+    Vec3 size{1, 1, 0.2f};
     if (sprite && sprite->sprite) {
       Vec2 lo = sprite->sprite->localMin(), hi = sprite->sprite->localMax();
-      box.center = {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0};
-      box.size = {hi.x - lo.x, hi.y - lo.y, 1};
+      box.setCenter({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0});
+      size = {hi.x - lo.x, hi.y - lo.y, 0.2f};
     }
-    box.size.z = 0.2f;
+    box.setSize(size);
   }
   if ((buttonDownSound || buttonUpSound || buttonPressedSound) && !object().findComponent<AudioSource>())
     object().addComponent<AudioSource>().playOnAwake = false;

@@ -49,6 +49,8 @@ class EngineSystem {
   virtual void objectRemoved(SceneObject&) {}
   virtual void componentRemoved(Component&) {}
   virtual void sceneLoaded(Engine&) {}
+  // The transform of a watched object changed (see SceneObject).
+  virtual void objectMoved(SceneObject&) {}
 };
 
 struct EngineConfig {
@@ -200,6 +202,9 @@ class Engine {
   void refreshActivation(SceneObject& object);
   void componentEnabledChanged(Component& c);
   void reparented(SceneObject& object);
+  void objectMoved(SceneObject& object) {
+    for (auto& s : systems_) s.system->objectMoved(object);
+  }
 
   // A hook for the front end and tests: visits active objects; return false to stop.
   void visitActive(const std::function<bool(SceneObject&)>& visit) const;

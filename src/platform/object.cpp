@@ -35,7 +35,10 @@ void SceneObject::setPosition(Vec3 world) {
   // Under a flattened parent (a scale of 0 on an axis) the world place is met
   // on the other axes and the local value along the flat one stays.
   localPosition_ = parent_ ? parent_->worldMatrix().pointBefore(world, localPosition_) : world;
+  moved();
 }
+
+void SceneObject::tellMoved() { engine_->objectMoved(*this); }
 
 Quat SceneObject::rotation() const {
   return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
@@ -43,6 +46,7 @@ Quat SceneObject::rotation() const {
 
 void SceneObject::setRotation(Quat world) {
   localRotation_ = parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
+  moved();
 }
 
 Vec3 SceneObject::lossyScale() const {
@@ -104,6 +108,10 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
     auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
     localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
   }
+  // Colliders below now follow the new parents too.
+  if (watched_)
+    for (SceneObject* p = parent_; p && !p->watched_; p = p->parent_) p->watched_ = true;
+  moved();
   engine_->refreshActivation(*this);
 }
 

@@ -2,6 +2,7 @@
 // A scene object: name, tag, active flag, a transform through the parent
 // chain, ordered children and ordered components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,13 +49,25 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
   // Transform. Rotation is given in Euler degrees.
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    moved();
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+  void setLocalRotation(Quat q) {
+    localRotation_ = q.normalized();
+    moved();
+  }
   Vec3 localEulerAngles() const { return localRotation_.euler(); }
-  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::fromEuler(degrees); }
+  void setLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = Quat::fromEuler(degrees);
+    moved();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    moved();
+  }
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -98,6 +111,15 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   friend class Engine;
   friend class SceneLoader;
   friend class Component;
+  friend class PhysicsSystem;
+
+  // The physics world keeps world boxes of the colliders at or below a
+  // watched object: it is told when the transform changes, and still
+  // colliders cost it nothing.
+  void moved() {
+    if (watched_) tellMoved();
+  }
+  void tellMoved();
 
   Engine* engine_;
   std::string name_;
@@ -107,6 +129,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool removed_ = false;
   bool survive_ = false;
   bool attached_ = false;  // part of the scene (not a template being built)
+  bool watched_ = false;   // a collider at or below it is in the physics world (or was)
+  std::uint64_t moveMark_ = 0;  // the physics world's mark: listed as moved since its last look
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::one();

@@ -238,7 +238,7 @@ TEST(MultiRoleDrag, FourPresentsEmptyTheirBoxesOneByOneAndBringTheEndButtons) {
     SceneObject& present = g.engine.createObject("Gift" + std::to_string(n));
     present.setTag("I" + std::to_string(n));
     present.setPosition({6, -3, 0});
-    present.addComponent<BoxCollider>().size = {1.4f, 1.4f, 0.2f};
+    present.addComponent<BoxCollider>().setSize({1.4f, 1.4f, 0.2f});
     present.addComponent<Drag3>();
     place.setName("Item" + std::to_string(n));
     g.frames(1);

@@ -127,7 +127,7 @@ TEST(ToolDrag, WorksWhenAddedWhileTheSceneRuns) {
   SceneObject& late = g.engine.createObject("Late");
   late.setTag("Tag7");
   late.setPosition({0, -3, 0});
-  late.addComponent<BoxCollider>().size = {1.5f, 1.5f, 0.2f};
+  late.addComponent<BoxCollider>().setSize({1.5f, 1.5f, 0.2f});
   late.addComponent<Drag>();
   g.frames(1);
   g.input().pointerDown(g.screen(0, -3));

@@ -61,7 +61,7 @@ TEST(CreamTrail, AFingerHeldStillStampsOnceAndAMovingOneFollowsTheFinger) {
 
 TEST(CreamTrail, NoMoreThanTheBoundHoweverLongTheFingerRubs) {
   TrailGame g;
-  g.engine.require("Cake").getComponent<BoxCollider>().size = {40, 40, 1};
+  g.engine.require("Cake").getComponent<BoxCollider>().setSize({40, 40, 1});
   g.input().pointerDown(g.screen(-8, -4.5f));
   for (int row = 0; row < 90; ++row)
     for (int col = 0; col < 60; ++col) {

@@ -62,6 +62,17 @@ void Collider::disabled() {
   if (PhysicsSystem* physics = PhysicsSystem::find(engine())) physics->leave(*this);
 }
 
+void Collider::setIsTrigger(bool trigger) {
+  if (trigger == isTrigger_) return;
+  isTrigger_ = trigger;
+  shapeChanged();
+}
+
+void Collider::shapeChanged() {
+  if (physicsSlot_ < 0) return;
+  if (PhysicsSystem* physics = PhysicsSystem::find(engine())) physics->colliderChanged(*this);
+}
+
 OrientedBox Collider::worldBox(const Mat4& objectToWorld) const {
   Vec3 center, size;
   localBox(center, size);

@@ -23,10 +23,13 @@ struct OrientedBox {
   Vec3 boundsMax() const { return center + reach(); }
 };
 
+// The shape's values are set through functions, so the physics world hears
+// of a change and a collider that stays as it is costs a physics step nothing.
 class Collider : public Component {
  public:
   // A trigger area reports the colliders that enter and stay in it.
-  bool isTrigger = false;
+  bool isTrigger() const { return isTrigger_; }
+  void setIsTrigger(bool trigger);
 
   // The box in its object's local space: centre and size (a flat box has size z 0).
   virtual void localBox(Vec3& center, Vec3& size) const = 0;
@@ -48,29 +51,58 @@ class Collider : public Component {
   void enabled() override;
   void disabled() override;
 
+ protected:
+  // The box in its object's space changed.
+  void shapeChanged();
+
  private:
   friend class PhysicsSystem;
+  bool isTrigger_ = false;
   int physicsSlot_ = -1;
 };
 
 // A 3D box: `center` and `size` in the object's local space.
 class BoxCollider : public Collider {
  public:
-  Vec3 center;
-  Vec3 size = Vec3::one();
+  Vec3 center() const { return center_; }
+  void setCenter(Vec3 center) {
+    center_ = center;
+    shapeChanged();
+  }
+  Vec3 size() const { return size_; }
+  void setSize(Vec3 size) {
+    size_ = size;
+    shapeChanged();
+  }
 
-  void localBox(Vec3& c, Vec3& s) const override { c = center, s = size; }
+  void localBox(Vec3& c, Vec3& s) const override { c = center_, s = size_; }
   bool reportsTriggers() const override { return true; }
+
+ private:
+  Vec3 center_;
+  Vec3 size_ = Vec3::one();
 };
 
 // A 2D box: a flat box at its object's z, for pointer hits only (never in a trigger area).
 class BoxCollider2D : public Collider {
  public:
-  Vec2 offset;
-  Vec2 size{1, 1};
+  Vec2 offset() const { return offset_; }
+  void setOffset(Vec2 offset) {
+    offset_ = offset;
+    shapeChanged();
+  }
+  Vec2 size() const { return size_; }
+  void setSize(Vec2 size) {
+    size_ = size;
+    shapeChanged();
+  }
 
-  void localBox(Vec3& c, Vec3& s) const override { c = {offset.x, offset.y, 0}, s = {size.x, size.y, 0}; }
+  void localBox(Vec3& c, Vec3& s) const override { c = {offset_.x, offset_.y, 0}, s = {size_.x, size_.y, 0}; }
   bool reportsTriggers() const override { return false; }
+
+ private:
+  Vec2 offset_;
+  Vec2 size_{1, 1};
 };
 
 // Marks an object as a moving body. Trigger areas report with or without

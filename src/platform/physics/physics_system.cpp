@@ -6,50 +6,97 @@
 
 namespace platform {
 
+namespace {
+
+// Room a leaf gives its box: a collider that moves less than this stays in
+// its leaf, and its pairs are found again only once it leaves it.
+constexpr float kRoom = 0.1f;
+// A leaf this much wider than its box (a collider that shrank) is made to fit again.
+constexpr float kTooRoomy = 12 * kRoom;
+
+Bounds boundsOf(const OrientedBox& box) {
+  const Vec3 r = box.reach();
+  return {box.center - r, box.center + r};
+}
+
+}  // namespace
+
 PhysicsSystem::PhysicsSystem() {
-  entries_.reserve(1024);
+  pairs_.reserve(1024);
+  found_.reserve(256);
+  merged_.reserve(1024);
   contacts_.reserve(1024);
-  overlaps_.reserve(1024);
-  wasTouching_.reserve(1024);
 }
 
 // ---------------------------------------------------------------- membership
 
 void PhysicsSystem::join(Collider& collider) {
   if (collider.physicsSlot_ >= 0) return;
-  int slot;
+  std::uint32_t slot;
   if (!freeSlots_.empty()) {
     slot = freeSlots_.back();
     freeSlots_.pop_back();
   } else {
-    slot = int(slots_.size());
+    slot = static_cast<std::uint32_t>(slots_.size());
     slots_.push_back(nullptr);
-    serials_.push_back(0);
+    proxies_.emplace_back();
   }
   slots_[slot] = &collider;
-  serials_[slot] = nextSerial_++;
-  collider.physicsSlot_ = slot;
+  Proxy& p = proxies_[slot];
+  p = Proxy{};
+  p.collider = &collider;
+  p.serial = nextSerial_++;
+  p.solid = collider.reportsTriggers();
+  p.trigger = collider.isTrigger();
+  collider.physicsSlot_ = static_cast<int>(slot);
+  // From now on a change of this object's transform, or a parent's, reaches objectMoved.
+  for (SceneObject* o = &collider.object(); o && !o->watched_; o = o->parent_) o->watched_ = true;
+  markDirty(slot);
 }
 
 void PhysicsSystem::leave(Collider& collider) {
-  const int slot = collider.physicsSlot_;
-  if (slot < 0 || slot >= int(slots_.size()) || slots_[slot] != &collider) return;
-  const std::uint64_t serial = serials_[slot];
+  const int at = collider.physicsSlot_;
+  if (at < 0 || at >= int(slots_.size()) || slots_[std::size_t(at)] != &collider) return;
+  const auto slot = static_cast<std::uint32_t>(at);
+  Proxy& p = proxies_[slot];
+  const std::uint64_t serial = p.serial;
+  if (p.leaf >= 0) (p.solid ? solids_ : flats_).remove(p.leaf);
+  p = Proxy{};  // also takes it off the dirty, changed and query lists
   slots_[slot] = nullptr;
-  serials_[slot] = 0;
   freeSlots_.push_back(slot);
   collider.physicsSlot_ = -1;
-  // Contacts are being read while a step tells the objects: purge after it.
+  // Pairs and contacts are being read while a step tells the objects: purge after it.
   if (stepping_)
     contactsDirty_ = true;
   else
-    dropContactsOf(serial);
+    dropPairsOf(slot, serial);
 }
 
-void PhysicsSystem::dropContactsOf(std::uint64_t serial) {
+void PhysicsSystem::dropPairsOf(std::uint32_t slot, std::uint64_t serial) {
+  pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(),
+                              [&](const Pair& p) {
+                                return (p.slotA == slot && p.a == serial) || (p.slotB == slot && p.b == serial);
+                              }),
+               pairs_.end());
   contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
                                  [serial](const Contact& c) { return c.a == serial || c.b == serial; }),
                   contacts_.end());
+}
+
+void PhysicsSystem::colliderChanged(Collider& collider) {
+  const int at = collider.physicsSlot_;
+  if (at < 0 || at >= int(slots_.size()) || slots_[std::size_t(at)] != &collider) return;
+  const auto slot = static_cast<std::uint32_t>(at);
+  Proxy& p = proxies_[slot];
+  if (p.trigger != collider.isTrigger()) {
+    p.trigger = collider.isTrigger();
+    // Pairs it could not make before may be possible now.
+    if (p.solid && !p.queued) {
+      p.queued = true;
+      queries_.push_back(slot);
+    }
+  }
+  markDirty(slot);
 }
 
 void PhysicsSystem::componentRemoved(Component& component) {
@@ -59,75 +106,182 @@ void PhysicsSystem::componentRemoved(Component& component) {
 void PhysicsSystem::objectRemoved(SceneObject& object) {
   for (const auto& c : object.components())
     if (auto* collider = dynamic_cast<Collider*>(c.get())) leave(*collider);
+  if (object.moveMark_ == moveMark_)
+    std::replace(movedObjects_.begin(), movedObjects_.end(), &object, static_cast<SceneObject*>(nullptr));
+}
+
+// ---------------------------------------------------------------- following the colliders
+
+void PhysicsSystem::objectMoved(SceneObject& object) {
+  if (object.moveMark_ == moveMark_) return;  // listed already
+  object.moveMark_ = moveMark_;
+  movedObjects_.push_back(&object);
+}
+
+void PhysicsSystem::markDirty(std::uint32_t slot) const {
+  Proxy& p = proxies_[slot];
+  if (p.dirty) return;
+  p.dirty = true;
+  dirty_.push_back(slot);
+}
+
+void PhysicsSystem::markBelow(SceneObject& object) const {
+  bool any = false;
+  for (const auto& c : object.components())
+    if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->physicsSlot_ >= 0) {
+      markDirty(static_cast<std::uint32_t>(collider->physicsSlot_));
+      any = true;
+    }
+  for (const auto& child : object.children())
+    if (child->watched_) {
+      markBelow(*child);
+      any = any || child->watched_;
+    }
+  // Nothing below is in the world any more: its moves need not be heard.
+  object.watched_ = any;
+}
+
+void PhysicsSystem::refresh() const {
+  if (!movedObjects_.empty()) {
+    for (SceneObject* o : movedObjects_)
+      if (o) markBelow(*o);
+    movedObjects_.clear();
+    ++moveMark_;  // every object may be listed again
+  }
+  for (std::uint32_t slot : dirty_) {
+    Proxy& p = proxies_[slot];
+    if (!p.dirty) continue;  // it left since
+    p.dirty = false;
+    p.box = p.collider->worldBox();
+    const Bounds tight = boundsOf(p.box);
+    BoxTree& tree = p.solid ? solids_ : flats_;
+    bool moved = true;
+    if (p.leaf < 0) {
+      p.fat = tight.grown(kRoom);
+      p.leaf = tree.insert(p.fat, slot);
+    } else if (!p.fat.contains(tight) || p.fat.reach() > tight.reach() + kTooRoomy) {
+      p.fat = tight.grown(kRoom);
+      tree.move(p.leaf, p.fat);
+    } else {
+      moved = false;
+    }
+    if (!p.solid) continue;
+    if (moved && !p.queued) {
+      p.queued = true;
+      queries_.push_back(slot);
+    }
+    if (!p.changed) {
+      p.changed = true;
+      changed_.push_back(slot);
+    }
+  }
+  dirty_.clear();
 }
 
 // ---------------------------------------------------------------- trigger areas
 
 void PhysicsSystem::fixedStep(Engine& engine) {
   stepping_ = true;
-  collect();
-  findOverlaps();
+  refresh();
+  findPairs();
   deliver(engine);
   stepping_ = false;
   if (contactsDirty_) {
     contactsDirty_ = false;
-    // Keep only contacts whose two colliders are still the members they were.
-    auto current = [this](Collider* c, std::uint64_t serial) {
-      const int slot = c->physicsSlot_;
-      return slot >= 0 && serials_[slot] == serial && slots_[slot] == c;
+    // Keep only pairs and contacts whose two colliders are still the members they were.
+    auto current = [this](std::uint32_t slot, std::uint64_t serial) {
+      return slot < proxies_.size() && proxies_[slot].collider && proxies_[slot].serial == serial;
+    };
+    pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(),
+                                [&](const Pair& p) { return !current(p.slotA, p.a) || !current(p.slotB, p.b); }),
+                 pairs_.end());
+    auto currentCollider = [&](const Collider* c, std::uint64_t serial) {
+      return c->physicsSlot_ >= 0 && current(static_cast<std::uint32_t>(c->physicsSlot_), serial);
     };
     contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
-                                   [&](const Contact& k) { return !current(k.first, k.a) || !current(k.second, k.b); }),
+                                   [&](const Contact& k) {
+                                     return !currentCollider(k.first, k.a) || !currentCollider(k.second, k.b);
+                                   }),
                     contacts_.end());
   }
 }
 
-void PhysicsSystem::collect() {
-  entries_.clear();
-  spans_.clear();
-  for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-    Collider* c = slots_[slot];
-    if (!c || !c->reportsTriggers() || !c->isLive()) continue;
-    Entry e{c, serials_[slot], c->worldBox()};
-    const Vec3 r = e.box.reach();
-    const Vec3 lo = e.box.center - r, hi = e.box.center + r;
-    spans_.push_back({{lo.x, lo.y, lo.z}, {hi.x, hi.y, hi.z}, c->isTrigger});
-    entries_.push_back(e);
+void PhysicsSystem::findPairs() {
+  // New pairs: only colliders that joined or left their leaf's box can have any.
+  found_.clear();
+  for (std::uint32_t s : queries_) {
+    const Proxy& p = proxies_[s];
+    if (!p.queued || p.leaf < 0) continue;  // it left since
+    const SceneObject* object = &p.collider->object();
+    solids_.query(p.fat, [&](std::uint32_t other) {
+      if (other == s) return;
+      const Proxy& q = proxies_[other];
+      if (!p.trigger && !q.trigger) return;
+      if (q.queued && other < s) return;  // found from the other side
+      if (&q.collider->object() == object) return;
+      if (p.serial < q.serial)
+        found_.push_back({p.serial, q.serial, s, other});
+      else
+        found_.push_back({q.serial, p.serial, other, s});
+    });
   }
-}
+  for (std::uint32_t s : queries_) proxies_[s].queued = false;
+  queries_.clear();
+  if (!found_.empty()) {
+    std::sort(found_.begin(), found_.end());
+    merged_.clear();
+    std::size_t i = 0, k = 0;
+    while (i < pairs_.size() || k < found_.size()) {
+      if (k == found_.size() || (i < pairs_.size() && pairs_[i] < found_[k])) {
+        merged_.push_back(pairs_[i++]);
+      } else if (i == pairs_.size() || found_[k] < pairs_[i]) {
+        if (merged_.empty() || merged_.back() < found_[k]) merged_.push_back(found_[k]);
+        ++k;
+      } else {
+        merged_.push_back(pairs_[i++]);  // known already: it keeps its state
+        ++k;
+      }
+    }
+    pairs_.swap(merged_);
+  }
 
-void PhysicsSystem::findOverlaps() {
-  broadPhase_.findPairs(spans_, candidates_);
-  overlaps_.clear();
-  for (const auto& [i, j] : candidates_) {
-    const Entry& a = entries_[i];
-    const Entry& b = entries_[j];
-    if (&a.collider->object() == &b.collider->object()) continue;
-    if (!boxesOverlap(a.box, b.box)) continue;
-    if (a.serial < b.serial)
-      overlaps_.push_back({a.serial, b.serial, a.collider, b.collider});
-    else
-      overlaps_.push_back({b.serial, a.serial, b.collider, a.collider});
+  // Test again only the pairs with a collider that moved or changed; report
+  // those in contact in the order the colliders joined, so runs repeat exactly.
+  contacts_.clear();
+  std::size_t kept = 0;
+  for (Pair pair : pairs_) {
+    const Proxy& a = proxies_[pair.slotA];
+    const Proxy& b = proxies_[pair.slotB];
+    if (a.serial != pair.a || b.serial != pair.b) continue;  // one of them left
+    const bool wasTouching = pair.touching;
+    if (pair.fresh || a.changed || b.changed) {
+      if ((!a.trigger && !b.trigger) || !a.fat.overlaps(b.fat)) continue;
+      pair.touching = boxesOverlap(a.box, b.box);
+      pair.fresh = false;
+    }
+    // Marked for removal this frame: left out of the step, as if gone already.
+    if (pair.touching && (!a.collider->isLive() || !b.collider->isLive())) {
+      pair.touching = false;
+      pair.fresh = true;
+    }
+    pairs_[kept++] = pair;
+    if (pair.touching) contacts_.push_back({pair.a, pair.b, a.collider, b.collider, !wasTouching});
   }
-  // Report in the order the colliders joined, so runs repeat exactly.
-  std::sort(overlaps_.begin(), overlaps_.end());
-  // Which of them already touched at the last step (both lists are sorted).
-  wasTouching_.assign(overlaps_.size(), false);
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < overlaps_.size(); ++i) {
-    while (k < contacts_.size() && contacts_[k] < overlaps_[i]) ++k;
-    wasTouching_[i] = k < contacts_.size() && !(overlaps_[i] < contacts_[k]);
-  }
-  contacts_.swap(overlaps_);
+  pairs_.resize(kept);
+  for (std::uint32_t s : changed_) proxies_[s].changed = false;
+  changed_.clear();
 }
 
 namespace {
 
 // Every enabled component of the object hears of the other collider.
-void tell(Engine& engine, Collider& self, Collider& other, bool entered, std::vector<Component*>& buffer) {
-  buffer.clear();
-  for (const auto& c : self.object().components()) buffer.push_back(c.get());
-  for (Component* c : buffer) {
+void tell(Engine& engine, Collider& self, Collider& other, bool entered) {
+  // By index, without a copy: components leave the list only at the end of the
+  // frame, and one added by a handler does not hear of this contact.
+  const auto& components = self.object().components();
+  const std::size_t count = components.size();
+  for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+    Component* c = components[i].get();
     if (!self.isLive() || !other.isLive()) return;
     if (c->removed() || !c->isActiveAndEnabled()) continue;
     if (entered)
@@ -142,47 +296,13 @@ void tell(Engine& engine, Collider& self, Collider& other, bool entered, std::ve
 void PhysicsSystem::deliver(Engine& engine) {
   // Components are freed only at the end of the frame, so these pointers stay good
   // while handlers switch colliders off or remove objects.
-  for (std::size_t i = 0; i < contacts_.size(); ++i) {
-    Collider& a = *contacts_[i].first;
-    Collider& b = *contacts_[i].second;
-    const bool entered = !wasTouching_[i];
-    tell(engine, a, b, entered, listeners_);
-    tell(engine, b, a, entered, listeners_);
+  for (const Contact& contact : contacts_) {
+    tell(engine, *contact.first, *contact.second, contact.entered);
+    tell(engine, *contact.second, *contact.first, contact.entered);
   }
 }
 
 // ---------------------------------------------------------------- ray casts
-
-namespace {
-
-// Whether the ray meets the world-aligned bounds of the collider's box within
-// maxDistance (starting inside them counts): a test without square roots.
-bool rayMeetsBounds(const Collider& c, const Mat4& world, Vec3 origin, Vec3 dir, float maxDistance) {
-  Vec3 center, size;
-  c.localBox(center, size);
-  const Vec3 mid = world.point(center);
-  const float half[3] = {std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f, std::abs(size.z) * 0.5f};
-  const float o[3] = {origin.x, origin.y, origin.z}, d[3] = {dir.x, dir.y, dir.z}, m[3] = {mid.x, mid.y, mid.z};
-  constexpr float kSkin = 1e-4f;
-  float enter = 0, exit = maxDistance;
-  for (int k = 0; k < 3; ++k) {
-    const float reach = std::abs(world.m[k]) * half[0] + std::abs(world.m[4 + k]) * half[1] +
-                        std::abs(world.m[8 + k]) * half[2] + kSkin;
-    const float lo = m[k] - reach, hi = m[k] + reach;
-    if (std::abs(d[k]) < 1e-8f) {
-      if (o[k] < lo || o[k] > hi) return false;
-      continue;
-    }
-    float t1 = (lo - o[k]) / d[k], t2 = (hi - o[k]) / d[k];
-    if (t1 > t2) std::swap(t1, t2);
-    enter = std::max(enter, t1);
-    exit = std::min(exit, t2);
-    if (enter > exit) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::optional<RayHit> PhysicsSystem::raycastOne(const Collider& collider, const Ray& ray, float maxDistance) {
   const float length = ray.direction.length();
@@ -197,28 +317,42 @@ std::optional<RayHit> PhysicsSystem::raycast(const Ray& ray, float maxDistance, 
   const float length = ray.direction.length();
   if (length <= 0) return std::nullopt;
   const Vec3 dir = ray.direction / length;
-  Collider* best = nullptr;
-  std::uint64_t bestSerial = 0;
+  refresh();
+  const Proxy* best = nullptr;
   float bestDistance = 0;
-  for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-    Collider* c = slots_[slot];
-    if (!c || !c->isLive()) continue;
-    if (targets == RayTargets::Only3D && !c->reportsTriggers()) continue;
-    const Mat4 world = c->object().worldMatrix();
-    // Most boxes are far from the ray: their world-aligned bounds, cheap to get, rule them out.
-    if (!rayMeetsBounds(*c, world, ray.origin, dir, std::min(maxDistance, best ? bestDistance : maxDistance)))
-      continue;
-    auto t = rayEntersBox(c->worldBox(world), ray.origin, dir, maxDistance);
-    if (!t) continue;
-    const bool closer = !best || *t < bestDistance || (*t == bestDistance && serials_[slot] < bestSerial);
-    if (closer) {
-      best = c;
-      bestSerial = serials_[slot];
+  auto visit = [&](std::uint32_t slot, float& limit) {
+    const Proxy& p = proxies_[slot];
+    auto t = rayEntersBox(p.box, ray.origin, dir, maxDistance);
+    if (!t || !p.collider->isLive()) return false;
+    if (!best || *t < bestDistance || (*t == bestDistance && p.serial < best->serial)) {
+      best = &p;
       bestDistance = *t;
+      limit = *t;  // only what may be as near is still worth a look
     }
-  }
+    return false;
+  };
+  solids_.raycast(ray.origin, dir, maxDistance, visit);
+  if (targets == RayTargets::All) flats_.raycast(ray.origin, dir, best ? bestDistance : maxDistance, visit);
   if (!best) return std::nullopt;
-  return RayHit{best, bestDistance, ray.origin + dir * bestDistance};
+  return RayHit{best->collider, bestDistance, ray.origin + dir * bestDistance};
+}
+
+bool PhysicsSystem::anyCloser(const Ray& ray, float maxDistance, const Collider* except, RayTargets targets) const {
+  const float length = ray.direction.length();
+  if (length <= 0) return false;
+  const Vec3 dir = ray.direction / length;
+  refresh();
+  bool found = false;
+  auto visit = [&](std::uint32_t slot, float&) {
+    const Proxy& p = proxies_[slot];
+    if (p.collider == except) return false;
+    auto t = rayEntersBox(p.box, ray.origin, dir, maxDistance);
+    found = t && *t < maxDistance && p.collider->isLive();
+    return found;
+  };
+  solids_.raycast(ray.origin, dir, maxDistance, visit);
+  if (!found && targets == RayTargets::All) flats_.raycast(ray.origin, dir, maxDistance, visit);
+  return found;
 }
 
 bool rayHitsFirst(const PhysicsSystem& physics, const Ray& ray, const Collider& target, float maxDistance,
@@ -227,14 +361,7 @@ bool rayHitsFirst(const PhysicsSystem& physics, const Ray& ray, const Collider& 
   if (targets == RayTargets::Only3D && !target.reportsTriggers()) return false;
   auto hit = PhysicsSystem::raycastOne(target, ray, maxDistance);
   if (!hit) return false;
-  const float limit = hit->distance - 0.01f;
-  for (Collider* c : physics.colliders()) {
-    if (!c || c == &target || !c->isLive()) continue;
-    if (targets == RayTargets::Only3D && !c->reportsTriggers()) continue;
-    auto other = PhysicsSystem::raycastOne(*c, ray, limit);
-    if (other && other->distance < limit) return false;
-  }
-  return true;
+  return !physics.anyCloser(ray, hit->distance - 0.01f, &target, targets);
 }
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/physics/broad_phase.h"
+#include "platform/physics/box_tree.h"
 #include "platform/physics/collider.h"
 
 namespace platform {
@@ -40,6 +40,8 @@ class PhysicsSystem : public EngineSystem {
   // Where the ray meets this one collider within maxDistance, whatever else is in the way.
   // A ray that starts inside a box does not hit it.
   static std::optional<RayHit> raycastOne(const Collider& collider, const Ray& ray, float maxDistance);
+  // Whether any live collider but `except` meets the ray closer than maxDistance.
+  bool anyCloser(const Ray& ray, float maxDistance, const Collider* except, RayTargets targets) const;
 
   // Live colliders by slot; a slot left empty holds nullptr.
   const std::vector<Collider*>& colliders() const { return slots_; }
@@ -50,46 +52,71 @@ class PhysicsSystem : public EngineSystem {
   void fixedStep(Engine& engine) override;
   void objectRemoved(SceneObject& object) override;
   void componentRemoved(Component& component) override;
+  void objectMoved(SceneObject& object) override;
 
-  // Called by colliders as they become live and stop being live.
+  // Called by colliders as they become live and stop being live, and when their box changes.
   void join(Collider& collider);
   void leave(Collider& collider);
+  void colliderChanged(Collider& collider);
 
  private:
-  struct Entry {
-    Collider* collider;
-    std::uint64_t serial;
+  // What the world keeps of a collider, by slot. Boxes are brought up to date
+  // only for colliders that moved, changed or joined (refresh()).
+  struct Proxy {
+    Collider* collider = nullptr;  // nullptr: a free slot
+    std::uint64_t serial = 0;
     OrientedBox box;
+    Bounds fat;     // its leaf's box: the box's bounds with room to move
+    int leaf = -1;  // in solids_ (3D boxes) or flats_ (2D boxes)
+    bool solid = false;    // a 3D box: takes part in trigger areas
+    bool trigger = false;
+    bool dirty = false;    // listed in dirty_: the box is out of date
+    bool changed = false;  // listed in changed_: its pairs are to be tested again
+    bool queued = false;   // listed in queries_: to look for new pairs (joined, or left its leaf's box)
+  };
+
+  // Two 3D colliders whose leaf boxes meet, at least one a trigger; the pair
+  // lives while their leaf boxes meet, and is in contact while the boxes do.
+  struct Pair {
+    std::uint64_t a, b;  // serials, a < b
+    std::uint32_t slotA, slotB;
+    bool touching = false;
+    bool fresh = true;  // found at this step: not tested yet
+    bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
   };
 
   struct Contact {
     std::uint64_t a, b;  // serials, a < b
     Collider* first;     // the collider of serial a
     Collider* second;
-    bool operator<(const Contact& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool entered;
   };
 
-  void collect();
-  void findOverlaps();
+  // Brings the boxes of colliders that moved or changed up to date.
+  void refresh() const;
+  void markBelow(SceneObject& object) const;
+  void markDirty(std::uint32_t slot) const;
+  void findPairs();
   void deliver(Engine& engine);
-  void dropContactsOf(std::uint64_t serial);
+  void dropPairsOf(std::uint32_t slot, std::uint64_t serial);
 
   std::vector<Collider*> slots_;
-  std::vector<std::uint64_t> serials_;  // by slot
-  std::vector<int> freeSlots_;
+  std::vector<std::uint32_t> freeSlots_;
   std::uint64_t nextSerial_ = 1;
   bool stepping_ = false;
   bool contactsDirty_ = false;  // a collider left during a step: purge after it
 
+  // The boxes as of the last refresh; kept up to date by const ray casts too.
+  mutable std::vector<Proxy> proxies_;  // by slot
+  mutable BoxTree solids_, flats_;
+  mutable std::vector<SceneObject*> movedObjects_;
+  mutable std::uint64_t moveMark_ = 1;
+  mutable std::vector<std::uint32_t> dirty_, changed_, queries_;
+
   // Reused every step.
-  std::vector<Entry> entries_;
-  std::vector<Span> spans_;  // by entry
-  BroadPhase broadPhase_;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates_;
-  std::vector<Contact> contacts_;      // last step's overlaps, sorted
-  std::vector<Contact> overlaps_;      // this step's overlaps
-  std::vector<bool> wasTouching_;      // by contact: touched at the last step too
-  std::vector<Component*> listeners_;
+  std::vector<Pair> pairs_;  // sorted
+  std::vector<Pair> found_, merged_;
+  std::vector<Contact> contacts_;  // the last step's, in the order the colliders joined
 };
 
 // The pointer test of the buttons: the ray meets `target` within maxDistance

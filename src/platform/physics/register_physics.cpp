@@ -12,14 +12,16 @@ namespace platform {
 
 void registerPhysicsComponents(ComponentRegistry& registry) {
   registry.add<BoxCollider>("BoxCollider")
-      .field("center", &BoxCollider::center)
-      .field("size", &BoxCollider::size)
-      .field("isTrigger", static_cast<bool BoxCollider::*>(&Collider::isTrigger));
+      .property("center", &BoxCollider::center, &BoxCollider::setCenter)
+      .property("size", &BoxCollider::size, &BoxCollider::setSize)
+      .property("isTrigger", static_cast<bool (BoxCollider::*)() const>(&Collider::isTrigger),
+                static_cast<void (BoxCollider::*)(bool)>(&Collider::setIsTrigger));
   // A 2D box never reports triggers; the flag is read so scene files may carry it.
   registry.add<BoxCollider2D>("BoxCollider2D")
-      .field("offset", &BoxCollider2D::offset)
-      .field("size", &BoxCollider2D::size)
-      .field("isTrigger", static_cast<bool BoxCollider2D::*>(&Collider::isTrigger));
+      .property("offset", &BoxCollider2D::offset, &BoxCollider2D::setOffset)
+      .property("size", &BoxCollider2D::size, &BoxCollider2D::setSize)
+      .property("isTrigger", static_cast<bool (BoxCollider2D::*)() const>(&Collider::isTrigger),
+                static_cast<void (BoxCollider2D::*)(bool)>(&Collider::setIsTrigger));
   registry.add<Rigidbody>("Rigidbody");
   registry.add<Camera>("Camera")
       .field("orthographicSize", &Camera::orthographicSize)

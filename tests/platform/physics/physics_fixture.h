@@ -37,8 +37,8 @@ inline SceneObject& box(Engine& e, const std::string& name, Vec3 position, bool 
   SceneObject& o = e.createObject(name);
   o.setPosition(position);
   auto& c = o.addComponent<BoxCollider>();
-  c.isTrigger = trigger;
-  c.size = size;
+  c.setIsTrigger(trigger);
+  c.setSize(size);
   if (journal) o.addComponent<Listener>(journal);
   return o;
 }

@@ -147,9 +147,9 @@ TEST(Camera, SceneFilesSetItsFields) {
   EXPECT_TRUE(cam->isMain2D);
   EXPECT_EQ(cam->background, (Color{0.2f, 0.4f, 0.6f, 1}));
   SceneObject& b = g.engine.require("box");
-  EXPECT_TRUE(b.getComponent<BoxCollider>().isTrigger);
-  EXPECT_EQ(b.getComponent<BoxCollider>().size, Vec3(2, 2, 2));
-  EXPECT_EQ(b.getComponent<BoxCollider2D>().size, Vec2(3, 1));
+  EXPECT_TRUE(b.getComponent<BoxCollider>().isTrigger());
+  EXPECT_EQ(b.getComponent<BoxCollider>().size(), Vec3(2, 2, 2));
+  EXPECT_EQ(b.getComponent<BoxCollider2D>().size(), Vec2(3, 1));
   EXPECT_NE(b.findComponent<Rigidbody>(), nullptr);
 }
 

@@ -39,7 +39,7 @@ TEST(Triggers, TwoSolidCollidersAnd2DBoxesReportNothing) {
   box(g.engine, "a", {0, 0, 0}, false, &j);
   box(g.engine, "b", {0.2f, 0, 0}, false, &j);
   SceneObject& flat = g.engine.createObject("flat");
-  flat.addComponent<BoxCollider2D>().isTrigger = true;
+  flat.addComponent<BoxCollider2D>().setIsTrigger(true);
   flat.addComponent<Listener>(&j);
   g.frames(3, kStep);
   EXPECT_TRUE(j.empty());
@@ -159,8 +159,8 @@ TEST(Triggers, AChildBoxFollowsItsParentsTurnAndScale) {
   SceneObject& child = g.engine.createObject("child", &parent);
   child.setLocalPosition({1, 0, 0});  // two units up in the world
   auto& c = child.addComponent<BoxCollider>();
-  c.center = {0.5f, 0, 0};
-  c.size = {1, 0.5f, 1};
+  c.setCenter({0.5f, 0, 0});
+  c.setSize({1, 0.5f, 1});
   const OrientedBox b = c.worldBox();
   EXPECT_NEAR(b.center.x, 0, 1e-5);
   EXPECT_NEAR(b.center.y, 3, 1e-5);
@@ -179,43 +179,54 @@ TEST(Triggers, AChildBoxFollowsItsParentsTurnAndScale) {
 
 namespace {
 
-// The sweep against a plain test of every pair, over steps in which the boxes move
-// (its order carries from step to step) and one in which a box is added.
-TEST(BroadPhase, FindsExactlyThePairsThatMeet) {
+// The tree against a plain test of every box, while boxes come, move and go
+// (in an order sorted along x, the order that unbalances a naive tree).
+TEST(BoxTree, FindsExactlyTheBoxesThatMeetAndStaysBalanced) {
   std::uint32_t seed = 7;
   auto next = [&seed] {
     seed = seed * 1664525u + 1013904223u;
     return float(seed >> 8) / float(1u << 24);
   };
-  std::vector<Span> spans;
-  auto addSpan = [&] {
-    const float x = next() * 20, y = next() * 10, z = next() * 2, w = 0.2f + next() * 2, h = 0.2f + next();
-    spans.push_back({{x, y, z}, {x + w, y + h, z + 0.5f}, next() < 0.4f});
+  std::vector<Bounds> boxes;
+  std::vector<int> leaves;
+  BoxTree tree;
+  auto add = [&](float x) {
+    const float y = next() * 10, z = next() * 2, w = 0.2f + next() * 2, h = 0.2f + next();
+    boxes.push_back({{x, y, z}, {x + w, y + h, z + 0.5f}});
+    leaves.push_back(tree.insert(boxes.back(), std::uint32_t(boxes.size() - 1)));
   };
-  for (int i = 0; i < 150; ++i) addSpan();
-  BroadPhase broad;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
-  for (int step = 0; step < 12; ++step) {
-    if (step == 6) addSpan();
-    for (Span& s : spans) {
-      const float dx = (next() - 0.5f) * 0.6f;
-      s.min[0] += dx;
-      s.max[0] += dx;
+  for (int i = 0; i < 600; ++i) add(float(i) * 0.05f);
+  EXPECT_TRUE(tree.wellFormed());
+  EXPECT_LE(tree.height(), 14) << "600 boxes in sorted order";
+
+  for (int step = 0; step < 6; ++step) {
+    for (std::size_t i = 0; i < boxes.size(); i += 3) {
+      if (leaves[i] < 0) continue;
+      const float dx = (next() - 0.5f) * 4;
+      boxes[i].min.x += dx;
+      boxes[i].max.x += dx;
+      tree.move(leaves[i], boxes[i]);
     }
-    broad.findPairs(spans, found);
-    std::sort(found.begin(), found.end());
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> expected;
-    for (std::uint32_t i = 0; i < spans.size(); ++i)
-      for (std::uint32_t j = i + 1; j < spans.size(); ++j) {
-        const Span& a = spans[i];
-        const Span& b = spans[j];
-        bool meet = a.trigger || b.trigger;
-        for (int k = 0; k < 3; ++k) meet = meet && a.min[k] <= b.max[k] && b.min[k] <= a.max[k];
-        if (meet) expected.push_back({i, j});
+    if (step == 3)
+      for (std::size_t i = 1; i < boxes.size(); i += 4) {
+        tree.remove(leaves[i]);
+        leaves[i] = -1;
       }
-    ASSERT_EQ(found, expected) << "step " << step;
-    ASSERT_FALSE(expected.empty());
+    ASSERT_TRUE(tree.wellFormed()) << "step " << step;
+    for (int probe = 0; probe < 20; ++probe) {
+      const float x = next() * 30, y = next() * 10;
+      const Bounds q{{x, y, 0}, {x + next() * 3, y + next() * 3, 2}};
+      std::vector<std::uint32_t> found, expected;
+      tree.query(q, [&](std::uint32_t item) { found.push_back(item); });
+      for (std::uint32_t i = 0; i < boxes.size(); ++i)
+        if (leaves[i] >= 0 && boxes[i].overlaps(q)) expected.push_back(i);
+      std::sort(found.begin(), found.end());
+      ASSERT_EQ(found, expected) << "step " << step << " probe " << probe;
+    }
   }
+  for (int leaf : leaves)
+    if (leaf >= 0) tree.remove(leaf);
+  EXPECT_TRUE(tree.empty());
 }
 
 }  // namespace

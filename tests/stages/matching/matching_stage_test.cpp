@@ -44,7 +44,7 @@ TEST(MatchingStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
     EXPECT_TRUE(t.findComponent<kit::TouchAnswer>());
     auto* box = t.findComponent<BoxCollider>();
     ASSERT_TRUE(box);
-    EXPECT_GE(box->size.x * t.lossyScale().x, 1.3f);
+    EXPECT_GE(box->size().x * t.lossyScale().x, 1.3f);
     // The outline is the thing's own shape, faint until matched, and takes no press.
     EXPECT_EQ(outline.getComponent<SpriteRenderer>().sprite.name(), t.getComponent<SpriteRenderer>().sprite.name());
     EXPECT_LT(outline.getComponent<SpriteRenderer>().color.a, 0.6f);
