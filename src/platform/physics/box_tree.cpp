@@ -5,11 +5,6 @@
 
 namespace platform {
 
-Bounds unite(const Bounds& a, const Bounds& b) {
-  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y), std::min(a.min.z, b.min.z)},
-          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y), std::max(a.max.z, b.max.z)}};
-}
-
 float rayEnters(const Bounds& b, Vec3 origin, Vec3 inverseDir, float limit) {
   const float lo[3] = {b.min.x, b.min.y, b.min.z}, hi[3] = {b.max.x, b.max.y, b.max.z};
   const float o[3] = {origin.x, origin.y, origin.z}, inv[3] = {inverseDir.x, inverseDir.y, inverseDir.z};

@@ -8,6 +8,7 @@
 // collider that moves a little stays in its leaf and the tree is not touched.
 // All memory is kept: once grown, moving boxes allocates nothing.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -34,7 +35,10 @@ struct Bounds {
   float reach() const { return (max.x - min.x) + (max.y - min.y) + (max.z - min.z); }
 };
 
-Bounds unite(const Bounds& a, const Bounds& b);
+inline Bounds unite(const Bounds& a, const Bounds& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y), std::min(a.min.z, b.min.z)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y), std::max(a.max.z, b.max.z)}};
+}
 
 // Where a ray from origin along dir (1/dir given, per axis) enters the box
 // within [0, limit]; negative when it misses.

@@ -11,8 +11,21 @@ namespace {
 // Room a leaf gives its box: a collider that moves less than this stays in
 // its leaf, and its pairs are found again only once it leaves it.
 constexpr float kRoom = 0.1f;
-// A leaf this much wider than its box (a collider that shrank) is made to fit again.
-constexpr float kTooRoomy = 12 * kRoom;
+// A leaf this many times wider than a snug one (its collider shrank) is made to fit again.
+constexpr float kTooRoomy = 4;
+// A collider that left its leaf gets one reaching this many of its last moves
+// ahead, so one that keeps going is not moved in the tree every step.
+constexpr float kMovesAhead = 4;
+
+// The leaf's box for bounds that moved by `moved` since the leaf was made.
+Bounds leafFor(const Bounds& bounds, Vec3 moved) {
+  Bounds fat = bounds.grown(kRoom);
+  const float d[3] = {moved.x * kMovesAhead, moved.y * kMovesAhead, moved.z * kMovesAhead};
+  float* lo[3] = {&fat.min.x, &fat.min.y, &fat.min.z};
+  float* hi[3] = {&fat.max.x, &fat.max.y, &fat.max.z};
+  for (int k = 0; k < 3; ++k) *(d[k] < 0 ? lo[k] : hi[k]) += d[k];
+  return fat;
+}
 
 Bounds boundsOf(const OrientedBox& box) {
   const Vec3 r = box.reach();
@@ -23,7 +36,7 @@ Bounds boundsOf(const OrientedBox& box) {
 
 PhysicsSystem::PhysicsSystem() {
   pairs_.reserve(1024);
-  found_.reserve(256);
+  found_.reserve(1024);
   merged_.reserve(1024);
   contacts_.reserve(1024);
 }
@@ -43,7 +56,6 @@ void PhysicsSystem::join(Collider& collider) {
   }
   slots_[slot] = &collider;
   Proxy& p = proxies_[slot];
-  p = Proxy{};
   p.collider = &collider;
   p.serial = nextSerial_++;
   p.solid = collider.reportsTriggers();
@@ -61,7 +73,11 @@ void PhysicsSystem::leave(Collider& collider) {
   Proxy& p = proxies_[slot];
   const std::uint64_t serial = p.serial;
   if (p.leaf >= 0) (p.solid ? solids_ : flats_).remove(p.leaf);
-  p = Proxy{};  // also takes it off the dirty, changed and query lists
+  unlink(slot);
+  // A clean slot: off the dirty and changed lists; its list keeps its memory for the next.
+  std::vector<std::uint32_t> near = std::move(p.near);
+  p = Proxy{};
+  p.near = std::move(near);
   slots_[slot] = nullptr;
   freeSlots_.push_back(slot);
   collider.physicsSlot_ = -1;
@@ -87,15 +103,7 @@ void PhysicsSystem::colliderChanged(Collider& collider) {
   const int at = collider.physicsSlot_;
   if (at < 0 || at >= int(slots_.size()) || slots_[std::size_t(at)] != &collider) return;
   const auto slot = static_cast<std::uint32_t>(at);
-  Proxy& p = proxies_[slot];
-  if (p.trigger != collider.isTrigger()) {
-    p.trigger = collider.isTrigger();
-    // Pairs it could not make before may be possible now.
-    if (p.solid && !p.queued) {
-      p.queued = true;
-      queries_.push_back(slot);
-    }
-  }
+  proxies_[slot].trigger = collider.isTrigger();
   markDirty(slot);
 }
 
@@ -141,6 +149,29 @@ void PhysicsSystem::markBelow(SceneObject& object) const {
   object.watched_ = any;
 }
 
+void PhysicsSystem::unlink(std::uint32_t slot) const {
+  for (std::uint32_t other : proxies_[slot].near) {
+    auto& theirs = proxies_[other].near;
+    auto it = std::find(theirs.begin(), theirs.end(), slot);
+    if (it != theirs.end()) {
+      *it = theirs.back();
+      theirs.pop_back();
+    }
+  }
+  proxies_[slot].near.clear();
+}
+
+void PhysicsSystem::relink(std::uint32_t slot) const {
+  unlink(slot);
+  const Proxy& p = proxies_[slot];
+  const SceneObject* object = &p.collider->object();
+  solids_.query(p.fat, [&](std::uint32_t other) {
+    if (other == slot || &proxies_[other].collider->object() == object) return;
+    proxies_[slot].near.push_back(other);
+    proxies_[other].near.push_back(slot);
+  });
+}
+
 void PhysicsSystem::refresh() const {
   if (!movedObjects_.empty()) {
     for (SceneObject* o : movedObjects_)
@@ -152,25 +183,20 @@ void PhysicsSystem::refresh() const {
     Proxy& p = proxies_[slot];
     if (!p.dirty) continue;  // it left since
     p.dirty = false;
+    const Vec3 was = p.box.center;
     p.box = p.collider->worldBox();
-    const Bounds tight = boundsOf(p.box);
+    p.bounds = boundsOf(p.box);
     BoxTree& tree = p.solid ? solids_ : flats_;
-    bool moved = true;
     if (p.leaf < 0) {
-      p.fat = tight.grown(kRoom);
+      p.fat = p.bounds.grown(kRoom);
       p.leaf = tree.insert(p.fat, slot);
-    } else if (!p.fat.contains(tight) || p.fat.reach() > tight.reach() + kTooRoomy) {
-      p.fat = tight.grown(kRoom);
+      if (p.solid) relink(slot);
+    } else if (!p.fat.contains(p.bounds) || p.fat.reach() > kTooRoomy * (p.bounds.reach() + 6 * kRoom)) {
+      p.fat = leafFor(p.bounds, p.box.center - was);
       tree.move(p.leaf, p.fat);
-    } else {
-      moved = false;
+      if (p.solid) relink(slot);
     }
-    if (!p.solid) continue;
-    if (moved && !p.queued) {
-      p.queued = true;
-      queries_.push_back(slot);
-    }
-    if (!p.changed) {
+    if (p.solid && !p.changed) {
       p.changed = true;
       changed_.push_back(slot);
     }
@@ -207,69 +233,70 @@ void PhysicsSystem::fixedStep(Engine& engine) {
 }
 
 void PhysicsSystem::findPairs() {
-  // New pairs: only colliders that joined or left their leaf's box can have any.
+  // Only colliders that moved, changed or joined can have come into contact or
+  // left it: each tests its neighbours; every other contact stays.
   found_.clear();
-  for (std::uint32_t s : queries_) {
+  for (std::uint32_t s : changed_) {
     const Proxy& p = proxies_[s];
-    if (!p.queued || p.leaf < 0) continue;  // it left since
-    const SceneObject* object = &p.collider->object();
-    solids_.query(p.fat, [&](std::uint32_t other) {
-      if (other == s) return;
+    if (!p.changed || p.leaf < 0) continue;  // it left since, or is listed twice
+    for (std::uint32_t other : p.near) {
       const Proxy& q = proxies_[other];
-      if (!p.trigger && !q.trigger) return;
-      if (q.queued && other < s) return;  // found from the other side
-      if (&q.collider->object() == object) return;
+      if (!p.trigger && !q.trigger) continue;
+      if (q.changed && other < s) continue;  // found from the other side
+      if (!p.bounds.overlaps(q.bounds) || !boxesOverlap(p.box, q.box)) continue;
       if (p.serial < q.serial)
         found_.push_back({p.serial, q.serial, s, other});
       else
         found_.push_back({q.serial, p.serial, other, s});
-    });
-  }
-  for (std::uint32_t s : queries_) proxies_[s].queued = false;
-  queries_.clear();
-  if (!found_.empty()) {
-    std::sort(found_.begin(), found_.end());
-    merged_.clear();
-    std::size_t i = 0, k = 0;
-    while (i < pairs_.size() || k < found_.size()) {
-      if (k == found_.size() || (i < pairs_.size() && pairs_[i] < found_[k])) {
-        merged_.push_back(pairs_[i++]);
-      } else if (i == pairs_.size() || found_[k] < pairs_[i]) {
-        if (merged_.empty() || merged_.back() < found_[k]) merged_.push_back(found_[k]);
-        ++k;
-      } else {
-        merged_.push_back(pairs_[i++]);  // known already: it keeps its state
-        ++k;
-      }
     }
-    pairs_.swap(merged_);
   }
+  std::sort(found_.begin(), found_.end());
+  // A slot that was left and joined again between steps may be listed twice.
+  found_.erase(std::unique(found_.begin(), found_.end(),
+                           [](const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b; }),
+               found_.end());
 
-  // Test again only the pairs with a collider that moved or changed; report
-  // those in contact in the order the colliders joined, so runs repeat exactly.
-  contacts_.clear();
-  std::size_t kept = 0;
-  for (Pair pair : pairs_) {
-    const Proxy& a = proxies_[pair.slotA];
-    const Proxy& b = proxies_[pair.slotB];
-    if (a.serial != pair.a || b.serial != pair.b) continue;  // one of them left
-    const bool wasTouching = pair.touching;
-    if (pair.fresh || a.changed || b.changed) {
-      if ((!a.trigger && !b.trigger) || !a.fat.overlaps(b.fat)) continue;
-      pair.touching = boxesOverlap(a.box, b.box);
-      pair.fresh = false;
+  // This step's contacts, in the order the colliders joined so runs repeat
+  // exactly: the last step's between colliders that stayed as they were,
+  // and those just found (entered unless they were in contact before).
+  auto current = [this](const Pair& pair) {
+    return proxies_[pair.slotA].serial == pair.a && proxies_[pair.slotB].serial == pair.b;
+  };
+  merged_.clear();
+  std::size_t i = 0, k = 0;
+  while (i < pairs_.size() || k < found_.size()) {
+    if (k == found_.size() || (i < pairs_.size() && pairs_[i] < found_[k])) {
+      Pair old = pairs_[i++];
+      // A pair with a collider that changed and was not found again has parted.
+      if (!current(old) || proxies_[old.slotA].changed || proxies_[old.slotB].changed) continue;
+      old.entered = false;
+      merged_.push_back(old);
+    } else {
+      Pair now = found_[k++];
+      const bool before = i < pairs_.size() && !(now < pairs_[i]) && current(pairs_[i]);
+      if (i < pairs_.size() && !(now < pairs_[i])) ++i;
+      now.entered = !before;
+      merged_.push_back(now);
     }
-    // Marked for removal this frame: left out of the step, as if gone already.
-    if (pair.touching && (!a.collider->isLive() || !b.collider->isLive())) {
-      pair.touching = false;
-      pair.fresh = true;
-    }
-    pairs_[kept++] = pair;
-    if (pair.touching) contacts_.push_back({pair.a, pair.b, a.collider, b.collider, !wasTouching});
   }
-  pairs_.resize(kept);
   for (std::uint32_t s : changed_) proxies_[s].changed = false;
   changed_.clear();
+
+  pairs_.clear();
+  contacts_.clear();
+  for (const Pair& pair : merged_) {
+    Collider* a = proxies_[pair.slotA].collider;
+    Collider* b = proxies_[pair.slotB].collider;
+    // Marked for removal this frame: left out of the step, as if gone already.
+    // Should either be live again later, it is looked at afresh.
+    if (!a->isLive() || !b->isLive()) {
+      markDirty(pair.slotA);
+      markDirty(pair.slotB);
+      continue;
+    }
+    pairs_.push_back(pair);
+    contacts_.push_back({pair.a, pair.b, a, b, pair.entered});
+  }
 }
 
 namespace {

@@ -66,22 +66,22 @@ class PhysicsSystem : public EngineSystem {
     Collider* collider = nullptr;  // nullptr: a free slot
     std::uint64_t serial = 0;
     OrientedBox box;
-    Bounds fat;     // its leaf's box: the box's bounds with room to move
+    Bounds bounds;  // the box's world-aligned bounds
+    Bounds fat;     // its leaf's box: the bounds with room to move
     int leaf = -1;  // in solids_ (3D boxes) or flats_ (2D boxes)
     bool solid = false;    // a 3D box: takes part in trigger areas
     bool trigger = false;
     bool dirty = false;    // listed in dirty_: the box is out of date
-    bool changed = false;  // listed in changed_: its pairs are to be tested again
-    bool queued = false;   // listed in queries_: to look for new pairs (joined, or left its leaf's box)
+    bool changed = false;  // listed in changed_: its contacts are to be found again
+    // 3D boxes of other objects whose leaves meet this one's: all it can be in contact with.
+    std::vector<std::uint32_t> near;
   };
 
-  // Two 3D colliders whose leaf boxes meet, at least one a trigger; the pair
-  // lives while their leaf boxes meet, and is in contact while the boxes do.
+  // Two 3D colliders in contact, at least one a trigger.
   struct Pair {
     std::uint64_t a, b;  // serials, a < b
     std::uint32_t slotA, slotB;
-    bool touching = false;
-    bool fresh = true;  // found at this step: not tested yet
+    bool entered = false;  // not in contact at the step before
     bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
   };
 
@@ -96,6 +96,9 @@ class PhysicsSystem : public EngineSystem {
   void refresh() const;
   void markBelow(SceneObject& object) const;
   void markDirty(std::uint32_t slot) const;
+  // Finds the neighbours of a 3D box whose leaf was made or moved, and leaves the old ones.
+  void relink(std::uint32_t slot) const;
+  void unlink(std::uint32_t slot) const;
   void findPairs();
   void deliver(Engine& engine);
   void dropPairsOf(std::uint32_t slot, std::uint64_t serial);
@@ -111,10 +114,10 @@ class PhysicsSystem : public EngineSystem {
   mutable BoxTree solids_, flats_;
   mutable std::vector<SceneObject*> movedObjects_;
   mutable std::uint64_t moveMark_ = 1;
-  mutable std::vector<std::uint32_t> dirty_, changed_, queries_;
+  mutable std::vector<std::uint32_t> dirty_, changed_;
 
   // Reused every step.
-  std::vector<Pair> pairs_;  // sorted
+  std::vector<Pair> pairs_;  // the last step's contacts, sorted
   std::vector<Pair> found_, merged_;
   std::vector<Contact> contacts_;  // the last step's, in the order the colliders joined
 };
