@@ -57,6 +57,25 @@ void BM_FindByNameMiss(benchmark::State& state) {
 }
 BENCHMARK(BM_FindByNameMiss);
 
+// A tag near the end of the scene, and the main camera (looked for twice a drawn frame).
+void BM_FindWithTagNearTheEnd(benchmark::State& state) {
+  Engine engine;
+  buildScene(engine);
+  engine.find("item4990")->setTag("Tool");
+  for (auto _ : state) benchmark::DoNotOptimize(engine.findWithTag("Tool"));
+}
+BENCHMARK(BM_FindWithTagNearTheEnd);
+
+// Five of one name: the first active one in hierarchy order is chosen among them.
+void BM_FindByNameAmongFive(benchmark::State& state) {
+  Engine engine;
+  buildScene(engine);
+  for (int g = 10; g < 50; g += 10) engine.createObject("item4995", engine.find("group" + std::to_string(g)));
+  engine.find("group10")->setActive(false);
+  for (auto _ : state) benchmark::DoNotOptimize(engine.find("item4995"));
+}
+BENCHMARK(BM_FindByNameAmongFive);
+
 void BM_StartAndFinish1000Sequences(benchmark::State& state) {
   Engine engine;
   SceneObject& holder = engine.createObject("holder");

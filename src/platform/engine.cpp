@@ -177,7 +177,102 @@ void Engine::adopt(const std::shared_ptr<SceneObject>& object, SceneObject* pare
 
 void Engine::setAttached(SceneObject& object, bool attached) {
   object.attached_ = attached;
+  if (attached)
+    index(object);
+  else
+    unindex(object);
   for (const auto& c : object.children_) setAttached(*c, attached);
+}
+
+namespace {
+void addTo(std::map<std::string, std::vector<SceneObject*>, std::less<>>& lists, const std::string& key,
+           SceneObject& object, int& slot) {
+  auto& list = lists[key];
+  slot = static_cast<int>(list.size());
+  list.push_back(&object);
+}
+
+template <class SlotOf>
+void takeFrom(std::map<std::string, std::vector<SceneObject*>, std::less<>>& lists, const std::string& key,
+              SceneObject& object, int& slot, SlotOf slotOf) {
+  auto it = lists.find(key);
+  if (it == lists.end()) return;
+  auto& list = it->second;
+  SceneObject* last = list.back();
+  list[static_cast<std::size_t>(slot)] = last;
+  slotOf(*last) = slot;
+  list.pop_back();
+  if (list.empty()) lists.erase(it);
+  slot = -1;
+}
+}  // namespace
+
+void Engine::index(SceneObject& object) {
+  if (object.nameSlot_ >= 0 || !object.attached_ || object.removed_) return;
+  addTo(byName_, object.name_, object, object.nameSlot_);
+  addTo(byTag_, object.tag_, object, object.tagSlot_);
+}
+
+void Engine::unindex(SceneObject& object) {
+  if (object.nameSlot_ < 0) return;
+  takeFrom(byName_, object.name_, object, object.nameSlot_, [](SceneObject& o) -> int& { return o.nameSlot_; });
+  takeFrom(byTag_, object.tag_, object, object.tagSlot_, [](SceneObject& o) -> int& { return o.tagSlot_; });
+}
+
+bool Engine::precedes(const SceneObject& a, const SceneObject& b) const {
+  auto depth = [](const SceneObject* o) {
+    int d = 0;
+    for (; o->parent_; o = o->parent_) ++d;
+    return d;
+  };
+  const SceneObject* x = &a;
+  const SceneObject* y = &b;
+  const int da = depth(x), db = depth(y);
+  for (int d = da; d > db; --d) x = x->parent_;
+  for (int d = db; d > da; --d) y = y->parent_;
+  if (x == y) return da < db;  // one holds the other: the parent comes first
+  while (x->parent_ != y->parent_) {
+    x = x->parent_;
+    y = y->parent_;
+  }
+  for (const auto& s : x->parent_ ? x->parent_->children_ : roots_) {
+    if (s.get() == x) return true;
+    if (s.get() == y) return false;
+  }
+  return false;
+}
+
+SceneObject* Engine::firstActive(const ObjectLists& lists, std::string_view key, bool byTag,
+                                 bool (*accept)(const SceneObject&)) const {
+  auto it = lists.find(key);
+  if (it == lists.end()) return nullptr;
+  const auto& list = it->second;
+  // Many objects of one name (a trail of copies): one walk beats ordering them.
+  constexpr std::size_t kMostToOrder = 32;
+  if (list.size() > kMostToOrder) {
+    struct Walk {
+      std::string_view key;
+      bool byTag;
+      bool (*accept)(const SceneObject&);
+      SceneObject* operator()(SceneObject& o) const {
+        if (!o.active_ || o.removed_) return nullptr;
+        if ((byTag ? o.tag_ : o.name_) == key && (!accept || accept(o))) return &o;
+        for (const auto& c : o.children_)
+          if (SceneObject* hit = (*this)(*c)) return hit;
+        return nullptr;
+      }
+    };
+    const Walk walk{key, byTag, accept};
+    for (const auto& r : roots_)
+      if (SceneObject* hit = walk(*r)) return hit;
+    return nullptr;
+  }
+  SceneObject* best = nullptr;
+  for (SceneObject* o : list) {
+    if (o->removed_ || !o->activeInHierarchy() || (accept && !accept(*o))) continue;
+    if (!best || precedes(*o, *best)) best = o;
+  }
+  return best;
 }
 
 void Engine::visitActive(const std::function<bool(SceneObject&)>& visit) const {
@@ -193,29 +288,7 @@ void Engine::visitActive(const std::function<bool(SceneObject&)>& visit) const {
     if (!walk(*r)) return;
 }
 
-namespace {
-SceneObject* findActiveByName(SceneObject& o, std::string_view name) {
-  if (!o.activeSelf() || o.removed()) return nullptr;
-  if (o.name() == name) return &o;
-  for (const auto& c : o.children())
-    if (SceneObject* hit = findActiveByName(*c, name)) return hit;
-  return nullptr;
-}
-
-SceneObject* findActiveByTag(SceneObject& o, std::string_view tag) {
-  if (!o.activeSelf() || o.removed()) return nullptr;
-  if (o.tag() == tag) return &o;
-  for (const auto& c : o.children())
-    if (SceneObject* hit = findActiveByTag(*c, tag)) return hit;
-  return nullptr;
-}
-}  // namespace
-
-SceneObject* Engine::find(std::string_view name) const {
-  for (const auto& r : roots_)
-    if (SceneObject* hit = findActiveByName(*r, name)) return hit;
-  return nullptr;
-}
+SceneObject* Engine::find(std::string_view name) const { return firstActive(byName_, name, false); }
 
 SceneObject& Engine::require(std::string_view name) const {
   if (SceneObject* o = find(name)) return *o;
@@ -233,10 +306,10 @@ SceneObject* Engine::findPath(std::string_view path) const {
   return nullptr;
 }
 
-SceneObject* Engine::findWithTag(std::string_view tag) const {
-  for (const auto& r : roots_)
-    if (SceneObject* hit = findActiveByTag(*r, tag)) return hit;
-  return nullptr;
+SceneObject* Engine::findWithTag(std::string_view tag) const { return firstActive(byTag_, tag, true); }
+
+SceneObject* Engine::findWithTag(std::string_view tag, bool (*accept)(const SceneObject&)) const {
+  return firstActive(byTag_, tag, true, accept);
 }
 
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {

@@ -15,6 +15,7 @@
 //  10. render                     by the front end, after frame() returns
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,12 +111,16 @@ class Engine {
   // Objects.
   SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
   const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
-  // First active object with this name, in hierarchy order.
+  // First active object with this name, in hierarchy order. Objects are
+  // listed by name and by tag as they join the scene, so a lookup does not
+  // walk it (the drags look names up every frame).
   SceneObject* find(std::string_view name) const;
   SceneObject& require(std::string_view name) const;  // throws LookupError
   // An object by its path from the roots ("Canvas/Panel/Button"), active or not.
   SceneObject* findPath(std::string_view path) const;
   SceneObject* findWithTag(std::string_view tag) const;
+  // The first active object with this tag that `accept` takes, in hierarchy order.
+  SceneObject* findWithTag(std::string_view tag, bool (*accept)(const SceneObject&)) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   // Every object, inactive ones included, in hierarchy order.
   void forEachObject(const std::function<void(SceneObject&)>& visit) const;
@@ -202,6 +207,11 @@ class Engine {
   void refreshActivation(SceneObject& object);
   void componentEnabledChanged(Component& c);
   void reparented(SceneObject& object);
+  // Whether a comes before b in hierarchy order (a pre-order walk from the roots).
+  bool precedes(const SceneObject& a, const SceneObject& b) const;
+  // Called by SceneObject around a change of name or tag.
+  void index(SceneObject& object);
+  void unindex(SceneObject& object);
   void objectMoved(SceneObject& object) {
     for (auto& s : systems_) s.system->objectMoved(object);
   }
@@ -226,6 +236,10 @@ class Engine {
   struct PendingLoad {
     int index;
   };
+  // The objects that are part of the scene, by name and by tag.
+  using ObjectLists = std::map<std::string, std::vector<SceneObject*>, std::less<>>;
+  SceneObject* firstActive(const ObjectLists& lists, std::string_view key, bool byTag,
+                           bool (*accept)(const SceneObject&) = nullptr) const;
 
   void runStartAndUpdate();
   void runDelayedCalls();
@@ -257,6 +271,7 @@ class Engine {
   std::vector<SystemEntry> systems_;
 
   std::vector<std::shared_ptr<SceneObject>> roots_;
+  ObjectLists byName_, byTag_;
   std::vector<std::shared_ptr<SceneObject>> graveyard_;  // freed at the end of the frame
   std::vector<std::shared_ptr<Component>> componentGraveyard_;
   std::vector<std::weak_ptr<SceneObject>> pendingRemovals_;

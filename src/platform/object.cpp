@@ -10,6 +10,18 @@ namespace platform {
 SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 SceneObject::~SceneObject() = default;
 
+void SceneObject::setName(std::string name) {
+  engine_->unindex(*this);
+  name_ = std::move(name);
+  engine_->index(*this);
+}
+
+void SceneObject::setTag(std::string tag) {
+  engine_->unindex(*this);
+  tag_ = std::move(tag);
+  engine_->index(*this);
+}
+
 std::string SceneObject::path() const {
   if (!parent_) return name_;
   return parent_->path() + "/" + name_;

@@ -28,9 +28,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   Engine& engine() const { return *engine_; }
 
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  void setName(std::string name);
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   // "Canvas/Panel/Button": the names from the root down.
   std::string path() const;
@@ -131,6 +131,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool attached_ = false;  // part of the scene (not a template being built)
   bool watched_ = false;   // a collider at or below it is in the physics world (or was)
   std::uint64_t moveMark_ = 0;  // the physics world's mark: listed as moved since its last look
+  int nameSlot_ = -1, tagSlot_ = -1;  // in the engine's lookup lists while part of the scene
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::one();

@@ -69,6 +69,71 @@ TEST(Lookups, FindTakesTheFirstActiveObjectInHierarchyOrder) {
   EXPECT_THROW(b.getComponent<Probe>(), LookupError);
 }
 
+// Lookups answer from lists kept as objects come and go; here they are held,
+// after every change, against a walk of the scene in hierarchy order: objects
+// switched off and on, moved under other parents or to the roots, renamed,
+// retagged, removed (at the end of the frame and at once), copied, and many
+// of one name (a trail) next to a few.
+TEST(Lookups, TheFirstActiveInHierarchyOrderThroughEveryChange) {
+  TestGame g;
+  std::uint32_t seed = 99;
+  auto below = [&seed](std::size_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return std::size_t(seed >> 8) % n;
+  };
+  const std::vector<std::string> names = {"cake", "bowl", "spoon", "Item1", "Item2", "stamp"};
+  const std::vector<std::string> tags = {"Untagged", "MainCamera", "Tool"};
+  std::vector<SceneObject*> all;
+  auto make = [&] {
+    SceneObject* parent = all.empty() || below(4) == 0 ? nullptr : all[below(all.size())];
+    SceneObject& o = g.engine.createObject(names[below(names.size())], parent);
+    if (below(3) == 0) o.setTag(tags[below(tags.size())]);
+    all.push_back(&o);
+  };
+  for (int i = 0; i < 60; ++i) make();
+  for (int i = 0; i < 40; ++i) all.push_back(&g.engine.createObject("stamp", all[3]));  // a trail under one parent
+
+  auto byWalk = [&](const std::string& key, bool tag) {
+    SceneObject* found = nullptr;
+    g.engine.visitActive([&](SceneObject& o) {
+      if ((tag ? o.tag() : o.name()) == key) found = &o;
+      return found == nullptr;
+    });
+    return found;
+  };
+  auto keepLive = [&] {
+    all.clear();
+    g.engine.forEachObject([&](SceneObject& x) { all.push_back(&x); });
+    if (all.empty()) make();
+  };
+  for (int change = 0; change < 400; ++change) {
+    SceneObject& o = *all[below(all.size())];
+    SceneObject& other = *all[below(all.size())];
+    switch (below(8)) {
+      case 0: o.setActive(!o.activeSelf()); break;
+      case 1: o.setParent(below(5) == 0 ? nullptr : &other); break;
+      case 2: o.setName(names[below(names.size())]); break;
+      case 3: o.setTag(tags[below(tags.size())]); break;
+      case 4: make(); break;
+      case 5:
+        if (below(2))
+          g.engine.destroy(o);  // still found until the frame ends
+        else
+          g.engine.destroyNow(o);
+        keepLive();
+        break;
+      case 6: all.push_back(&g.engine.instantiate(o, {}, Quat{}, o.parent())); break;
+      case 7:
+        g.frames(1);
+        keepLive();
+        break;
+    }
+    for (const std::string& n : names) ASSERT_EQ(g.engine.find(n), byWalk(n, false)) << n << " after change " << change;
+    for (const std::string& t : tags)
+      ASSERT_EQ(g.engine.findWithTag(t), byWalk(t, true)) << t << " after change " << change;
+  }
+}
+
 TEST(Removal, TheRunningFrameStillSeesARemovedObject) {
   TestGame g;
   std::vector<std::string> j;

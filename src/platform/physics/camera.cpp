@@ -19,19 +19,19 @@ Camera* cameraOn(const SceneObject& o, bool only2D) {
   return nullptr;
 }
 
+bool hasCamera(const SceneObject& o) { return cameraOn(o, false) != nullptr; }
+
 }  // namespace
 
 Camera* Camera::main(Engine& engine) {
-  Camera* tagged = nullptr;
+  // Asked several times a frame: the tag's own list, and a walk only for a scene without one.
+  if (SceneObject* tagged = engine.findWithTag("MainCamera", hasCamera)) return cameraOn(*tagged, false);
   Camera* first = nullptr;
   engine.visitActive([&](SceneObject& o) {
-    Camera* c = cameraOn(o, false);
-    if (!c) return true;
-    if (!first) first = c;
-    if (o.compareTag("MainCamera")) tagged = c;
-    return tagged == nullptr;
+    first = cameraOn(o, false);
+    return first == nullptr;
   });
-  return tagged ? tagged : first;
+  return first;
 }
 
 Camera& Camera::requireMain(Engine& engine) {
