@@ -2,6 +2,7 @@
 
 #include "feedback/toggle_sprite.h"
 #include "feedback/zentiko.h"
+#include "platform/animation/particle_system.h"
 #include "input/drag3.h"
 #include "input/pivra_button.h"
 #include "platform/engine.h"
@@ -108,6 +109,9 @@ Sequence GiftScene::celebrate() {
   Engine& e = engine();
   StageHint::clear(e);
   playIfThere(e, "Fanfare");
+  if (SceneObject* shower = confetti.get())
+    for (const auto& child : shower->children())
+      if (auto* particles = child->findComponent<ParticleSystem>()) particles->play();
   if (SceneObject* friendly = cheering.get()) {
     if (auto* blink = friendly->findComponent<Toggle_Sprite>()) blink->setEnabled(false);
     if (cheerPicture) friendly->getComponent<SpriteRenderer>().sprite = cheerPicture;

@@ -23,6 +23,7 @@ class GiftScene : public kit::GiftState {
   int giftOrder = 45;         // the present's draw order once out of its box
   platform::ObjectRef cheering;        // the character, who cheers at the end
   platform::SpriteRef cheerPicture;    // and looks like this while cheering
+  platform::ObjectRef confetti;        // every particle system below it showers the end
   static constexpr platform::Vec3 kLidAway{12, 1, 0};  // off screen at every aspect
   static constexpr float kLidWait = 3;                  // seconds from the press to the lid's jump
   static constexpr float kLidFlight = 0.5f;

@@ -13,6 +13,7 @@ void registerGiftComponents(platform::ComponentRegistry& r) {
       .field("giftOrder", &GiftScene::giftOrder)
       .field("cheering", &GiftScene::cheering)
       .field("cheerPicture", &GiftScene::cheerPicture)
+      .field("confetti", &GiftScene::confetti)
       .operation("BtnPress", &GiftScene::BtnPress)
       .operation("DoneJump", &GiftScene::DoneJump)
       .operation("a", &GiftScene::a)
