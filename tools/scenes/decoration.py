@@ -27,7 +27,9 @@ def quiet_button(action, n):
 def balloon_row(name, prefix, tag, shape, colours, action):
     return obj(name, [0, 0, 0], children=[
         obj("%s%d" % (prefix, n), [x, TRAY_Y - 0.65, -0.2],
-            [sprite("decoration/%s_%s_limp" % (shape, c), 76), quiet_button(action, n)],
+            # The touch answer wakes once the balloon is blown up (the button answers before).
+            [sprite("decoration/%s_%s_limp" % (shape, c), 76), quiet_button(action, n),
+             {"type": "TouchAnswer", "sound": "decoration_rub", "squash": 0, "enabled": False}],
             tag="%s%d" % (tag, n), rotation=[0, 0, 90])
         for n, (x, c) in enumerate(zip(SLOT_XS, colours), 1)])
 

@@ -22,7 +22,8 @@ def gift_box(n, toy):
     return obj("Front%d" % n, [BOX_X, y, 0], [sprite("gift/box_%d" % n, 30), press], children=[
         obj("Top%d" % n, [-1.3, 0.73, -0.1], [sprite("gift/lid_%d" % n, 32)]),
         # Inside, behind the box's front: a greater z, so the box takes the press.
-        obj("Gift%d" % n, [0, 0, 0.5], [sprite("gift/" + toy, 29), box([1.5, 1.5, 0.2])], tag="I%d" % n),
+        obj("Gift%d" % n, [0, 0, 0.5], [sprite("gift/" + toy, 29), box([1.5, 1.5, 0.2]),
+                                       {"type": "TouchAnswer", "sound": "gift_" + toy}], tag="I%d" % n),
     ])
 
 

@@ -60,3 +60,8 @@ mixv dc dc_d0 1 dc_d1 1 dc_d2 1 dc_d3 1.1 dc_shf 0.1
 fx dc dc_rv0 pad 0 0.4 gain -6 reverb 40 50 50 100 10 -6
 fit dc_rv0 dc_rv 1.1
 finish dc_rv decoration_chime 0.002 0.25
+
+# decoration_rub: a blown-up balloon squeaks under the finger
+fmsynth dr_sq 0.18 "880 + 260 * sin(2 * pi * 5 * t) + 500 * t" "0.55 * (t < 0.015 ? t / 0.015 : 1) * exp(-t * 9)"
+fx dr_sq dr highpass 400 lowpass 5000
+finish dr decoration_rub 0.002 0.03

@@ -71,3 +71,28 @@ mixv gf gf_d0 1 gf_d1 1 gf_d2 1 gf_chd 1.1 gf_hornd 0.45 gf_rund 0.3
 fx gf gf_rv0 pad 0 0.5 lowpass 7000 gain -6 reverb 35 50 50 100 0 -8
 fit gf_rv0 gf_rv 2.3
 finish gf_rv gift_fanfare 0.003 0.3
+
+# The presents answer a touch each in their own way.
+# gift_teddy: a soft squeeze squeak
+fmsynth gt_sq 0.3 "600 + 300 * sin(pi * t / 0.3)" "0.5 * (t < 0.03 ? t / 0.03 : 1) * (t > 0.22 ? (0.3 - t) / 0.08 : 1)"
+fx gt_sq gt highpass 300 lowpass 3500
+finish gt gift_teddy 0.005 0.03
+# gift_duck: two quacks
+fmsynth gd_q 0.16 "420 - 120 * t / 0.16" "0.6 * (t < 0.01 ? t / 0.01 : 1) * exp(-t * 10)"
+fx gd_q gd_qb overdrive 14 bandpass 1100 1.2q
+at gd_qb gd_q2 0.2
+mixv gd gd_qb 1 gd_q2 0.8
+finish gd gift_duck 0.003 0.03
+# gift_rocket: a quick lift-off whoosh
+grain noise_p grk_w 7.5 0.55 bandpass 700 1o gain -6 bend -f 50 0,1400,0.45 fade h 0.05 -0 0.25
+finish grk_w gift_rocket 0.005 0.05
+# gift_drum: ba-dum
+for k in 0 1; do
+    tone gdr_t$k 0.22 30 sine "$((170 - 30 * k))/90"
+    grain noise_w gdr_n$k "$(calc "5 + $k")" 0.06 bandpass 2200 1q
+    decay gdr_n$k gdr_ne$k 45
+    mixv gdr_h$k gdr_t$k 1 gdr_ne$k 0.35
+    at gdr_h$k gdr_d$k "$(calc "$k * 0.16")"
+done
+mixv gdr gdr_d0 0.8 gdr_d1 1
+finish gdr gift_drum 0.001 0.04

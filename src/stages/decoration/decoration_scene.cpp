@@ -12,6 +12,7 @@
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
+#include "stages/kit/touch_answer.h"
 
 using namespace platform;
 using kit::StageHint;
@@ -138,6 +139,7 @@ void DecorationScene::blow(const Row& r, int n, const std::vector<SpriteRef>& pi
   // A balloon blown a second time keeps its one drag: two would hang it twice.
   if (!balloon->findComponent<Drag3>()) {
     balloon->addComponent<Drag3>();
+    if (auto* answer = balloon->findComponent<kit::TouchAnswer>()) answer->setEnabled(true);
     const Vec3 full = balloon->localScale();
     balloon->setLocalScale(full * 0.45f);
     tween::scale(*balloon, full, 0.7f).ease(Ease::OutBack);
