@@ -15,8 +15,8 @@ PUMP = [-6.75, -2.35, 0]
 GHOST = "#ffffff70"   # a place shows its balloon faintly while a balloon is held
 
 # Knots of the hung balloons: a bunch each side of the birthday text.
-LEFT_BUNCH = [(-5.7, 1.15), (-4.6, 1.05), (-3.75, 0.45), (-4.9, 0.05)]
-RIGHT_BUNCH = [(5.7, 1.15), (4.6, 1.05), (3.75, 0.45), (4.9, 0.05)]
+LEFT_BUNCH = [(-5.55, 1.0), (-4.6, 1.05), (-3.75, 0.45), (-4.9, 0.05)]
+RIGHT_BUNCH = [(5.55, 1.0), (4.6, 1.05), (3.75, 0.45), (4.9, 0.05)]
 
 
 def quiet_button(action, n):
@@ -84,7 +84,10 @@ play_scene("decoration", [
     obj("Tray", [TRAY_X, TRAY_Y, 0.5], [sprite("decoration/tray", 70)], scale=[1, 0.9, 1]),
     obj("Panels", children=panels),
 ] + tool_bar + [
-    obj(STAGE, comps=[{"type": "PlayingScene"}, {
+    # The tune and the shared counters of every play scene, on an object of
+    # their own: its "next" must not answer the stage's "Next".
+    obj("Play", comps=[{"type": "PlayingScene"}]),
+    obj(STAGE, comps=[{
         "type": "DecorationScene",
         "BaloonssA": ["decoration/balloon_" + c for c in ROUND],
         "BaloonssB": ["decoration/heart_" + c for c in HEARTS],
@@ -92,5 +95,5 @@ play_scene("decoration", [
         "Bannersssss": pictures("banner", BANNERS),
         "Textsssss": pictures("text", TEXTS),
         "Paneelsss": ["Panels/Panel1", "Panels/Panel2", "Panels/Panel3", "Panels/Panel4"]}]),
-    obj("Next", [12, -1.45, -1], [sprite("ui/next", 85), button(STAGE, "next", art="ui/next")], scale=0.85),
+    obj("Next", [13, -1.45, -1], [sprite("ui/next", 85), button(STAGE, "next", art="ui/next")], scale=0.85),
 ])

@@ -59,7 +59,9 @@ play_scene("gift", [
         obj("LidPop", comps=[audio("gift_lid_pop")]),
         obj("BoxLand", comps=[audio("gift_land", volume=0.9)]),
         obj("Fanfare", comps=[audio("gift_fanfare")])]),
-    obj(STAGE, comps=[{"type": "PlayingScene"}, {"type": "GiftScene", "cheering": "Friend",
-                                                 "cheerPicture": "character/character_happy", "confetti": "Celebration",
-                                                 "giftRise": 1.5}]),
+    # The tune and the shared counters of every play scene, on an object of
+    # their own: its "next" must not answer the stage's "Next".
+    obj("Play", comps=[{"type": "PlayingScene"}]),
+    obj(STAGE, comps=[{"type": "GiftScene", "cheering": "Friend", "cheerPicture": "character/character_happy",
+                       "confetti": "Celebration", "giftRise": 1.5}]),
 ])
