@@ -90,7 +90,10 @@ void GiftScene::DoneJump() {
   if (e.findComponent<StageHint>()) StageHint::pointNow(e, gift, kit::requireNumbered(e, "Item", n).position());
 }
 
-void GiftScene::a() { engine().destroy(engine().require("bg")); }
+// The first box's press turns the lights on; every later press of it finds them on.
+void GiftScene::a() {
+  if (SceneObject* lightsOff = engine().find("bg")) engine().destroy(*lightsOff);
+}
 
 void GiftScene::Done1() {}
 

@@ -137,6 +137,7 @@ TEST(GiftScene, APressedBoxWobblesItsLidFliesOffAt3sAndOnlyThenThePresentCanBeTa
 
 TEST(GiftScene, ASecondPressOnAnOpenedBoxDoesNothing) {
   Room g;
+  g.engine.sendMessage(g.at("Stage"), "a");
   g.open(1);
   g.seconds(0.5);
   g.open(1);
@@ -145,6 +146,11 @@ TEST(GiftScene, ASecondPressOnAnOpenedBoxDoesNothing) {
   EXPECT_EQ(g.cheers(), 1u);  // one present let out, once
   g.seconds(3.5);
   EXPECT_EQ(g.cheers(), 1u);
+  // The lights came on with the first touch; a press of the box after that finds them on.
+  g.engine.sendMessage(g.at("Stage"), "a");
+  g.frames(1);
+  EXPECT_EQ(g.engine.find("bg"), nullptr);
+  EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
 }
 
 TEST(GiftScene, EachPresentPlacedTakesItsBoxAwayAndDropsTheNextOne) {
