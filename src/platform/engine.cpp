@@ -497,6 +497,7 @@ bool Engine::replaceScene(std::vector<std::shared_ptr<SceneObject>> newRoots, in
     setAttached(*r, true);
   }
   for (auto& r : newRoots) refreshActivation(*r);
+  ++scenesLoaded_;
   for (auto& s : systems_) s.system->sceneLoaded(*this);
   return true;
 }
