@@ -20,7 +20,7 @@ CATEGORIES = [
     {"icon": "glasses-icon (1)", "art": "icon_bow", "panel": "Bows Panel", "card": "panel_bows",
      "op": "Bow", "item": "bow", "fit": 0.82, "shift": [0, 0.02]},
     {"icon": "glasses-icon (2)", "art": "icon_cap", "panel": "Caps Panel", "card": "panel_caps",
-     "op": "Cap", "item": "cap", "fit": 0.42, "shift": [0, -0.22]},
+     "op": "Cap", "item": "cap", "fit": 0.46, "shift": [0, -0.24]},
 ]
 ITEMS = 6
 PATTERNS = 3
