@@ -66,6 +66,8 @@ puppy = obj("Puppy", PUPPY, [
      "topping1": by_button("glasses", ITEMS), "topping2": by_button("bow", ITEMS),
      "topping3": by_button("cap", ITEMS), "topping4": by_button("pattern", PATTERNS)},
     {"type": "TouchAnswer", "sound": "dressup_giggle", "squash": 0.05},
+    # Its own voice from the start, so a tap in the very first frame is answered too.
+    {"type": "AudioSource"},
 ], scale=SCALE, children=[
     obj("Body", [0, 0, 0], [sprite("character/character_happy", 4),
         {"type": "Toggle_Sprite", "spritesToToggle": ["character/character_happy", "character/character_wave"],
