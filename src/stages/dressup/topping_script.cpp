@@ -19,7 +19,8 @@ using zentiko_namespace::zentiko;
 
 namespace {
 
-// Pointer points farther out than this are not where a child can tap.
+// A pointer point farther out than this on either axis is no tap on the
+// stage: the choices wait for a press step that lies within reach.
 constexpr float kReach = 12;
 constexpr float kHop = 1;        // seconds from the finger to the slot
 constexpr float kCopyLife = 2;   // seconds from the tap until the copy goes
