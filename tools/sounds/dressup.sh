@@ -12,7 +12,7 @@ finish dw_cut dressup_whoosh 0.008 0.12
 
 # giggle: the puppy is tickled, a bloop and a little "hee hee"
 tone dg_b 0.12 45 sine 380/900
-say dg_v "hee hee hee!" 95 190 260
+say dg_v "hee hee hee!" 85 190 240
 at dg_v dg_vd 0.06
 mixv dg dg_b 0.5 dg_vd 1
 fx dg dg_trim reverse silence 1 0.005 0.05% reverse
