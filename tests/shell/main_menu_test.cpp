@@ -18,7 +18,8 @@ using testing_support::GameFixture;
 
 namespace {
 
-const char* kLinks = R"({"storePrefix": "https://store.example/app?id=", "privacyPolicy": "https://example.org/privacy",
+// The grown-up gate is off: these are the menu's own rules (the gate has its tests).
+const char* kLinks = R"({"grownUpGate": false, "storePrefix": "https://store.example/app?id=", "privacyPolicy": "https://example.org/privacy",
   "moreGames": "https://store.example/dev?id=party", "document": "https://example.org/about",
   "social": {"Vantiq": "https://social.example/vantiq", "Morvel": "https://social.example/morvel",
              "Skelda": "https://social.example/skelda", "Trunix": "https://social.example/trunix",
