@@ -135,6 +135,23 @@ TEST(HomeMenu, TheBackKeyOpensAndClosesTheDialogsWithItsStoredToggle) {
   EXPECT_EQ(g.engine.find("Rate"), nullptr);
 }
 
+TEST(HomeMenu, TheBackKeyWaitsWhileTheLoadingCoverIsUp) {
+  HomeGame g;
+  std::string home = g.files["home.json"];
+  home.insert(home.rfind(']'), R"(, {"name": "Loading", "components": [{"type": "loading_screen", "bar": "Loading/Bar",
+      "ad_call": "Ad Call"}], "children": [{"name": "Bar", "components": [{"type": "UIImage", "fillAmount": 0}]}]},
+      {"name": "Ad Call", "active": false})");
+  g.files["home.json"] = home;
+  g.open();
+  g.pressKeyBack();
+  EXPECT_EQ(g.engine.find("Rate"), nullptr) << "no dialog waits unseen under the cover";
+  EXPECT_EQ(g.engine.settings().get("escbtn"), 0);
+  g.seconds(3.5);  // the bar fills, pauses and hides itself
+  ASSERT_EQ(g.engine.find("Loading"), nullptr);
+  g.pressKeyBack();
+  EXPECT_NE(g.engine.find("Rate"), nullptr);
+}
+
 TEST(HomeMenu, BackOutsideTheHomeMenuDoesNothingWithoutADialog) {
   HomeGame g;
   g.files["elsewhere.json"] = g.files["home.json"];
