@@ -82,7 +82,7 @@ def grown_up_gate():
             sprite("ui/gate_key", 704),
             button(gate, "Key", art="ui/gate_key", itemNumber=d if d else 10)], children=[
             obj("Digit", [0, 0.02, 0], [dict(digit, text=str(d), size=0.85)])]))
-    slots = [obj("Slot %d" % (k + 1), [2.4 + 1.2 * k, 1.89, -0.1], [sprite("ui/gate_slot", 703)], children=[
+    slots = [obj("Slot %d" % (k + 1), [2.25 + 1.15 * k, 1.89, -0.1], [sprite("ui/gate_slot", 703)], children=[
         obj("Digit", [0, 0.05, 0], [dict(digit)])]) for k in range(2)]
     return obj(gate, [0, 0, -7], [{"type": "GrownUpGate", "panel": gate + "/Gate Panel", "card": card,
                                    "question": card + "/Question",
@@ -92,7 +92,7 @@ def grown_up_gate():
             shade(700),
             obj("Card", [0, 0, -0.2], [sprite("ui/gate_panel", 701)], scale=0.95, children=[
                 obj("Question", [-0.5, 1.89, -0.1], [dict(digit, text="7 + 5 =", size=1.1)]),
-                panel_button("Close", "ui/close", 4.55, 2.75, "Close", 0.9, target=gate, order=704)] +
+                panel_button("Close", "ui/close", 4.7, 3.0, "Close", 0.9, target=gate, order=704)] +
                 slots + keys)])])
 
 
