@@ -1,6 +1,10 @@
 #include "input/register_input.h"
 
+#include "input/drag.h"
+#include "input/drag2.h"
+#include "input/drag3.h"
 #include "input/pivra_button.h"
+#include "input/raycast_check6.h"
 #include "platform/registry.h"
 
 void registerInputComponents(platform::ComponentRegistry& r) {
@@ -19,4 +23,9 @@ void registerInputComponents(platform::ComponentRegistry& r) {
       .field("targetScale", &PivraButton::targetScale)
       .field("scaleTime", &PivraButton::scaleTime)
       .field("pressedWaitTime", &PivraButton::pressedWaitTime);
+  // The drags keep their state to themselves: scene files set no field.
+  r.add<Drag>("Drag");
+  r.add<Drag2>("Drag2");
+  r.add<Drag3>("Drag3");
+  r.add<RaycastCheck6>("RaycastCheck6");
 }

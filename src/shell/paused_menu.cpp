@@ -47,6 +47,7 @@ void Paused_Menu::PanelOff() {
 }
 
 void Paused_Menu::_delay() {
+  hiding_ = false;
   object().setActive(false);
   engine().clock().timeScale = 1;
 }

@@ -18,6 +18,19 @@ namespace {
 
 constexpr float kPauseX = -7.75f, kPauseY = 3.95f;
 
+// A tap, then a moment for the button to answer.
+void tap(ShippedGame& g, float x, float y, double settle = 0.4) {
+  g.tap(x, y);
+  g.seconds(settle);
+}
+
+void tapOn(ShippedGame& g, const std::string& path, double settle = 0.4) {
+  const Vec3 p = g.engine.findPath(path)->position();
+  tap(g, p.x, p.y, settle);
+}
+
+bool shown(ShippedGame& g, const std::string& path) { return g.engine.findPath(path)->activeInHierarchy(); }
+
 // From the splash (which holds the link settings) straight into a stage.
 void enterStage(ShippedGame& g, int index) {
   ASSERT_TRUE(g.engine.loadSceneNow(0));
@@ -30,7 +43,7 @@ void passTheGate(ShippedGame& g) {
   const GrownUpGate* gate = GrownUpGate::find(g.engine);
   ASSERT_TRUE(gate && gate->isOpen());
   for (char digit : std::to_string(gate->answer()))
-    g.tapOn(std::string("Grown-up Gate/Gate Panel/Card/Key ") + digit);
+    tapOn(g, std::string("Grown-up Gate/Gate Panel/Card/Key ") + digit);
 }
 
 TEST(PausePlay, EveryStageCarriesAPauseMenuInItsFreeCornerAndAGate) {
@@ -69,15 +82,15 @@ TEST(PausePlay, ThePanelOfTheMatchingStage) {
   enterStage(g, 2);
   const std::vector<std::string>& links = Application::of(g.engine).openedLinks();
 
-  g.tap(kPauseX, kPauseY);
-  ASSERT_TRUE(g.shown("Pause Panel"));
+  tap(g, kPauseX, kPauseY);
+  ASSERT_TRUE(shown(g, "Pause Panel"));
   // A grown-up rates the game: through the gate.
-  g.tapOn("Pause Panel/Card/Rate");
-  EXPECT_TRUE(g.shown("Grown-up Gate/Gate Panel"));
+  tapOn(g, "Pause Panel/Card/Rate");
+  EXPECT_TRUE(shown(g, "Grown-up Gate/Gate Panel"));
   EXPECT_TRUE(links.empty());
   EXPECT_EQ(g.engine.settings().get("RateUs"), 0);
   passTheGate(g);
-  EXPECT_FALSE(g.shown("Grown-up Gate/Gate Panel"));
+  EXPECT_FALSE(shown(g, "Grown-up Gate/Gate Panel"));
   ASSERT_EQ(links.size(), 1u);
   EXPECT_EQ(links[0].rfind("https://", 0), 0u);
   EXPECT_EQ(g.engine.settings().get("RateUs"), 1);
@@ -85,15 +98,15 @@ TEST(PausePlay, ThePanelOfTheMatchingStage) {
   // The back key resumes, and pauses again.
   g.pressKeyBack();
   g.seconds(0.3);
-  EXPECT_FALSE(g.shown("Pause Panel"));
+  EXPECT_FALSE(shown(g, "Pause Panel"));
   EXPECT_TRUE(g.engine.log().contains("cross button + resume"));
   g.pressKeyBack();
-  EXPECT_TRUE(g.shown("Pause Panel"));
+  EXPECT_TRUE(shown(g, "Pause Panel"));
 
-  g.tapOn("Pause Panel/Card/Home", 0.1);
+  tapOn(g, "Pause Panel/Card/Home", 0.1);
   EXPECT_TRUE(g.engine.log().contains("Go to the Home Screen (MainMenu)"));
   g.seconds(0.3);
-  EXPECT_FALSE(g.shown("Pause Panel"));
+  EXPECT_FALSE(shown(g, "Pause Panel"));
   EXPECT_EQ(g.engine.sceneIndex(), 2);
   g.seconds(0.7);
   EXPECT_EQ(g.engine.sceneIndex(), 1);
@@ -106,20 +119,20 @@ TEST(PausePlay, TheFanOfTheBathStage) {
   enterStage(g, 3);
   const std::vector<std::string>& links = Application::of(g.engine).openedLinks();
 
-  g.tap(kPauseX, kPauseY, 0.6);
+  tap(g, kPauseX, kPauseY, 0.6);
   const Vec3 home = g.engine.findPath("PauseBtn/home")->position();
   EXPECT_GT(home.x, kPauseX + 1.3f) << "home stands a finger's width beside the pause button";
   EXPECT_LT(home.x + 0.7f, -4.0f);
   // The social page asks for a grown-up; closing the gate opens nothing.
-  g.tapOn("PauseBtn/fb");
-  EXPECT_TRUE(g.shown("Grown-up Gate/Gate Panel"));
-  g.tapOn("Grown-up Gate/Gate Panel/Card/Close");
-  EXPECT_FALSE(g.shown("Grown-up Gate/Gate Panel"));
+  tapOn(g, "PauseBtn/fb");
+  EXPECT_TRUE(shown(g, "Grown-up Gate/Gate Panel"));
+  tapOn(g, "Grown-up Gate/Gate Panel/Card/Close");
+  EXPECT_FALSE(shown(g, "Grown-up Gate/Gate Panel"));
   EXPECT_TRUE(links.empty());
 
-  g.tapOn("PauseBtn/close", 0.6);
+  tapOn(g, "PauseBtn/close", 0.6);
   EXPECT_NEAR(g.engine.findPath("PauseBtn/home")->position().x, kPauseX, 1e-3);
-  g.tap(home.x, home.y);  // closed: where "home" stood, nothing
+  tap(g, home.x, home.y);  // closed: where "home" stood, nothing
   EXPECT_EQ(g.engine.sceneIndex(), 3);
 
   // The back key opens and closes it too.
@@ -132,8 +145,8 @@ TEST(PausePlay, TheFanOfTheBathStage) {
 
   // Home passes through the splash, which turns the sound on again.
   g.engine.settings().set("sounds", 0);
-  g.tap(kPauseX, kPauseY, 0.6);
-  g.tap(home.x, home.y, 0.2);
+  tap(g, kPauseX, kPauseY, 0.6);
+  tap(g, home.x, home.y, 0.2);
   EXPECT_EQ(g.engine.sceneIndex(), 3);
   g.seconds(0.35);
   EXPECT_EQ(g.engine.sceneIndex(), 0);
