@@ -112,6 +112,8 @@ Sequence Pause_Menu_New::w_rate() {
 void Pause_Menu_Get_Name::pointerDown() {
   name = object().name();
   auto menu = [this]() -> Pause_Menu_New& { return engine().requireComponent<Pause_Menu_New>(); };
+  // On the way out of the scene the fan takes no more presses, its pause button's included.
+  if (auto* m = engine().findComponent<Pause_Menu_New>(); m && m->leaving()) return;
   if (name == kPauseButton)
     menu().pause();
   else if (name == "close")

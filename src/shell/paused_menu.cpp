@@ -27,7 +27,7 @@ void Paused_Menu::created() {
 
 void Paused_Menu::enabled() {
   hiding_ = false;
-  EnableAllButons();
+  if (!leaving_) EnableAllButons();  // shown again on the way out: it stays locked
   const bool muted = AudioSystem::of(engine()).globalVolume() == 0;
   if (auto* o = soundOn.get()) o->setActive(muted);
   if (auto* o = soundOff.get()) o->setActive(!muted);

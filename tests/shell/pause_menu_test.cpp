@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "input/pivra_button.h"
+#include "platform/media/ad_networks.h"
 #include "platform/media/application.h"
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
@@ -127,9 +128,14 @@ TEST(PausePanel, LeavingHidesThePanelAtAFifthOfASecondAndLoadsAtOneSecond) {
     EXPECT_FALSE(g.at("Pause Panel").activeSelf());
     g.pressKeyBack();  // leaving: the back key does not bring the panel back
     EXPECT_FALSE(g.at("Pause Panel").activeSelf());
-    g.seconds(0.65);
-    EXPECT_TRUE(before) << "not yet loaded";
     g.seconds(0.1);
+    g.tapOn("Pause Button");  // the pause button does, but nothing on it takes a press
+    EXPECT_TRUE(g.at("Pause Panel").activeSelf());
+    EXPECT_FALSE(g.colliderOn("Pause Panel/Home"));
+    g.at("Pause Panel").setActive(false);
+    g.seconds(0.5);  // 0.93 s after the press
+    EXPECT_TRUE(before) << "not yet loaded";
+    g.seconds(0.15);
     EXPECT_EQ(g.engine.sceneIndex(), c.lands);
     EXPECT_FALSE(before) << "the scene was loaded afresh";
   }
@@ -281,6 +287,8 @@ TEST(PauseFan, EachWayOutLoadsItsSceneHalfASecondAfterThePress) {
     g.seconds(0.6);
     g.tapOn(button);  // the fan acts on the press, a frame before the release
     EXPECT_FALSE(g.colliderOn("PauseBtn/close")) << "one press leaves; the fan takes no other";
+    g.tapOn("PauseBtn");
+    EXPECT_FALSE(g.colliderOn("PauseBtn/close")) << "not even the pause button";
     g.seconds(0.4);
     EXPECT_TRUE(before);
     g.seconds(0.1);
@@ -325,6 +333,13 @@ TEST(PauseMenus, TheBackKeyOpensAndClosesEitherMenu) {
   EXPECT_FALSE(g.at("Pause Panel").activeSelf());
   g.pressKeyBack();
   EXPECT_TRUE(g.at("Pause Panel").activeSelf());
+
+  // While an ad is up, the key is not the menu's.
+  AdOverlay& ad = AdNetworks::of(g.engine).overlay();
+  ad.show(AdNetworkKind::Unit, "", g.engine.clock().realTime);
+  g.pressKeyBack();
+  EXPECT_TRUE(g.at("Pause Panel").activeSelf());
+  ad.dismiss();
 
   PauseGame fan;
   fan.open(4);
