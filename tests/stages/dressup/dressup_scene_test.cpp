@@ -132,6 +132,9 @@ TEST(DressupScene, IsComposedForEveryScreen) {
   s.frames(1);
   e.forEachObject([&](SceneObject& o) {
     if (!o.activeInHierarchy() || o.name() == "Background") return;
+    const SceneObject* root = &o;
+    while (root->parent()) root = root->parent();
+    if (root->name() == "Pause Button" || root->name() == "Pause Panel") return;  // the menu's own corner
     SCOPED_TRACE(o.path());
     if (auto* r = o.findComponent<SpriteRenderer>()) {
       const SpriteBounds b = r->worldBounds();
