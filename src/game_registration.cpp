@@ -12,6 +12,7 @@
 #include "stages/dressup/register_dressup.h"
 #include "stages/gift/register_gift.h"
 #include "stages/kit/register_kit.h"
+#include "stages/matching/register_matching.h"
 #include "stages/mixing/register_mixing.h"
 
 void registerAllComponents(platform::ComponentRegistry& registry) {
@@ -20,6 +21,7 @@ void registerAllComponents(platform::ComponentRegistry& registry) {
   registerInputComponents(registry);
   registerShellComponents(registry);
   registerKitComponents(registry);
+  registerMatchingComponents(registry);
   registerBathComponents(registry);
   registerDressupComponents(registry);
   registerMixingComponents(registry);

@@ -3,10 +3,15 @@
 #include "platform/registry.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_state.h"
+#include "stages/kit/touch_answer.h"
 
 void registerKitComponents(platform::ComponentRegistry& r) {
   r.add<kit::StageHint>("StageHint")
       .field("hand", &kit::StageHint::hand)
       .field("idleSeconds", &kit::StageHint::idleSeconds);
+  r.add<kit::TouchAnswer>("TouchAnswer")
+      .field("sound", &kit::TouchAnswer::sound)
+      .field("squash", &kit::TouchAnswer::squash)
+      .field("volume", &kit::TouchAnswer::volume);
   r.add<towelSscript>("towelSscript").field("Change", &towelSscript::Change);
 }

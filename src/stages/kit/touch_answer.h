@@ -1,0 +1,21 @@
+#pragma once
+// Every touch answers at once: a thing the child presses gives a little
+// squash and a sound of its own, whatever its stage rules do with the press.
+// Scene content puts it beside a drag or on any pressable prop.
+
+#include "platform/component.h"
+#include "platform/media/audio_clip.h"
+
+namespace kit {
+
+class TouchAnswer : public platform::Component {
+ public:
+  platform::ClipRef sound;  // played once on the object's audio source; none: silent
+  float squash = 0.12f;     // how far the scale kicks, as a fraction; 0: no squash
+  float volume = 0.8f;
+
+  void start() override;
+  void pointerDown() override;
+};
+
+}  // namespace kit

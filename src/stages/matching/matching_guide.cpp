@@ -1,0 +1,27 @@
+#include "stages/matching/matching_guide.h"
+
+#include "platform/engine.h"
+#include "stages/kit/stage_hint.h"
+#include "stages/kit/stage_kit.h"
+
+using platform::SceneObject;
+
+void MatchingGuide::start() { pointAtNext(); }
+
+void MatchingGuide::update() {
+  if (!done_ && !current_) pointAtNext();
+}
+
+void MatchingGuide::pointAtNext() {
+  platform::Engine& e = engine();
+  for (int n = 0; n < items; ++n) {
+    SceneObject* thing = e.findWithTag(kit::numbered("Tag", n));
+    SceneObject* outline = e.find(kit::numbered("Item", n));
+    if (!thing || !outline || thing->removalPending()) continue;
+    current_ = thing;
+    kit::StageHint::point(e, *thing, outline->position());
+    return;
+  }
+  done_ = true;
+  if (SceneObject* next = e.find("Next")) kit::StageHint::point(e, *next);
+}

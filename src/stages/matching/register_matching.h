@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+void registerMatchingComponents(platform::ComponentRegistry& registry);
