@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/runner/headless_runner.h"
+#include "platform/engine.h"
 
 namespace fs = std::filesystem;
 
@@ -100,6 +101,24 @@ TEST_F(RunnerTest, DumpWritesEveryObjectWithItsTransformAndLogGoesToAFile) {
 TEST_F(RunnerTest, SecondsStopTheRunAndTheSettingsLiveInTheDataFolder) {
   RunResult r = run({"--headless", "--seconds", "0.5", "--fps", "30"});
   EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(RunnerTest, AFrameRateThatDividesThePhysicsStepGivesOneStepAFrameForAMinute) {
+  for (int fps : {50, 60}) {
+    SCOPED_TRACE(std::to_string(fps) + " fps");
+    app::Options o;
+    o.headless = true;
+    o.fps = fps;
+    o.seconds = 60;
+    o.assets = kFixtures;
+    o.dataDir = (dir / "data").string();
+    std::ostringstream out, err;
+    app::Runner runner(o, out, err);
+    ASSERT_TRUE(runner.prepare()) << err.str();
+    EXPECT_EQ(runner.run(), 0) << err.str();
+    EXPECT_EQ(runner.engine().clock().frameCount, 60 * fps);
+    EXPECT_EQ(runner.engine().clock().fixedStepCount, 3000);
+  }
 }
 
 }  // namespace

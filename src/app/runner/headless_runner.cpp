@@ -141,7 +141,8 @@ int Runner::run(const RunnerHooks& hooks) {
   ScriptContext ctx{engine};
   std::size_t next = 0;
   std::unique_ptr<ScriptAction> action;
-  float dt = hooks.frameSeconds ? 0.0f : 1.0f / static_cast<float>(options_.fps);
+  // A double all the way to the clock: 1 / 50 must stay the physics step itself.
+  const double dt = 1.0 / static_cast<double>(options_.fps);
   bool scripted = !options_.script.empty();
 
   for (;;) {
