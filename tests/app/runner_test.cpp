@@ -66,6 +66,19 @@ TEST_F(RunnerTest, BadInputEndsWithStatusTwoAndSaysWhy) {
       {{"--headless", "--scene", "Broken"}, "broken.json: Door: unknown component 'NoSuchComponent'"},
       {{"--headless", "--script", script("wait\n")}, "test1.script:1: expected: wait SECONDS"},
       {{"--headless", "--script", script("expect active Door\nfly away\n")}, "test2.script:2: unknown command"},
+      // Numbers that are no index or no length of time.
+      {{"--headless", "--scene", "1e300"}, "no scene '1e300'"},
+      {{"--headless", "--scene", "nan"}, "no scene 'nan'"},
+      {{"--headless", "--scene", "inf"}, "no scene 'inf'"},
+      {{"--headless", "--scene", "2147483648"}, "no scene '2147483648'"},
+      {{"--headless", "--scene", "-1"}, "no scene '-1'"},
+      {{"--headless", "--seconds", "nan"}, "--seconds takes a number of seconds, not 'nan'"},
+      {{"--headless", "--seconds", "inf"}, "--seconds takes a number of seconds, not 'inf'"},
+      {{"--headless", "--script", script("wait nan\n")}, "test3.script:1: expected: wait SECONDS"},
+      {{"--headless", "--script", script("wait inf\n")}, "test4.script:1: expected: wait SECONDS"},
+      {{"--headless", "--script", script("wait 1e300\n")}, "test5.script:1: expected: wait SECONDS"},
+      {{"--headless", "--script", script("hold 0 0 inf\n")}, "test6.script:1: expected: hold X Y SECONDS"},
+      {{"--headless", "--script", script("drag 0 0 1 1 nan\n")}, "test7.script:1: expected: drag X1 Y1 X2 Y2 SECONDS"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
