@@ -103,7 +103,7 @@ class Engine {
   }
 
   // The frame.
-  void frame(float realDeltaSeconds);
+  void frame(double realDeltaSeconds);
 
   // Objects.
   SceneObject& createObject(std::string name, SceneObject* parent = nullptr);

@@ -71,7 +71,7 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err, Cloc
   };
   hooks.addCommands = [&](ScriptCommands& commands) { addShotCommand(commands, shots); };
   hooks.keepRunning = [&] { return window->pumpEvents(runner.engine()); };
-  hooks.frameSeconds = [&](const Options&) { return window->frameSeconds(); };
+  hooks.frameSeconds = [&](const Options&) -> double { return window->frameSeconds(); };
   hooks.afterFrame = [&](platform::Engine& engine) {
     switch (window->takeLost()) {
       case GameWindow::Lost::RenderTargets:
