@@ -11,6 +11,7 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
+#include "shell/grown_up_gate.h"
 #include "shell/links.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
@@ -27,10 +28,10 @@ void playIfThere(Engine& engine, const char* name) {
     if (auto* sound = o->findComponent<AudioSource>()) sound->play();
 }
 
-// The store page is the one link this stage opens. Leaving the game is a
-// grown-up's errand: this is where the grown-up gate of the shell stands
-// in front of the link once it is there.
-void openStorePage(Engine& engine) { openLink(engine, links::storePage(engine)); }
+// The store page is the one link this stage opens; leaving the game is a
+// grown-up's errand, so it waits behind the grown-up gate. Rating here does
+// not count as rated: "RateUs" is left as it is.
+void openStorePage(Engine& engine) { openLinkBehindGate(engine, links::storePage(engine)); }
 
 }  // namespace
 
