@@ -13,6 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "shell/game_manager.h"
+#include "shell/grown_up_gate.h"
 #include "shell/links.h"
 #include "stages/gift/gift_scene.h"
 #include "support/shipped_game.h"
@@ -57,7 +58,7 @@ std::string room(int startA = 1) {
     {"name": "bg"},
     )" + boxes() + "," + places + "," + endButton("Reply", 2, "R") + "," + endButton("Next", 0, "next") + "," +
          endButton("Rate", -2, "Rateus") + R"(
-  ], "include": ["scenes/shared/camera.json", "scenes/shared/feedback.json"]})";
+  ], "include": ["scenes/shared/camera.json", "scenes/shared/feedback.json", "scenes/shared/grown_up_gate.json"]})";
 }
 
 struct Room : ShippedGame {
@@ -204,6 +205,15 @@ TEST(GiftScene, TheEndButtonsGoHomePlayAgainOrToTheStorePage) {
     EXPECT_EQ(g.engine.sceneIndex(), c.scene < 0 ? here : c.scene);
     const auto& links = Application::of(g.engine).openedLinks();
     if (c.scene < 0) {
+      // Behind the grown-up gate: the store page opens once the sum is answered.
+      auto& gate = g.engine.requireComponent<GrownUpGate>();
+      ASSERT_TRUE(gate.isOpen());
+      EXPECT_TRUE(links.empty());
+      for (char digit : std::to_string(gate.answer())) {
+        const Vec3 key = g.engine.findPath(std::string("Grown-up Gate/Gate Panel/Card/Key ") + digit)->position();
+        g.tap(key.x, key.y);
+        g.seconds(0.35);
+      }
       ASSERT_EQ(links.size(), 1u);
       EXPECT_EQ(links[0], links::storePage(g.engine));
       EXPECT_EQ(g.engine.settings().get("RateUs"), 0);
