@@ -1,7 +1,10 @@
 # The decoration stage's sounds (sourced by tools/make_sounds.sh, which gives
 # the helpers: gen, fx, mixv, join, at, fit, tone, bar, glock, grain, finish...).
 
-SEED=20261208   # our own draws, whatever the recipes before these drew
+# Our own draws, whatever the recipes before these drew; the ones after
+# get the generator back as they would have found it.
+seed_before_decoration=$SEED
+SEED=20261208
 
 # decoration_pump ("BS"): two strokes of the pump pushing air, and the balloon
 # filling with a rubbery rising tone, about 1.2 s
@@ -65,3 +68,5 @@ finish dc_rv decoration_chime 0.002 0.25
 fmsynth dr_sq 0.18 "880 + 260 * sin(2 * pi * 5 * t) + 500 * t" "0.55 * (t < 0.015 ? t / 0.015 : 1) * exp(-t * 9)"
 fx dr_sq dr highpass 400 lowpass 5000
 finish dr decoration_rub 0.002 0.03
+
+SEED=$seed_before_decoration

@@ -1,7 +1,10 @@
 # The gift stage's sounds (sourced by tools/make_sounds.sh, which gives the
 # helpers: gen, fx, mixv, join, at, fit, tone, bar, brass, glock, grain, finish...).
 
-SEED=20261209   # our own draws, whatever the recipes before these drew
+# Our own draws, whatever the recipes before these drew; the ones after
+# get the generator back as they would have found it.
+seed_before_gift=$SEED
+SEED=20261209
 
 # gift_rattle ("Rattle"): the box shakes for 2 s, a soft roll growing towards the lid's jump
 gr_parts=()
@@ -96,3 +99,5 @@ for k in 0 1; do
 done
 mixv gdr gdr_d0 0.8 gdr_d1 1
 finish gdr gift_drum 0.001 0.04
+
+SEED=$seed_before_gift
