@@ -98,6 +98,8 @@ TEST(GiftStage, PlayedByPointerFromEntryToTheEndOfTheGameAndHome) {
   auto& hint = e.requireComponent<kit::StageHint>();
   g.seconds(1);
   EXPECT_EQ(hint.target(), &e.require("Front1"));
+  const Vec3 friendly = e.require("Friend").position();
+  g.tap(friendly.x, friendly.y + 2);  // the friend giggles
 
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(n);
@@ -125,12 +127,12 @@ TEST(GiftStage, PlayedByPointerFromEntryToTheEndOfTheGameAndHome) {
 
   // The celebration: the three end buttons in a column, confetti, praise and a happy friend.
   for (const char* name : {"Reply", "Next", "Rate"}) EXPECT_NEAR(e.require(name).position().x, -3.55f, 1e-3) << name;
-  EXPECT_EQ(e.require("Friend").getComponent<SpriteRenderer>().sprite.name(), "character/character_happy");
+  EXPECT_EQ(e.findPath("Friend/Picture")->getComponent<SpriteRenderer>().sprite.name(), "character/character_happy");
   EXPECT_TRUE(e.findPath("Celebration/Confetti1")->getComponent<ParticleSystem>().isPlaying());
   std::set<std::string> heard;
   for (const auto& ev : AudioSystem::of(e).events())
     if (ev.kind == AudioEventKind::Play || ev.kind == AudioEventKind::OneShot) heard.insert(ev.object);
-  for (const char* on : {"GiftSounds/Rattle", "GiftSounds/LidPop", "GiftSounds/BoxLand", "GiftSounds/Fanfare",
+  for (const char* on : {"Friend", "GiftSounds/Rattle", "GiftSounds/LidPop", "GiftSounds/BoxLand", "GiftSounds/Fanfare",
                          "Feedback/Amazing", "Feedback/Amazing you did it", "Feedback/particle_1"})
     EXPECT_TRUE(heard.count(on)) << on;
   EXPECT_EQ(hint.target(), &e.require("Next"));
