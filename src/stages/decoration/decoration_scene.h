@@ -45,7 +45,8 @@ class DecorationScene : public kit::DecorationState {
   void next();
 
  private:
-  // The two rows differ only in their names, their count and their number.
+  // The two balloon rows differ only in names: their balloons, their row of
+  // buttons, their places on the wall and the pump's message for them.
   struct Row {
     int index;            // 0 first, 1 second
     const char* balloon;  // "Ballon"+n

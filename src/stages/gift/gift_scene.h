@@ -17,13 +17,15 @@
 
 class GiftScene : public kit::GiftState {
  public:
-  // The wobble of an opened box: a turn about z, kicked 20 times in 2 s.
+  // The wobble of an opened box: a turn about z kicked 20 times in 2 s, wide
+  // enough for a child to see the box shake.
   float wobbleDegrees = 6;
-  float giftRise = 1.1f;      // how far a present comes up out of its box as the lid flies off
-  int giftOrder = 45;         // the present's draw order once out of its box
-  platform::ObjectRef cheering;        // the character, who cheers at the end
-  platform::SpriteRef cheerPicture;    // and looks like this while cheering
-  platform::ObjectRef confetti;        // every particle system below it showers the end
+  float giftRise = 1.1f;             // how far a present comes up out of its box as the lid flies off
+  int giftOrder = 45;                // the present's draw order once out of its box
+  platform::ObjectRef cheering;      // the character's picture, which cheers at the end
+  platform::SpriteRef cheerPicture;  // and looks like this while cheering
+  platform::ObjectRef confetti;      // every particle system below it showers the end
+
   static constexpr platform::Vec3 kLidAway{12, 1, 0};  // off screen at every aspect
   static constexpr float kLidWait = 3;                  // seconds from the press to the lid's jump
   static constexpr float kLidFlight = 0.5f;
