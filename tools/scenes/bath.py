@@ -100,18 +100,18 @@ shampoo = obj("Shampo", [OFF_RIGHT, 0.2, 0], [sprite("bath/shampoo", 30), box([1
               tag="Tag5", children=[
     # The pour: it turns with the bottle, and is upright while the bottle is tilted to pour.
     obj("Pour", [0, 1.1, 0], [
-        particles(rate=45, lifetime=[0.5, 0.7], speed=[1.5, 2.5], direction=270, spread=14, gravity=[0, -9],
-                  startSize=[0.16, 0.24], endSize=[0.1, 0.16], startColor="#ff8fbd", endColor="#ffc6de80",
-                  maxParticles=60, emitterShape="Circle", emitterSize=[0.06, 0.06]),
+        particles(rate=80, lifetime=[0.55, 0.75], speed=[0.6, 1.2], direction=270, spread=8, gravity=[0, -8],
+                  startSize=[0.22, 0.32], endSize=[0.14, 0.2], startColor="#ff8fbd", endColor="#ffc6dec0",
+                  maxParticles=80, emitterShape="Circle", emitterSize=[0.08, 0.08]),
         audio("bath_pour", loop=True, volume=0.9),
         box([0.9, 2.6, 0.4], center=[0, -1.3, 0])], tag="Tag1", rotation=[0, 0, 47.4])])
 
 shower = obj("shower", [-12.5, SHOWER_REST_Y, 0], [sprite("bath/shower", 30), box([1.5, 4.3, 3], center=[0, -0.45, 0]),
                                        drag(), squash()], tag="Tag6", children=[
     obj("Spray", [0, -0.3, 0], [
-        particles(rate=70, lifetime=[0.35, 0.55], speed=[3.5, 5], direction=270, spread=34, gravity=[0, -6],
-                  startSize=[0.12, 0.2], endSize=[0.08, 0.12], startColor="#9ee0ff", endColor="#d4f2ff40",
-                  maxParticles=60, emitterShape="Box", emitterSize=[0.9, 0.1]),
+        particles(rate=110, lifetime=[0.35, 0.55], speed=[3.5, 5], direction=270, spread=30, gravity=[0, -6],
+                  startSize=[0.16, 0.26], endSize=[0.1, 0.16], startColor="#62c4f2", endColor="#9ee0ff60",
+                  maxParticles=80, emitterShape="Box", emitterSize=[0.9, 0.1]),
         audio("shower", loop=True, volume=0.8)])])
 
 soap = obj("Soap", [OFF_RIGHT, -0.6, 0], [sprite("bath/soap", 30), box([1.5, 1.0, 3]), drag(), squash("bath_soap")],
@@ -140,7 +140,7 @@ tool_bar = [obj("ToolBar", [7.45, 0.02, -3], [sprite("bath/toolbar", 70)])] + [
         [("icon_shampoo", 2.5), ("icon_soap", 0.85), ("icon_towel", -0.8), ("icon_toys", -2.45)])]
 
 content_width = TOY_PITCH * len(TOYS)
-toy_shelf = obj("Panelsss", [0.2, 4.05, -3], active=False, children=[
+toy_shelf = obj("Panelsss", [0.2, 3.95, -3], active=False, children=[
     obj("Card", [0, 0, 0.1], [sprite("bath/toy_panel", 70)]),
     obj("P", [0, 0, 0], [{"type": "ScrollView", "content": "Panelsss/P/List", "viewportSize": [11.0, 1.8],
                           "contentSize": [content_width, 1.6], "horizontal": True, "vertical": True,

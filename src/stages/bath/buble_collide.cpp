@@ -73,6 +73,11 @@ void bubleCollide::rinsed() {
   std::int32_t& count = GameManager::Instance().Count;
   count += 1;
   if (count != kBubbles) {
+    // The mud fades with every bubble rinsed off; the last one takes it away.
+    for (const char* mud : {"Dirt2", "Dirt3"}) {
+      SpriteRenderer& r = e.require(mud).getComponent<SpriteRenderer>();
+      r.color.a = 1 - static_cast<float>(count) / kBubbles;
+    }
     pop();
     return;
   }

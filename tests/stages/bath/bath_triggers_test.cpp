@@ -178,6 +178,7 @@ TEST(BathBubbles, TheEighthRinsedBubbleEndsTheRinseWhileTheShowerIsHeld) {
     rinsed = g.infoCount("ShpwperDeduct");
     if (rinsed < 8) {
       EXPECT_EQ(count(), rinsed);
+      EXPECT_FLOAT_EQ(alphaOf(g.at("Dirt2")), 1 - rinsed / 8.0f);  // the mud fades as the bubbles go
     }
   }
   ASSERT_EQ(rinsed, 8);
