@@ -43,15 +43,14 @@ def squash(sound=None):
 
 
 def wobble():
-    """An icon's attention animation: it lights up and gives a little shake every two seconds."""
+    """An icon's attention animation: it lights up and gives a little shake every two seconds.
+    It leaves the scale alone, which the button grows and shrinks on a press."""
     return {"type": "AnimationPlayer", "playOnStart": True, "enabled": False, "defaultClip": "wake",
             "clips": [{"name": "wake", "duration": 2.0, "loop": True,
                        "alpha": [{"time": 0, "value": 1}],
                        "rotation": [{"time": 0, "value": 0}, {"time": 1.2, "value": 0}, {"time": 1.35, "value": -12},
                                     {"time": 1.5, "value": 10}, {"time": 1.65, "value": -6},
-                                    {"time": 1.8, "value": 3}, {"time": 2.0, "value": 0}],
-                       "scale": [{"time": 0, "value": [1, 1, 1]}, {"time": 1.2, "value": [1, 1, 1]},
-                                 {"time": 1.4, "value": [1.12, 1.12, 1]}, {"time": 1.8, "value": [1, 1, 1]}]}]}
+                                    {"time": 1.8, "value": 3}, {"time": 2.0, "value": 0}]}]}
 
 
 def icon(n, art, y):

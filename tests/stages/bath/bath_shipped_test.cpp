@@ -235,7 +235,8 @@ TEST(BathShipped, AChildBathesThePupAndThrowsToysIntoTheTubByPointerAlone) {
   // Shampoo: the foam grows, the shower comes.
   bath_walk::tapIcon(s, 1);
   EXPECT_FALSE(s.awake(1));
-  EXPECT_EQ(hint.target(), &s.path("Shampo"));
+  EXPECT_EQ(hint.target(), &s.path("Shampo"));  // handed out: shown at once where it goes
+  EXPECT_TRUE(hint.showing());
   const Vec3 bottle = s.path("Shampo").position();
   s.drag(bottle.x, bottle.y, -0.6f, 3.2f, 1.0);
   EXPECT_GE(s.plays("Shampo/Pour"), 1u);
