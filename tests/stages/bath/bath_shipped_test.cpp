@@ -254,7 +254,10 @@ TEST(BathShipped, AChildBathesThePupAndThrowsToysIntoTheTubByPointerAlone) {
   EXPECT_EQ(hint.target(), &s.path("Icon2"));
 
   // Soap: every spot lathered, the shower back for the bubbles.
-  bath_walk::soap(s);
+  bath_walk::tapIcon(s, 2);
+  EXPECT_EQ(hint.target(), &s.path("Soap"));
+  EXPECT_TRUE(hint.showing());
+  bath_walk::lather(s);
   EXPECT_GE(s.plays("FaceRub"), 8u);
   EXPECT_EQ(s.engine.find("Soap"), nullptr);
   for (const auto& spot : s.path("BubblesObj").children())
@@ -271,7 +274,10 @@ TEST(BathShipped, AChildBathesThePupAndThrowsToysIntoTheTubByPointerAlone) {
   EXPECT_TRUE(s.awake(3));
 
   // Towel: ten drops wiped dry.
-  bath_walk::towel(s);
+  bath_walk::tapIcon(s, 3);
+  EXPECT_EQ(hint.target(), &s.path("towel"));
+  EXPECT_TRUE(hint.showing());
+  bath_walk::dry(s);
   EXPECT_EQ(s.engine.find("WaterObj"), nullptr);
   EXPECT_EQ(s.engine.find("towel"), nullptr);
   EXPECT_GE(s.plays("towel"), 110u);

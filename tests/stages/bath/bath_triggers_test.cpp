@@ -154,6 +154,22 @@ TEST(BathSoap, TheEighthSpotBringsTheShowerBackForTheBubbles) {
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
 }
 
+TEST(BathSoap, AMissingObjectStopsTheStepWithOneErrorLineAndPlayGoesOn) {
+  SoapPhase g;
+  g.engine.destroy(g.at("FaceRub"));
+  g.frames(1);
+  g.put("Soap", -7, 0);
+  g.steps(1);
+  EXPECT_EQ(g.engine.log().errorCount(), 1u);
+  EXPECT_NE(g.lastError().find("FaceRub"), std::string::npos) << g.lastError();
+  EXPECT_EQ(count(), 1);          // what was done before the lookup stays done
+  EXPECT_FALSE(g.lathered(1));    // what came after it did not happen
+  g.put("Soap", -5, 0);
+  g.steps(1);
+  EXPECT_EQ(count(), 2);
+  EXPECT_EQ(g.engine.log().errorCount(), 2u);
+}
+
 // ---------------------------------------------------------------- bubbles
 
 TEST(BathBubbles, TheEighthRinsedBubbleEndsTheRinseWhileTheShowerIsHeld) {

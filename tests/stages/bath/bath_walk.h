@@ -53,9 +53,8 @@ inline void rinseFoam(ShippedGame& g) {
   g.seconds(1.2);  // the shower leaves
 }
 
-// Icon 2, the soap rubbed over every spot in turn.
-inline void soap(ShippedGame& g) {
-  tapIcon(g, 2);
+// The soap rubbed over every spot in turn.
+inline void lather(ShippedGame& g) {
   grab(g, "Soap");
   for (const auto& spot : g.engine.require("BubblesObj").children()) {
     const platform::Vec3 at = spot->position();
@@ -63,6 +62,11 @@ inline void soap(ShippedGame& g) {
   }
   letGo(g);
   g.seconds(1.3);  // the shower comes back
+}
+// Icon 2 and the soap.
+inline void soap(ShippedGame& g) {
+  tapIcon(g, 2);
+  lather(g);
 }
 
 // The shower taken up for the bubbles and held above the pup's chest.
@@ -78,10 +82,9 @@ inline void rinseBubbles(ShippedGame& g) {
   g.seconds(1.5);
 }
 
-// Icon 3, the towel rubbed to and fro over the three rows of drops, eleven
-// strokes a drop and one more.
-inline void towel(ShippedGame& g) {
-  tapIcon(g, 3);
+// The towel rubbed to and fro over the three rows of drops, eleven strokes
+// a drop and one more.
+inline void dry(ShippedGame& g) {
   grab(g, "towel");
   for (float row : {2.5f, 1.0f, -0.2f})
     for (int stroke = 0; stroke < 12; ++stroke) {
