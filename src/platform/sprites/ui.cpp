@@ -116,7 +116,8 @@ void ScrollView::moveEdge(int axis, float edge) {
 }
 
 float ScrollView::normalized(int axis) const {
-  if (!content.get()) return pending_[axis].value_or(0);
+  // Without its object there is no window to measure against yet.
+  if (!content.get() || !attached()) return pending_[axis].value_or(0);
   Span s = span(axis);
   if (s.scroll == 0) return 0;
   float vNear = axisOf(viewportMin(), axis);
@@ -125,7 +126,7 @@ float ScrollView::normalized(int axis) const {
 
 void ScrollView::setNormalized(int axis, float value) {
   value = value > 0 ? (value < 1 ? value : 1.0f) : 0.0f;
-  if (!content.get()) {
+  if (!content.get() || !attached()) {
     pending_[axis] = value;
     return;
   }
