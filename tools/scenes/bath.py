@@ -150,8 +150,9 @@ toys = ["bath/toy_" + t for t in TOYS]
 stage = obj(STAGE, comps=[
     bath_comp("cleaningScript", Pst=[HAND_OUT], BubbObj="BubblesObj", Toys=[toys[0]] + toys, toyinst="Toy",
               drops="WaterObj", Panelsss="Panelsss", Change=["bath/towel_held", "bath/towel_folded"]),
-    {"type": "PlayingScene"},
     bath_comp("BathGuide")])
+# Its own object: beside the controller, its `next` would answer "Next" too.
+play = obj("Play", comps=[{"type": "PlayingScene"}])
 
 objects = [obj("Background", [0, 0, 5], [sprite("backgrounds/bath", -100)])] + pup + [
     shampoo, shower, soap, towel,
@@ -169,7 +170,7 @@ objects = [obj("Background", [0, 0, 5], [sprite("backgrounds/bath", -100)])] + p
 ] + tool_bar + [
     toy_shelf,
     obj("Next", [-12.5, -3.2, -4], [sprite("ui/next", 85), button(STAGE, "next", art="ui/next")]),
-    stage,
+    stage, play,
 ]
 
 # A thrown toy: its picture is set when it is thrown; it flies in front of the
