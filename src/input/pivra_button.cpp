@@ -9,6 +9,7 @@
 #include "platform/physics/input.h"
 #include "platform/physics/physics_system.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "platform/sprites/ui.h"
 
 using namespace platform;
 
@@ -19,6 +20,15 @@ constexpr float kRayLength = 100000000.0f;
 Camera* cameraAbove(SceneObject& object) {
   for (SceneObject* o = &object; o; o = o->parent())
     if (auto* c = o->findComponent<Camera>()) return c;
+  return nullptr;
+}
+
+// The scroll list whose content holds this button, if any.
+ScrollView* scrollListAround(Engine& engine, SceneObject& button) {
+  for (ScrollView* list : engine.findComponents<ScrollView>()) {
+    SceneObject* content = list->content.get();
+    if (content && (content == &button || button.isDescendantOf(*content))) return list;
+  }
   return nullptr;
 }
 }  // namespace
@@ -62,6 +72,7 @@ void PivraButton::start() {
   }
   if ((buttonDownSound || buttonUpSound || buttonPressedSound) && !object().findComponent<AudioSource>())
     object().addComponent<AudioSource>().playOnAwake = false;
+  scrollList_ = scrollListAround(engine(), object());
 }
 
 void PivraButton::enabled() { buttonDown = false; }
@@ -70,14 +81,11 @@ void PivraButton::update() {
   if (buttonDown) return;
   Input* input = Input::find(engine());
   if (!input) return;
-  if (input->isMultiTouch()) {
-    for (const Touch& t : input->touches()) {
-      if (t.phase != TouchPhase::Began || !pointerOver(t.position)) continue;
-      startSequence(pressHandling(t.fingerId));
-      return;
-    }
-  } else if (input->pointerWentDown() && pointerOver(input->pointerPosition())) {
-    startSequence(pressHandling(-1));
+  // Every finger (and the mouse) that went down this frame, whatever else rests on the screen.
+  for (const Touch& t : input->pointers()) {
+    if (t.phase != TouchPhase::Began || !pointerOver(t.position)) continue;
+    startSequence(pressHandling(t.fingerId));
+    return;
   }
 }
 
@@ -85,20 +93,23 @@ bool PivraButton::pointerOver(Vec2 screenPx) const {
   auto* collider = object().findComponent<Collider>();
   auto* physics = PhysicsSystem::find(engine());
   if (!collider || !physics || !viewCamera) return false;
-  return rayHitsFirst(*physics, viewCamera->screenRay(screenPx), *collider, kRayLength);
+  const Ray ray = viewCamera->screenRay(screenPx);
+  // A button scrolled out of its list's window is hidden there: it takes no press.
+  if (ScrollView* list = scrollList_.get(); list && !list->viewportContains(ray.origin.xy())) return false;
+  return rayHitsFirst(*physics, ray, *collider, kRayLength);
 }
 
 bool PivraButton::fingerDown(int fingerId, Vec2& screenPx) const {
   Input* input = Input::find(engine());
-  if (!input) return false;
-  if (fingerId < 0) {
-    screenPx = input->pointerPosition();
-    return input->pointerHeld();
-  }
-  const Touch* t = input->touch(fingerId);
+  const Touch* t = input ? input->pointer(fingerId) : nullptr;
   if (!t) return false;
   screenPx = t->position;
   return t->phase != TouchPhase::Ended && t->phase != TouchPhase::Cancelled;
+}
+
+bool PivraButton::scrolledAway() const {
+  ScrollView* list = scrollList_.get();
+  return list && list->scrolling();
 }
 
 void PivraButton::showSprite(int id) {
@@ -147,7 +158,8 @@ Sequence PivraButton::pressHandling(int fingerId) {
   for (;;) {
     co_await nextFrame();
     if (!fingerDown(fingerId, at)) break;
-    bool hit = pointerOver(at);
+    // Dragging the list this button sits in is a scroll: the press lets go.
+    bool hit = !scrolledAway() && pointerOver(at);
     if (over && !hit) {
       if (targetScale != 1) co_await scaleBetween(rest, targetScale, 1);
       playSound(buttonUpSound);

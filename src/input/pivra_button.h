@@ -15,6 +15,7 @@
 #include "platform/sequence.h"
 
 namespace platform {
+class ScrollView;
 class SpriteRenderer;
 }  // namespace platform
 
@@ -67,6 +68,7 @@ class PivraButton : public platform::Component {
   bool pointerOver(platform::Vec2 screenPx) const;
   // Where the finger (or the mouse, -1) is now; false once it has lifted.
   bool fingerDown(int fingerId, platform::Vec2& screenPx) const;
+  bool scrolledAway() const;
   void showSprite(int id);
   void playSound(const platform::ClipRef& clip);
   void sendActionDown();
@@ -76,5 +78,6 @@ class PivraButton : public platform::Component {
   int buttonUpSpriteId = -1;
   int buttonPressedSpriteId = -1;
   platform::SpriteRenderer* sprite = nullptr;
+  platform::ComponentRef<platform::ScrollView> scrollList_;
   bool buttonDown = false;
 };

@@ -1,5 +1,8 @@
 #include "input/register_input.h"
 
+#include "input/drag.h"
+#include "input/drag2.h"
+#include "input/drag3.h"
 #include "input/pivra_button.h"
 #include "platform/registry.h"
 
@@ -19,4 +22,8 @@ void registerInputComponents(platform::ComponentRegistry& r) {
       .field("targetScale", &PivraButton::targetScale)
       .field("scaleTime", &PivraButton::scaleTime)
       .field("pressedWaitTime", &PivraButton::pressedWaitTime);
+  // The drags keep their state to themselves: scene files set no field.
+  r.add<Drag>("Drag");
+  r.add<Drag2>("Drag2");
+  r.add<Drag3>("Drag3");
 }

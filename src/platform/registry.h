@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -58,8 +59,9 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-  template <class V>
-  TypeBuilder& field(std::string name, V T::*member) {
+  // The member may be declared by a base class of T (stage state the drags read).
+  template <class V, class B, std::enable_if_t<std::is_base_of_v<B, T>, int> = 0>
+  TypeBuilder& field(std::string name, V B::*member) {
     type_.fields.push_back(
         {std::move(name),
          [member](Component& c, const Json& j, LoadContext& ctx) {

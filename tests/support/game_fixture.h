@@ -2,6 +2,7 @@
 // An engine with every component of the game registered, assets held in
 // memory, and helpers to press the screen where a child would.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +13,8 @@
 #include "platform/physics/camera.h"
 #include "platform/physics/input.h"
 #include "platform/register_platform.h"
+#include "support/play_controls.h"
+#include "shell/game_manager.h"
 
 namespace testing_support {
 
@@ -33,50 +36,24 @@ inline std::string squareSvg(int px = 100) {
          " " + s + "\"><rect width=\"" + s + "\" height=\"" + s + "\" fill=\"#ff8800\"/></svg>";
 }
 
-struct GameFixture {
+struct GameFixture : PlayControls<GameFixture> {
   AssetFiles files;
   platform::Engine engine;
 
   GameFixture() : engine(memoryAssets(files)) {
     registerAllComponents(engine.registry());
     platform::installPlatformSystems(engine);
+    resetGameManager();
   }
 
-  void frames(int n, float dt = 1.0f / 60) {
-    for (int i = 0; i < n; ++i) engine.frame(dt);
+  // The shared record lives for the whole run; each test starts it afresh.
+  static void resetGameManager() {
+    GameManager& g = GameManager::Instance();
+    g.PlayScene = g.Count = g.raycounnt = g.Ballon1 = g.Ballon2 = 0;
   }
-  void seconds(double s, float dt = 1.0f / 60) {
-    double end = engine.clock().time + s;
-    while (engine.clock().time + 1e-6 < end) engine.frame(dt);
-  }
+
   bool load(const std::string& json) { return engine.loadSceneText(json, "test.json"); }
 
-  platform::Input& input() { return *platform::Input::find(engine); }
-  platform::Vec2 screen(float x, float y) { return platform::Camera::requireMain(engine).worldToScreen({x, y, 0}); }
-  // Press, hold for a frame, release: as a child taps.
-  void tap(float x, float y) {
-    input().pointerDown(screen(x, y));
-    frames(1);
-    input().pointerUp(screen(x, y));
-    frames(1);
-  }
-  void pressKeyBack() {
-    input().backKey();
-    frames(1);
-  }
-
-  std::string lastError() const {
-    const auto& lines = engine.log().lines();
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-      if (it->level == platform::LogLevel::Error) return it->text;
-    return {};
-  }
-  std::vector<std::string> infoLines() const {
-    std::vector<std::string> out;
-    for (const auto& l : engine.log().lines())
-      if (l.level == platform::LogLevel::Info) out.push_back(l.text);
-    return out;
-  }
 };
 
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/physics/display.h"
 #include "platform/physics/input.h"
+#include "platform/physics/pointer_events.h"
 
 namespace platform {
 
@@ -77,8 +78,11 @@ Vec2 Camera::worldToScreen(Vec3 world) const {
 Ray Camera::screenRay(Vec2 px) const { return {screenToWorld(px, 0), {0, 0, 1}}; }
 
 Vec3 Camera::pointerWorld(Engine& engine, float depth) {
-  const Input* input = Input::find(engine);
-  const Vec2 px = input ? input->pointerPosition() : Vec2{};
+  Vec2 px;
+  if (const PointerEvents* events = PointerEvents::find(engine); events && events->holding())
+    px = events->holdingPosition();  // the finger that holds the dragged thing, not a resting one
+  else if (const Input* input = Input::find(engine))
+    px = input->pointerPosition();
   return requireMain(engine).screenToWorld(px, depth);
 }
 

@@ -36,7 +36,9 @@ class Camera : public Component {
   // The ray from the camera's plane through a screen position, along +z.
   Ray screenRay(Vec2 px) const;
 
-  // The pointer's world point with the main camera, as the drag components use it.
+  // The pointer's world point with the main camera, as the drag components
+  // use it: the pointer that holds the pressed object, or the primary pointer
+  // when nothing is held.
   static Vec3 pointerWorld(Engine& engine, float depth = 0);
 
  private:

@@ -31,6 +31,30 @@ Touch* Input::findTouch(int fingerId) {
   return nullptr;
 }
 
+const Touch* Input::pointer(int id) const {
+  for (const Touch& t : pointers_)
+    if (t.fingerId == id) return &t;
+  return nullptr;
+}
+
+bool Input::anyPointerHeld() const {
+  for (const Touch& t : pointers_)
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled) return true;
+  return false;
+}
+
+void Input::collectPointers() {
+  pointers_.clear();  // keeps its capacity: no allocation in a steady game
+  pointers_.insert(pointers_.end(), touches_.begin(), touches_.end());
+  if (mouseHeld_ || mouseWentUp_) {
+    TouchPhase phase = mouseWentDown_ ? TouchPhase::Began
+                       : !mouseHeld_  ? TouchPhase::Ended
+                       : mouseMoved_  ? TouchPhase::Moved
+                                      : TouchPhase::Stationary;
+    pointers_.push_back({kMousePointer, mouse_, phase});
+  }
+}
+
 bool Input::changedThisFrame(int fingerId) const {
   return std::find(changedFingers_.begin(), changedFingers_.end(), fingerId) != changedFingers_.end();
 }
@@ -49,6 +73,7 @@ void Input::primaryUp(Vec2 px) {
 
 void Input::beginFrame(Engine&) {
   wentDown_ = wentUp_ = false;
+  mouseWentDown_ = mouseWentUp_ = mouseMoved_ = false;
   back_ = false;
   changedFingers_.clear();
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
@@ -61,6 +86,7 @@ void Input::beginFrame(Engine&) {
   std::size_t used = 0;
   while (used < queue_.size() && apply(queue_[used])) ++used;
   queue_.erase(queue_.begin(), queue_.begin() + std::ptrdiff_t(used));
+  collectPointers();
 }
 
 bool Input::apply(const Event& e) {
@@ -70,10 +96,14 @@ bool Input::apply(const Event& e) {
       if (primaryChangedThisFrame()) return false;
       if (gate_ && gate_(true, e.px)) return true;  // taken by what covers the game
       mouseHeld_ = true;
+      mouseWentDown_ = true;
+      mouse_ = e.px;
       primaryDown(e.px);
       return true;
     case Kind::Move:
       if (primaryFinger_ < 0) pointer_ = e.px;  // a finger, not the mouse, steers it
+      if (mouseHeld_ && !(mouse_ == e.px)) mouseMoved_ = true;
+      mouse_ = e.px;
       return true;
     case Kind::Up:
       if (!mouseHeld_) {
@@ -82,6 +112,8 @@ bool Input::apply(const Event& e) {
       }
       if (primaryChangedThisFrame()) return false;
       mouseHeld_ = false;
+      mouseWentUp_ = true;
+      mouse_ = e.px;
       primaryUp(e.px);
       return true;
 

@@ -26,6 +26,9 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// The mouse, among the fingers, in Input::pointers().
+constexpr int kMousePointer = -1;
+
 class Input : public EngineSystem {
  public:
   static Input* find(Engine& engine) { return engine.system<Input>(); }
@@ -56,6 +59,14 @@ class Input : public EngineSystem {
   const std::vector<Touch>& touches() const { return touches_; }
   const Touch* touch(int fingerId) const;
   bool isMultiTouch() const { return multiTouch_; }
+  // Every pointer of this frame, each finger and the mouse alike (the mouse
+  // as kMousePointer while its button is down or was released this frame),
+  // with the phase it is in. What presses objects and buttons reads this, so
+  // a finger resting somewhere never stands in the way of another.
+  const std::vector<Touch>& pointers() const { return pointers_; }
+  const Touch* pointer(int id) const;
+  // Some finger or the mouse button is down.
+  bool anyPointerHeld() const;
   bool backKeyReleased() const { return back_; }
 
   // The system's pointer cursor (the drag components hide and show it).
@@ -84,6 +95,7 @@ class Input : public EngineSystem {
   bool primaryChangedThisFrame() const { return wentDown_ || wentUp_; }
   void primaryDown(Vec2 px);
   void primaryUp(Vec2 px);
+  void collectPointers();
 
   std::vector<Event> queue_;  // in arrival order
   Vec2 pointer_;
@@ -94,6 +106,11 @@ class Input : public EngineSystem {
   bool mouseHeld_ = false;
   int primaryFinger_ = -1;  // the finger that drives the primary pointer, -1 none
   std::vector<Touch> touches_;
+  std::vector<Touch> pointers_;  // touches_ and the mouse; rebuilt each frame
+  bool mouseWentDown_ = false;
+  bool mouseWentUp_ = false;
+  bool mouseMoved_ = false;
+  Vec2 mouse_;
   std::vector<int> changedFingers_;  // fingers that began, ended or were cancelled this frame
   bool multiTouch_ = false;
   bool back_ = false;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/physics/camera.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/input.h"
 #include "platform/physics/physics_system.h"
 
@@ -17,6 +18,15 @@ bool reachable(const SceneObject* o) {
     if (p->removalPending()) return false;
   return true;
 }
+
+bool gone(const SceneObject* o) {
+  if (!o || o->removed()) return true;
+  for (const SceneObject* p = o; p; p = p->parent())
+    if (p->removalPending()) return true;
+  return false;
+}
+
+bool lifted(const Touch* p) { return !p || p->phase == TouchPhase::Ended || p->phase == TouchPhase::Cancelled; }
 
 }  // namespace
 
@@ -35,33 +45,57 @@ void PointerEvents::send(Engine& engine, SceneObject& target, Hook hook) {
   }
 }
 
-void PointerEvents::dispatchPointer(Engine& engine) {
-  const Input* input = Input::find(engine);
-  if (!input) return;
+void PointerEvents::drop() {
+  pressed_ = {};
+  collider_ = {};
+  holding_ = false;
+}
 
-  if (input->pointerWentDown()) {
-    pressed_ = {};
-    const Camera* camera = Camera::main(engine);
-    const PhysicsSystem* physics = PhysicsSystem::find(engine);
-    if (!camera || !physics) return;
-    const auto hit = physics->raycast(camera->screenRay(input->pointerPosition()),
-                                      std::numeric_limits<float>::infinity());
-    if (!hit) return;
+void PointerEvents::followHold(Engine& engine) {
+  const Input* input = Input::find(engine);
+  SceneObject* target = pressed_.get();
+  Collider* collider = collider_.get();
+  if (gone(target) || !collider || !collider->isEnabled()) {
+    drop();  // taken out of the child's hands: no more drags, no release
+    return;
+  }
+  const Touch* p = input->pointer(pointerId_);
+  if (p) position_ = p->position;
+  if (lifted(p)) {
+    if (reachable(target)) send(engine, *target, Hook::Up);
+    drop();
+    return;
+  }
+  if (reachable(target)) send(engine, *target, Hook::Drag);
+}
+
+void PointerEvents::pressNew(Engine& engine) {
+  const Input* input = Input::find(engine);
+  const Camera* camera = Camera::main(engine);
+  const PhysicsSystem* physics = PhysicsSystem::find(engine);
+  if (!camera || !physics) return;
+  for (const Touch& p : input->pointers()) {
+    if (p.phase != TouchPhase::Began) continue;
+    const auto hit = physics->raycast(camera->screenRay(p.position), std::numeric_limits<float>::infinity());
+    if (!hit) continue;
     SceneObject& target = hit->collider->object();
     pressed_ = &target;
+    collider_ = hit->collider;
+    pointerId_ = p.fingerId;
+    position_ = p.position;
+    holding_ = true;
     send(engine, target, Hook::Down);
     return;
   }
+}
 
-  SceneObject* target = pressed_.get();
-  if (!target) return;
-  if (input->pointerHeld()) {
-    // A deactivated object misses the frames it is inactive but keeps the press.
-    if (reachable(target)) send(engine, *target, Hook::Drag);
-  } else {
-    pressed_ = {};
-    if (reachable(target)) send(engine, *target, Hook::Up);
+void PointerEvents::dispatchPointer(Engine& engine) {
+  if (!Input::find(engine)) return;
+  if (holding_) {
+    followHold(engine);
+    if (holding_) return;
   }
+  pressNew(engine);
 }
 
 }  // namespace platform

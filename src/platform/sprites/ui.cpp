@@ -151,6 +151,7 @@ void ScrollView::beginDrag(Vec2 world) {
   dragStartPointer_ = world;
   dragStartEdge_ = {span(0).edge, span(1).edge};
   velocity_ = {};
+  draggedFar_ = false;
 }
 
 void ScrollView::dragTo(Vec2 world) {
@@ -173,7 +174,10 @@ void ScrollView::dragTo(Vec2 world) {
   }
 }
 
-void ScrollView::endDrag() { dragging_ = false; }
+void ScrollView::endDrag() {
+  dragging_ = false;
+  draggedFar_ = false;
+}
 
 void ScrollView::glide(float dt) {
   if (dt <= 0) return;
@@ -194,19 +198,33 @@ void ScrollView::glide(float dt) {
 
 void ScrollView::followPointer() {
   Input* input = Input::find(engine());
-  if (!input || (!dragging_ && !input->pointerWentDown())) return;
+  if (!input) return;
   Camera* camera = Camera::main(engine());
   if (!camera) {
     dragging_ = false;
     return;
   }
-  Vec2 p = camera->screenToWorld(input->pointerPosition(), 0).xy();
   if (!dragging_) {
-    if (viewportContains(p)) beginDrag(p);
+    // The first finger that goes down inside the window drags the list.
+    for (const Touch& t : input->pointers()) {
+      if (t.phase != TouchPhase::Began) continue;
+      Vec2 p = camera->screenToWorld(t.position, 0).xy();
+      if (!viewportContains(p)) continue;
+      beginDrag(p);
+      pointerId_ = t.fingerId;
+      return;
+    }
     return;
   }
-  if (input->pointerHeld()) dragTo(p);
-  if (!input->pointerHeld() || input->pointerWentUp()) endDrag();
+  const Touch* t = input->pointer(pointerId_);
+  const bool lifted = !t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Cancelled;
+  if (!lifted) {
+    Vec2 p = camera->screenToWorld(t->position, 0).xy();
+    dragTo(p);
+    const Vec2 moved = p - dragStartPointer_;
+    if (moved.x * moved.x + moved.y * moved.y > kPressCancelDistance * kPressCancelDistance) draggedFar_ = true;
+  }
+  if (lifted) endDrag();
 }
 
 void ScrollView::update() {
@@ -216,6 +234,7 @@ void ScrollView::update() {
 
 void ScrollView::disabled() {
   dragging_ = false;
+  draggedFar_ = false;
   velocity_ = {};
 }
 

@@ -85,6 +85,11 @@ class ScrollView : public Component {
   void dragTo(Vec2 world);
   void endDrag();
   bool dragging() const { return dragging_; }
+  // The finger dragging the list has moved it far enough that it is a
+  // scroll, not a press: the buttons in the list let go of the press.
+  bool scrolling() const { return dragging_ && draggedFar_; }
+  // How far (world units) a finger moves the list before it is a scroll.
+  static constexpr float kPressCancelDistance = 0.25f;
   // The content's glide speed in world units per second.
   Vec2 velocity() const { return velocity_; }
 
@@ -108,6 +113,8 @@ class ScrollView : public Component {
 
   std::optional<float> pending_[2];  // set before the content was there (scene loading)
   bool dragging_ = false;
+  bool draggedFar_ = false;
+  int pointerId_ = 0;
   Vec2 dragStartPointer_;
   Vec2 dragStartEdge_;
   Vec2 velocity_;  // world units per second
