@@ -513,13 +513,17 @@ SceneObject& Engine::instantiate(const Template& source, Vec3 position, Quat rot
   if (!source) throw LookupError("a template that is not set");
   SceneLoader loader(*this);
   auto root = loader.buildTemplate(source);
+  place(root, position, rotation, parent);
+  return *root;
+}
+
+void Engine::place(const std::shared_ptr<SceneObject>& root, Vec3 position, Quat rotation, SceneObject* parent) {
   // Placed before it joins the scene, so its hooks see the final transform.
   root->parent_ = parent;
   root->setPosition(position);
   root->setRotation(rotation);
   root->parent_ = nullptr;
   adopt(root, parent);
-  return *root;
 }
 
 }  // namespace platform

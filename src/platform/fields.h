@@ -73,6 +73,32 @@ using EnumNames = std::vector<std::pair<std::string_view, int>>;
 template <class T, class = void>
 struct FieldCodec;  // specialised per value type
 
+// The objects and components of a live subtree and the copies made of them,
+// so references inside the subtree can be pointed at the copies.
+class CopyMap {
+ public:
+  void add(const SceneObject& source, SceneObject& copy) { objects_.push_back({&source, &copy}); }
+  void add(const Component& source, Component& copy) { components_.push_back({&source, &copy}); }
+  // Sorts for the look-ups; call once everything has been added.
+  void seal();
+  // The copy of an object or component of the subtree; anything else is itself.
+  SceneObject* object(SceneObject* source) const;
+  Component* component(Component* source) const;
+
+ private:
+  template <class T>
+  using Pair = std::pair<const T*, T*>;
+  std::vector<Pair<SceneObject>> objects_;
+  std::vector<Pair<Component>> components_;
+};
+
+// What a copied field value does with the references it holds: by default
+// nothing (a plain value), references into the subtree move to the copies.
+template <class T, class = void>
+struct FieldRemap {
+  static void remap(T&, const CopyMap&) {}
+};
+
 // Data records (a key frame, a particle set-up...) list their fields with
 //   static void describe(RecordFields<T>& f) { f.field("time", &T::time); ... }
 template <class T>
@@ -82,12 +108,14 @@ class RecordFields {
     std::string name;
     std::function<void(T&, const Json&, LoadContext&)> read;
     std::function<Json(const T&)> write;
+    std::function<void(T&, const CopyMap&)> remap;
   };
   template <class V>
   RecordFields& field(std::string name, V T::*member) {
     entries.push_back({std::move(name),
                        [member](T& t, const Json& j, LoadContext& ctx) { FieldCodec<V>::read(j, t.*member, ctx); },
-                       [member](const T& t) { return FieldCodec<V>::write(t.*member); }});
+                       [member](const T& t) { return FieldCodec<V>::write(t.*member); },
+                       [member](T& t, const CopyMap& copies) { FieldRemap<V>::remap(t.*member, copies); }});
     return *this;
   }
   std::vector<Entry> entries;
@@ -237,6 +265,28 @@ struct FieldCodec<ComponentRef<T>> {
   }
 };
 
+template <>
+struct FieldRemap<ObjectRef> {
+  static void remap(ObjectRef& v, const CopyMap& copies) {
+    if (SceneObject* o = v.get()) v = ObjectRef(copies.object(o));
+  }
+};
+
+template <class T>
+struct FieldRemap<ComponentRef<T>> {
+  static void remap(ComponentRef<T>& v, const CopyMap& copies) {
+    // A copy is made by the same factory as its source: the same class.
+    if (T* c = v.get()) v = ComponentRef<T>(static_cast<T*>(copies.component(c)));
+  }
+};
+
+template <class T>
+struct FieldRemap<std::vector<T>> {
+  static void remap(std::vector<T>& v, const CopyMap& copies) {
+    for (T& e : v) FieldRemap<T>::remap(e, copies);
+  }
+};
+
 template <class T>
 struct FieldCodec<T, std::void_t<decltype(T::describe(std::declval<RecordFields<T>&>()))>> {
   static const RecordFields<T>& fields() {
@@ -266,6 +316,13 @@ struct FieldCodec<T, std::void_t<decltype(T::describe(std::declval<RecordFields<
     Json out = Json::object();
     for (const auto& e : fields().entries) out[e.name] = e.write(v);
     return out;
+  }
+};
+
+template <class T>
+struct FieldRemap<T, std::void_t<decltype(T::describe(std::declval<RecordFields<T>&>()))>> {
+  static void remap(T& v, const CopyMap& copies) {
+    for (const auto& e : FieldCodec<T>::fields().entries) e.remap(v, copies);
   }
 };
 

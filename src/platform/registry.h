@@ -28,6 +28,9 @@ struct FieldInfo {
   std::string name;
   std::function<void(Component&, const Json&, LoadContext&)> read;
   std::function<Json(const Component&)> write;
+  // Copies the value from one component of the class to another (a live
+  // object being copied), pointing references into the subtree at the copies.
+  std::function<void(const Component& from, Component& to, const CopyMap&)> copy;
 };
 
 struct OperationInfo {
@@ -67,7 +70,12 @@ class TypeBuilder {
          [member](Component& c, const Json& j, LoadContext& ctx) {
            FieldCodec<V>::read(j, static_cast<T&>(c).*member, ctx);
          },
-         [member](const Component& c) { return FieldCodec<V>::write(static_cast<const T&>(c).*member); }});
+         [member](const Component& c) { return FieldCodec<V>::write(static_cast<const T&>(c).*member); },
+         [member](const Component& from, Component& to, const CopyMap& copies) {
+           V& value = static_cast<T&>(to).*member;
+           value = static_cast<const T&>(from).*member;
+           FieldRemap<V>::remap(value, copies);
+         }});
     return *this;
   }
 
@@ -82,6 +90,11 @@ class TypeBuilder {
                             },
                             [get](const Component& c) {
                               return FieldCodec<std::decay_t<V>>::write((static_cast<const T&>(c).*get)());
+                            },
+                            [get, set](const Component& from, Component& to, const CopyMap& copies) {
+                              std::decay_t<V> v = (static_cast<const T&>(from).*get)();
+                              FieldRemap<std::decay_t<V>>::remap(v, copies);
+                              (static_cast<T&>(to).*set)(v);
                             }});
     return *this;
   }

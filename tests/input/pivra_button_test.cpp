@@ -142,4 +142,25 @@ TEST(ToolkitButton, ASwitchedOffButtonIgnoresPressesAndANewMessageCountsNextTime
   EXPECT_EQ(g.got(), (std::vector<std::string>{"Down"}));
 }
 
+TEST(ToolkitButton, ButtonsSwitchedOffOrHiddenMidPressGoBackToTheirRestSize) {
+  for (bool hide : {false, true}) {
+    SCOPED_TRACE(hide ? "hidden" : "switched off");
+    ButtonGame g;
+    SceneObject& a = g.engine.require("A");
+    for (int round = 0; round < 3; ++round) {
+      g.input().pointerDown(g.screen(-3, 0));
+      g.seconds(0.1);
+      ASSERT_FLOAT_EQ(a.localScale().x, 1.1f);
+      if (hide) a.setActive(false); else g.button("A").setEnabled(false);
+      g.input().pointerUp(g.screen(-3, 0));
+      g.frames(2);
+      if (hide) a.setActive(true); else g.button("A").setEnabled(true);
+      g.frames(1);
+      EXPECT_FLOAT_EQ(a.localScale().x, 1.0f);
+      EXPECT_FALSE(g.button("A").isHandlingPress());
+    }
+    EXPECT_EQ(g.spriteOf("A"), "buttons/button_up");
+  }
+}
+
 }  // namespace

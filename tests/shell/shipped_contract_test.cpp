@@ -45,7 +45,9 @@ TEST(ShippedContract, EveryButtonsMessagesReachAnOperationOfTheRightShape) {
         ++buttons;
         const std::string where = s.engine.buildList().scenes[i].file + ": " + o.path();
         SceneObject* target = b->targetObject.get();
-        if (!b->ActionDown.empty() || !b->ActionUp.empty()) ASSERT_NE(target, nullptr) << where;
+        if (!b->ActionDown.empty() || !b->ActionUp.empty()) {
+          ASSERT_NE(target, nullptr) << where;
+        }
         if (!b->ActionDown.empty()) {
           Receivers r = receiversOf(*target, b->ActionDown);
           EXPECT_GT(r.count, 0) << where << " sends " << b->ActionDown;

@@ -57,7 +57,9 @@ namespace {
 void playRestlessly(Shipped& s, Random& dice, int frames, std::optional<int> stay = std::nullopt) {
   Input& input = s.input();
   for (int frame = 0; frame < frames; ++frame) {
-    if (stay && s.engine.sceneIndex() != *stay && !s.engine.sceneLoadPending()) ASSERT_TRUE(s.engine.loadSceneNow(*stay));
+    if (stay && s.engine.sceneIndex() != *stay && !s.engine.sceneLoadPending()) {
+      ASSERT_TRUE(s.engine.loadSceneNow(*stay));
+    }
     Camera* camera = Camera::main(s.engine);
     int roll = dice.range(0, 100);
     if (camera && roll < 6) {

@@ -2,6 +2,8 @@
 
 #include "platform/media/audio_source.h"
 #include "platform/object.h"
+#include "platform/physics/pointer_events.h"
+#include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 
 namespace kit {
@@ -17,6 +19,25 @@ void TouchAnswer::pointerDown() {
     platform::tween::punchScale(object(), {s.x * squash, s.y * squash, 0}, 0.3f, 6, 0.5f);
   }
   if (sound) object().getComponent<platform::AudioSource>().playOneShot(sound, volume);
+  if (auto* picture = object().findComponent<platform::SpriteRenderer>(); picture && lift != 0 && !lifted_) {
+    picture->sortingOrder += lift;
+    lifted_ = true;
+  }
+}
+
+void TouchAnswer::pointerUp() { settle(); }
+
+void TouchAnswer::update() {
+  // A stage may take the thing out of the child's hands, with no release.
+  if (!lifted_) return;
+  const auto* events = platform::PointerEvents::find(engine());
+  if (!events || events->pressedObject() != &object()) settle();
+}
+
+void TouchAnswer::settle() {
+  if (!lifted_) return;
+  lifted_ = false;
+  if (auto* picture = object().findComponent<platform::SpriteRenderer>()) picture->sortingOrder -= lift;
 }
 
 }  // namespace kit
