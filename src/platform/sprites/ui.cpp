@@ -116,7 +116,8 @@ void ScrollView::moveEdge(int axis, float edge) {
 }
 
 float ScrollView::normalized(int axis) const {
-  if (!content.get()) return pending_[axis].value_or(0);
+  // Set before the content was there and not applied yet: it reads as set.
+  if (pending_[axis] || !content.get()) return pending_[axis].value_or(0);
   Span s = span(axis);
   if (s.scroll == 0) return 0;
   float vNear = axisOf(viewportMin(), axis);
