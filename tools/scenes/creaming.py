@@ -6,9 +6,11 @@ finger goes); then three icons open panels of piping cones, necklaces and
 fruits, and "Next" rises once one of each is chosen.
 
 Depth: the cream spots, the piping spots and the tools' trigger boxes lie far
-behind the camera's reach for the trail (z 95; the trail's ray stops at z 90),
-so only the spoon in the finger makes smears, never a bare finger on the cake.
-Pointer presses reach everything, but the tools stand in front."""
+behind the camera's reach for the trail (from z 91; the trail's ray stops at
+z 90), so only the spoon in the finger makes smears, never a bare finger on
+the cake. Pointer presses reach everything, but the tools stand in front. The
+spots are deep boxes (z 91 to 291): spread over depth more than over the
+cake, the physics would sweep for overlaps along z, where all of them meet."""
 import math
 
 from scene_kit import obj, sprite, audio, box, button, play_scene
@@ -21,7 +23,8 @@ ART = "creaming/"
 PLATE_FROM, BOWL_FROM, SPOON_FROM = [15, -1.06, 0], [-15, -0.83, 0], [-15, 0.07, 0]
 CONE_AWAY = [2.53, -9, 0]
 NEXT_FROM = [5.6, -9, -1]
-FAR = 95  # depth of the trigger layer
+FAR = 95  # depth of the trigger layer: the tools' trigger boxes
+SPOT_DEPTH, SPOT_Z = 200, 96  # the spots' boxes: from z 91 on, deep (their objects stand at FAR)
 
 # The cake on its plate, in the plate's own units (the cake pictures share one
 # canvas and pivot): the top's ellipse, the base's ellipse and the sides.
@@ -100,9 +103,10 @@ def numbered_list(name):
 
 # ---------------------------------------------------------------- the cake
 def cake_plate():
-    cream = [obj("Cream", [x, y, 0], [box([0.16, 0.16, 1])], tag="Tag1") for x, y in cream_spots()]
+    cream = [obj("Cream", [x, y, 0], [box([0.08, 0.08, SPOT_DEPTH], center=[0, 0, SPOT_Z])], tag="Tag1")
+             for x, y in cream_spots()]
     piping = [obj("Spot%d" % (k + 1), [x, y, 0],
-                  [box([0.5, 0.5, 1], enabled=False),
+                  [box([0.5, 0.5, SPOT_DEPTH], center=[0, 0, SPOT_Z], enabled=False),
                    {"type": "SpriteMask", "sprite": ART + "spot", "customRange": True,
                     "frontSortingOrder": 5, "backSortingOrder": 4, "enabled": False}], tag="Tag2")
               for k, (x, y) in enumerate(PIPING_SPOTS)]
