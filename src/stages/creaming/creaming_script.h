@@ -59,5 +59,4 @@ class creamingScript : public kit::CreamingState {
   // What the child has done at all, for the hint (AA, BB, CC are cleared as "Next" moves).
   bool creamed_ = false, coneChosen_ = false, necklaceChosen_ = false, fruitChosen_ = false;
   int openPanel_ = 0;
-  bool heldLastFrame_ = false;
 };
