@@ -136,9 +136,9 @@ def spoon():
 
 def piping_effect(n, colour):
     return obj("P%d" % n, [0, -1.27, -0.2], [
-        {"type": "ParticleSystem", "playOnAwake": False, "looping": True, "duration": 1, "rate": 22,
-         "lifetime": [0.45, 0.7], "speed": [0.5, 1.1], "direction": 270, "spread": 35, "gravity": [0, -4],
-         "startSize": [0.14, 0.22], "endSize": 0.06, "startColor": colour, "endColor": colour + "00",
+        {"type": "ParticleSystem", "playOnAwake": False, "looping": True, "duration": 1, "rate": 28,
+         "lifetime": [0.4, 0.65], "speed": [0.6, 1.3], "direction": 270, "spread": 40, "gravity": [0, -5],
+         "startSize": [0.4, 0.55], "endSize": 0.15, "startColor": colour, "endColor": colour + "00",
          "rotationSpeed": [-90, 90], "sprite": ART + "dollop", "maxParticles": 40, "sortingOrder": 46},
         audio("creaming_pipe_%d" % n, loop=True, volume=0.7)])
 
