@@ -140,7 +140,7 @@ def piping_effect(n, colour):
          "lifetime": [0.4, 0.65], "speed": [0.6, 1.3], "direction": 270, "spread": 40, "gravity": [0, -5],
          "startSize": [0.4, 0.55], "endSize": 0.15, "startColor": colour, "endColor": colour + "00",
          "rotationSpeed": [-90, 90], "sprite": ART + "dollop", "maxParticles": 40, "sortingOrder": 46},
-        audio("creaming_pipe_%d" % n, loop=True, volume=0.7)])
+        audio("creaming_pipe_%d" % n, loop=True, volume=0.5)])
 
 
 def cone():
