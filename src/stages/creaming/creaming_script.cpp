@@ -165,10 +165,7 @@ void creamingScript::creamingDone() {
 
 Sequence creamingScript::guideAfter(double seconds, bool now) {
   co_await wait(seconds);
-  guide();
-  if (now)
-    if (auto* hint = engine().findComponent<kit::StageHint>(); hint && hint->target())
-      kit::StageHint::pointNow(engine(), *hint->target());
+  guide(now);
 }
 
 SceneObject* creamingScript::openPanelItem(int panel) const {
@@ -191,28 +188,40 @@ SceneObject* creamingScript::openPanelItem(int panel) const {
   return best;
 }
 
-void creamingScript::guide() {
+void creamingScript::guide(bool now) {
   Engine& e = engine();
   using kit::StageHint;
+  auto show = [&](SceneObject& target, const Vec3* goal) {
+    if (goal)
+      now ? StageHint::pointNow(e, target, *goal) : StageHint::point(e, target, *goal);
+    else
+      now ? StageHint::pointNow(e, target) : StageHint::point(e, target);
+  };
   if (!creamed_) {
     SceneObject* spoon = e.find("Spoon1");
     if (!spoon) return;
     SceneObject* target = firstRemaining(e, "Tag1");
     if (!target) target = e.find("cake-plate");
-    if (target) StageHint::point(e, *spoon, target->position());
+    if (target) {
+      const Vec3 goal = target->position();
+      show(*spoon, &goal);
+    }
     return;
   }
   auto panelOrIcon = [&](int panel) {
     if (SceneObject* item = openPanelItem(panel))
-      StageHint::point(e, *item);
+      show(*item, nullptr);
     else if (SceneObject* icon = e.find(kit::numbered("Icon", panel)))
-      StageHint::point(e, *icon);
+      show(*icon, nullptr);
   };
   if (!coneChosen_) return panelOrIcon(1);
   SceneObject* cone = e.find("face-1-piping");
   if (cone && openPanel_ == 1)
-    if (SceneObject* spot = firstArmedSpot(e)) return StageHint::point(e, *cone, spot->position());
+    if (SceneObject* spot = firstArmedSpot(e)) {
+      const Vec3 goal = spot->position();
+      return show(*cone, &goal);
+    }
   if (!necklaceChosen_) return panelOrIcon(2);
   if (!fruitChosen_) return panelOrIcon(3);
-  if (SceneObject* next = e.find("Next")) StageHint::point(e, *next);
+  if (SceneObject* next = e.find("Next")) show(*next, nullptr);
 }

@@ -49,8 +49,8 @@ class creamingScript : public kit::CreamingState {
   std::int32_t lastFruitOrder() const { return A; }
 
  private:
-  // Points the hint at what the child should touch next.
-  void guide();
+  // Points the hint at what the child should touch next; `now`: nudge at once.
+  void guide(bool now = false);
   platform::Sequence guideAfter(double seconds, bool now);
   platform::SceneObject* openPanelItem(int panel) const;
 

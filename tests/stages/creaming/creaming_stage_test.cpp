@@ -255,6 +255,8 @@ TEST(CreamingStage, PlayedByPointerFromTheEntryIntoTheDecorationStage) {
   EXPECT_EQ(e.require("face-1-piping").getComponent<SpriteRenderer>().sprite.name(), "creaming/cone_3");
   EXPECT_EQ(e.require("UpLayer").getComponent<SpriteRenderer>().sprite.name(), "creaming/layer_3");
   g.seconds(2.2);
+  EXPECT_EQ(hint->target(), e.find("face-1-piping")) << "the cone, once it is up";
+  EXPECT_TRUE(hint->showing()) << "handed out, the cone is shown at once";
   const Vec3 coneRest = e.require("face-1-piping").position();
   EXPECT_LT((coneRest - Vec3{2.53f, -1.44f, 0}).length(), 1e-3f);
 
