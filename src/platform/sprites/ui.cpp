@@ -116,8 +116,9 @@ void ScrollView::moveEdge(int axis, float edge) {
 }
 
 float ScrollView::normalized(int axis) const {
-  // Without its object there is no window to measure against yet.
-  if (!content.get() || !attached()) return pending_[axis].value_or(0);
+  // Set before the content was there and not applied yet, or without its
+  // object (no window to measure against): it reads as set.
+  if (pending_[axis] || !content.get() || !attached()) return pending_[axis].value_or(0);
   Span s = span(axis);
   if (s.scroll == 0) return 0;
   float vNear = axisOf(viewportMin(), axis);
