@@ -4,6 +4,7 @@
 #include "stages/baking/baking_guide.h"
 #include "stages/baking/baking_script.h"
 #include "stages/baking/oven_col.h"
+#include "stages/baking/swing_sound.h"
 
 void registerBakingComponents(platform::ComponentRegistry& r) {
   r.add<BakingScript>("BakingScript")
@@ -20,4 +21,8 @@ void registerBakingComponents(platform::ComponentRegistry& r) {
       .field("oven", &BakingGuide::oven)
       .field("next", &BakingGuide::next)
       .field("intoOven", &BakingGuide::intoOven);
+  r.add<SwingSound>("SwingSound")
+      .field("openSound", &SwingSound::openSound)
+      .field("closeSound", &SwingSound::closeSound)
+      .field("volume", &SwingSound::volume);
 }
