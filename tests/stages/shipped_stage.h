@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game_registration.h"
+#include "input/pivra_button.h"
 #include "platform/build_list.h"
 #include "platform/engine.h"
 #include "platform/media/audio_system.h"
@@ -94,5 +95,26 @@ struct ShippedStage {
     return {};
   }
 };
+
+// Every toolkit button of the scene reaches an operation of its target: its
+// press and release messages name operations that the target's components
+// have, taking a number exactly when the button sends one.
+inline void expectButtonsReachTheirTargets(platform::Engine& engine) {
+  engine.forEachObject([&](platform::SceneObject& o) {
+    for (PivraButton* b : o.componentsOf<PivraButton>()) {
+      SCOPED_TRACE(o.path());
+      platform::SceneObject* target = b->targetObject.get();
+      ASSERT_NE(target, nullptr);
+      for (const std::string* message : {&b->ActionDown, &b->ActionUp}) {
+        if (message->empty()) continue;
+        bool reached = false;
+        for (const auto& c : target->components())
+          if (const platform::OperationInfo* op = c->type() ? c->type()->operation(*message) : nullptr)
+            reached = reached || op->takesInteger == (b->itemNumber != 0);
+        EXPECT_TRUE(reached) << *message << " on " << target->path();
+      }
+    }
+  });
+}
 
 }  // namespace stage_test
