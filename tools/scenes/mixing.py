@@ -113,11 +113,12 @@ batter = obj("Mix", [0, 0.74, 0], [
     {"type": "JellyEffect", "enabled": False, "amplitude": 0.06, "frequency": 2.5},
     {"type": "StopAni"}])
 
-# The spoon: its pivot is the middle of its bowl, which the stirring keeps
-# inside the batter; its box covers the whole spoon.
+# The spoon: its pivot is the neck above its bowl, which the stirring keeps
+# over the batter. Its box covers the whole spoon and is flat: it only
+# catches the finger, so stirring never counts as something falling in.
 spoon = obj("spoon", [14.5, 0.5, 0], [
     sprite("mixing/spoon", 27),
-    box([1.5, 1.9, 0.4], center=[0.1, 0.25, 0]),
+    {"type": "BoxCollider2D", "size": [1.5, 1.9], "offset": [0.1, 0.25]},
     {"type": "Drag3"},
     {"type": "TouchAnswer", "sound": "mixing_pick", "squash": 0.08}], tag="Spoon")
 
