@@ -99,7 +99,7 @@ Sequence MixingCol::take(ObjectRef ref) {
     co_await crackEgg(item);
   else if (tag == "Tag7")
     co_await slideButter(item);
-  // Anything else that wanders into the bowl (the spoon, a stray prop) is only noted.
+  // Anything else that wanders into the bowl is only noted.
 }
 
 Sequence MixingCol::pour(SceneObject& item, const Pour& how) {
