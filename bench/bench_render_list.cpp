@@ -8,23 +8,12 @@
 #include <new>
 #include <string>
 
+#include "allocation_counter.h"
 #include "platform/engine.h"
 #include "platform/register_platform.h"
 #include "platform/sprites/render_list.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/sprites/ui.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace platform;
 
@@ -76,14 +65,14 @@ void BM_BuildRenderListOf1000Sprites(benchmark::State& state) {
   RenderSystem& render = RenderSystem::of(engine);
   render.build();
   render.build();  // both buffers warm
-  long before = allocations.load();
+  long before = bench_support::allocations.load();
   long builds = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(render.build().items.data());
     ++builds;
   }
   state.counters["items"] = static_cast<double>(render.list().items.size());
-  state.counters["allocs/build"] = static_cast<double>(allocations.load() - before) / static_cast<double>(builds);
+  state.counters["allocs/build"] = static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(builds);
 }
 BENCHMARK(BM_BuildRenderListOf1000Sprites);
 

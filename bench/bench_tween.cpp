@@ -18,17 +18,15 @@ using namespace platform;
 namespace {
 std::atomic<long long> gAllocations{0};
 }
-void* operator new(std::size_t size) {
+// Kept out of line: once inlined, the compiler sees free() meet a pointer
+// from operator new and warns of a mismatch that is not there.
+__attribute__((noinline)) void* operator new(std::size_t size) {
   ++gAllocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-// GCC cannot see that these frees pair with the malloc above.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

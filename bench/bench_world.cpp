@@ -1,5 +1,6 @@
 // The engine world at scale: physics steps with many trigger areas, pointer
-// ray casts among many colliders. One benchmark per function.
+// ray casts among many colliders, particles, copies of a stamp. One
+// benchmark per function.
 
 #include <benchmark/benchmark.h>
 
@@ -153,6 +154,64 @@ void BM_FrameOf10ParticleSystemsWith200Particles(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf10ParticleSystemsWith200Particles);
 
+}  // namespace
+
+// Copies of a stamp (the creaming trail copies one under the finger every
+// held frame): a live copy against a copy of the same object as a template.
+#include "platform/register_platform.h"
+
+namespace {
+const char* const kStampScene = R"({"objects": [
+  {"name": "DPM", "scale": [0.5, 0.5, 1], "components": [
+     {"type": "SpriteRenderer", "color": "#ffffffcc", "sortingOrder": 4},
+     {"type": "BoxCollider", "size": [1, 1, 0.2], "isTrigger": true}],
+   "children": [{"name": "Shine", "components": [{"type": "SpriteRenderer", "sortingOrder": 5}]},
+                {"name": "Drop", "position": [0, -0.3, 0], "components": [{"type": "SpriteRenderer"}]}]},
+  {"name": "AB"}],
+ "templates": [
+  {"name": "Stamp", "scale": [0.5, 0.5, 1], "components": [
+     {"type": "SpriteRenderer", "color": "#ffffffcc", "sortingOrder": 4},
+     {"type": "BoxCollider", "size": [1, 1, 0.2], "isTrigger": true}],
+   "children": [{"name": "Shine", "components": [{"type": "SpriteRenderer", "sortingOrder": 5}]},
+                {"name": "Drop", "position": [0, -0.3, 0], "components": [{"type": "SpriteRenderer"}]}]}]})";
+
+template <class Copy>
+void copyStamps(benchmark::State& state, Copy copy) {
+  Engine engine;
+  registerPlatformComponents(engine.registry());
+  installPlatformSystems(engine);
+  if (!engine.loadSceneText(kStampScene, "stamps.json")) state.SkipWithError("the stamp scene was refused");
+  SceneObject& ab = *engine.find("AB");
+  int n = 0;
+  for (auto _ : state) {
+    copy(engine, ab, Vec3(float(n % 100) * 0.1f, 0, 0));
+    // A trail is cleared now and then; the clearing is not what is measured.
+    if (++n % 256 == 0) {
+      state.PauseTiming();
+      for (const auto& stamp : ab.children()) engine.destroy(*stamp);
+      engine.frame(1.0 / 60);
+      state.ResumeTiming();
+    }
+  }
+}
+
+void BM_CopyLiveStamp(benchmark::State& state) {
+  copyStamps(state, [](Engine& engine, SceneObject& ab, Vec3 at) {
+    benchmark::DoNotOptimize(&engine.instantiate(*engine.find("DPM"), at, Quat{}, &ab));
+  });
+}
+BENCHMARK(BM_CopyLiveStamp);
+
+void BM_CopyStampTemplate(benchmark::State& state) {
+  auto library = std::make_shared<TemplateLibrary>();
+  library->file = "stamps.json";
+  library->sources.emplace("Stamp", Json::parse(kStampScene)["templates"][0]);
+  const Template stamp{"Stamp", library};
+  copyStamps(state, [&](Engine& engine, SceneObject& ab, Vec3 at) {
+    benchmark::DoNotOptimize(&engine.instantiate(stamp, at, Quat{}, &ab));
+  });
+}
+BENCHMARK(BM_CopyStampTemplate);
 }  // namespace
 
 BENCHMARK_MAIN();

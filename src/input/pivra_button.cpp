@@ -77,6 +77,16 @@ void PivraButton::start() {
 
 void PivraButton::enabled() { buttonDown = false; }
 
+// Switched off or hidden in the middle of a press: the press is over, and the
+// button goes back to its rest size (else each such press would leave it a
+// little bigger than the last).
+void PivraButton::disabled() {
+  if (!buttonDown) return;
+  stopSequences();
+  object().setLocalScale(restScale_);
+  showSprite(buttonUpSpriteId);
+}
+
 void PivraButton::update() {
   if (buttonDown) return;
   Input* input = Input::find(engine());
@@ -147,6 +157,7 @@ Sequence PivraButton::scaleBetween(Vec3 rest, float from, float to) {
 Sequence PivraButton::pressHandling(int fingerId) {
   buttonDown = true;
   const Vec3 rest = object().localScale();
+  restScale_ = rest;
   bool over = true;
   if (targetScale != 1) co_await scaleBetween(rest, 1, targetScale);
   playSound(buttonDownSound);

@@ -59,6 +59,7 @@ class PivraButton : public platform::Component {
   void start() override;
   void update() override;
   void enabled() override;
+  void disabled() override;
 
   bool isHandlingPress() const { return buttonDown; }
 
@@ -80,4 +81,5 @@ class PivraButton : public platform::Component {
   platform::SpriteRenderer* sprite = nullptr;
   platform::ComponentRef<platform::ScrollView> scrollList_;
   bool buttonDown = false;
+  platform::Vec3 restScale_{1, 1, 1};  // the size before the press that is being handled
 };

@@ -4,6 +4,7 @@
 #include "input/drag2.h"
 #include "input/drag3.h"
 #include "input/pivra_button.h"
+#include "input/raycast_check6.h"
 #include "platform/registry.h"
 
 void registerInputComponents(platform::ComponentRegistry& r) {
@@ -26,4 +27,5 @@ void registerInputComponents(platform::ComponentRegistry& r) {
   r.add<Drag>("Drag");
   r.add<Drag2>("Drag2");
   r.add<Drag3>("Drag3");
+  r.add<RaycastCheck6>("RaycastCheck6");
 }

@@ -60,7 +60,7 @@ std::string Engine::describe(const Component& c, std::string_view what) {
 
 // ---------------------------------------------------------------- the frame
 
-void Engine::frame(float realDeltaSeconds) {
+void Engine::frame(double realDeltaSeconds) {
   clock_.advance(realDeltaSeconds);
   for (auto& s : systems_) s.system->beginFrame(*this);
   for (auto& s : systems_) s.system->dispatchPointer(*this);
@@ -497,6 +497,7 @@ bool Engine::replaceScene(std::vector<std::shared_ptr<SceneObject>> newRoots, in
     setAttached(*r, true);
   }
   for (auto& r : newRoots) refreshActivation(*r);
+  ++scenesLoaded_;
   for (auto& s : systems_) s.system->sceneLoaded(*this);
   return true;
 }
@@ -513,13 +514,17 @@ SceneObject& Engine::instantiate(const Template& source, Vec3 position, Quat rot
   if (!source) throw LookupError("a template that is not set");
   SceneLoader loader(*this);
   auto root = loader.buildTemplate(source);
+  place(root, position, rotation, parent);
+  return *root;
+}
+
+void Engine::place(const std::shared_ptr<SceneObject>& root, Vec3 position, Quat rotation, SceneObject* parent) {
   // Placed before it joins the scene, so its hooks see the final transform.
   root->parent_ = parent;
   root->setPosition(position);
   root->setRotation(rotation);
   root->parent_ = nullptr;
   adopt(root, parent);
-  return *root;
 }
 
 }  // namespace platform

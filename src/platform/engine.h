@@ -103,7 +103,7 @@ class Engine {
   }
 
   // The frame.
-  void frame(float realDeltaSeconds);
+  void frame(double realDeltaSeconds);
 
   // Objects.
   SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -145,6 +145,14 @@ class Engine {
   // Copies a template in full at a position and rotation (world values).
   SceneObject& instantiate(const Template& source, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
   SceneObject& instantiate(const Template& source, SceneObject* parent = nullptr);
+  // Copies a live object with everything it carries: its tag, active flags
+  // and local transform, its children, and its components with the values of
+  // every registered field. References into the copied subtree point at the
+  // copies; references outside it stay. The copy gets the source's name, is
+  // placed at a position and rotation (world values) and belongs to the
+  // current scene (it does not inherit surviving scene loads). Throws
+  // LookupError for a removed source or an unregistered component.
+  SceneObject& instantiate(const SceneObject& source, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
 
   // Removal: at the end of this frame, after a delay, or now (the object is
   // detached and told at once; it is freed at the end of the frame).
@@ -170,6 +178,8 @@ class Engine {
   int sceneIndex() const { return sceneIndex_; }
   std::string sceneName() const;
   bool sceneLoadPending() const { return pendingLoad_.has_value(); }
+  // How many scenes have been loaded in this run (a reload counts too).
+  long long scenesLoaded() const { return scenesLoaded_; }
 
   // Sequences and delayed calls (components reach these through their own functions).
   SequenceRunner& sequences() { return sequences_; }
@@ -226,6 +236,9 @@ class Engine {
   void detach(SceneObject& object);
   void setAttached(SceneObject& object, bool attached);
   void collectLive(SceneObject& object);
+  void place(const std::shared_ptr<SceneObject>& root, Vec3 position, Quat rotation, SceneObject* parent);
+  std::shared_ptr<SceneObject> copyTree(const SceneObject& source, SceneObject* parent, CopyMap& copies,
+                                        std::vector<std::pair<const Component*, Component*>>& components);
 
   friend class SceneLoader;
   friend class SceneObject;
@@ -250,6 +263,7 @@ class Engine {
   std::vector<Component*> frameList_;
   std::optional<PendingLoad> pendingLoad_;
   int sceneIndex_ = -1;
+  long long scenesLoaded_ = 0;
   bool quitRequested_ = false;
   std::string looseSceneName_;
   Engine* previousCurrent_ = nullptr;

@@ -1,6 +1,9 @@
 #include "platform/fields.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/template.h"
 
@@ -20,10 +23,16 @@ std::string jsonTypeName(const Json& j) {
   }
 }
 
+float readFloat(const Json& j) {
+  const double d = j.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) throw FieldError("number out of range: " + j.dump());
+  return static_cast<float>(d);
+}
+
 namespace {
 float number(const Json& j, const char* what) {
   if (!j.is_number()) throw FieldError(std::string("expected a number for ") + what + ", found " + jsonTypeName(j));
-  return j.get<float>();
+  return readFloat(j);
 }
 
 int hexDigit(char c) {
@@ -33,6 +42,24 @@ int hexDigit(char c) {
   return -1;
 }
 }  // namespace
+
+namespace {
+template <class T>
+T* copyOf(const std::vector<std::pair<const T*, T*>>& pairs, T* source) {
+  auto it = std::lower_bound(pairs.begin(), pairs.end(), source,
+                             [](const std::pair<const T*, T*>& p, const T* s) { return std::less<const T*>()(p.first, s); });
+  return it != pairs.end() && it->first == source ? it->second : source;
+}
+}  // namespace
+
+void CopyMap::seal() {
+  auto byFirst = [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); };
+  std::sort(objects_.begin(), objects_.end(), byFirst);
+  std::sort(components_.begin(), components_.end(), byFirst);
+}
+
+SceneObject* CopyMap::object(SceneObject* source) const { return copyOf(objects_, source); }
+Component* CopyMap::component(Component* source) const { return copyOf(components_, source); }
 
 Color parseColor(const Json& j) {
   if (j.is_string()) {

@@ -73,6 +73,32 @@ using EnumNames = std::vector<std::pair<std::string_view, int>>;
 template <class T, class = void>
 struct FieldCodec;  // specialised per value type
 
+// The objects and components of a live subtree and the copies made of them,
+// so references inside the subtree can be pointed at the copies.
+class CopyMap {
+ public:
+  void add(const SceneObject& source, SceneObject& copy) { objects_.push_back({&source, &copy}); }
+  void add(const Component& source, Component& copy) { components_.push_back({&source, &copy}); }
+  // Sorts for the look-ups; call once everything has been added.
+  void seal();
+  // The copy of an object or component of the subtree; anything else is itself.
+  SceneObject* object(SceneObject* source) const;
+  Component* component(Component* source) const;
+
+ private:
+  template <class T>
+  using Pair = std::pair<const T*, T*>;
+  std::vector<Pair<SceneObject>> objects_;
+  std::vector<Pair<Component>> components_;
+};
+
+// What a copied field value does with the references it holds: by default
+// nothing (a plain value), references into the subtree move to the copies.
+template <class T, class = void>
+struct FieldRemap {
+  static void remap(T&, const CopyMap&) {}
+};
+
 // Data records (a key frame, a particle set-up...) list their fields with
 //   static void describe(RecordFields<T>& f) { f.field("time", &T::time); ... }
 template <class T>
@@ -82,18 +108,23 @@ class RecordFields {
     std::string name;
     std::function<void(T&, const Json&, LoadContext&)> read;
     std::function<Json(const T&)> write;
+    std::function<void(T&, const CopyMap&)> remap;
   };
   template <class V>
   RecordFields& field(std::string name, V T::*member) {
     entries.push_back({std::move(name),
                        [member](T& t, const Json& j, LoadContext& ctx) { FieldCodec<V>::read(j, t.*member, ctx); },
-                       [member](const T& t) { return FieldCodec<V>::write(t.*member); }});
+                       [member](const T& t) { return FieldCodec<V>::write(t.*member); },
+                       [member](T& t, const CopyMap& copies) { FieldRemap<V>::remap(t.*member, copies); }});
     return *this;
   }
   std::vector<Entry> entries;
 };
 
 std::string jsonTypeName(const Json& j);
+// A JSON number as a float; throws FieldError when it lies beyond what a
+// float holds (1e39 would become infinity and draw nothing).
+float readFloat(const Json& j);
 Color parseColor(const Json& j);
 Json colorToJson(Color c);
 
@@ -112,9 +143,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     if (!j.is_number()) throw FieldError("expected a whole number, found " + jsonTypeName(j));
     double d = j.get<double>();
     if (d != std::floor(d)) throw FieldError("expected a whole number, found " + j.dump());
-    if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
-        d > static_cast<double>(std::numeric_limits<T>::max()))
-      throw FieldError("number out of range: " + j.dump());
+    // Bounds exact in a double: the lowest value and one past the highest.
+    const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    const double lowest = std::is_signed_v<T> ? -end : 0.0;
+    if (!(d >= lowest && d < end)) throw FieldError("number out of range: " + j.dump());
     v = static_cast<T>(d);
   }
   static Json write(T v) { return v; }
@@ -124,7 +156,10 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void read(const Json& j, T& v, LoadContext&) {
     if (!j.is_number()) throw FieldError("expected a number, found " + jsonTypeName(j));
-    v = j.get<T>();
+    if constexpr (std::is_same_v<T, float>)
+      v = readFloat(j);
+    else
+      v = j.get<T>();  // a double: the reader has refused what does not fit one
   }
   static Json write(T v) { return v; }
 };
@@ -172,13 +207,18 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
       throw FieldError("unknown value '" + s + "' (one of: " + known + ")");
     }
     if (j.is_number_integer()) {
-      int n = j.get<int>();
-      for (const auto& [name, value] : names)
-        if (value == n) {
-          v = static_cast<E>(n);
-          return;
-        }
-      throw FieldError("no value numbered " + std::to_string(n));
+      const bool fits = j.is_number_unsigned()
+                            ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                            : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                  j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+      const int n = fits ? static_cast<int>(j.get<std::int64_t>()) : 0;
+      if (fits)
+        for (const auto& [name, value] : names)
+          if (value == n) {
+            v = static_cast<E>(n);
+            return;
+          }
+      throw FieldError("no value numbered " + j.dump());
     }
     throw FieldError("expected a name or a number, found " + jsonTypeName(j));
   }
@@ -237,6 +277,28 @@ struct FieldCodec<ComponentRef<T>> {
   }
 };
 
+template <>
+struct FieldRemap<ObjectRef> {
+  static void remap(ObjectRef& v, const CopyMap& copies) {
+    if (SceneObject* o = v.get()) v = ObjectRef(copies.object(o));
+  }
+};
+
+template <class T>
+struct FieldRemap<ComponentRef<T>> {
+  static void remap(ComponentRef<T>& v, const CopyMap& copies) {
+    // A copy is made by the same factory as its source: the same class.
+    if (T* c = v.get()) v = ComponentRef<T>(static_cast<T*>(copies.component(c)));
+  }
+};
+
+template <class T>
+struct FieldRemap<std::vector<T>> {
+  static void remap(std::vector<T>& v, const CopyMap& copies) {
+    for (T& e : v) FieldRemap<T>::remap(e, copies);
+  }
+};
+
 template <class T>
 struct FieldCodec<T, std::void_t<decltype(T::describe(std::declval<RecordFields<T>&>()))>> {
   static const RecordFields<T>& fields() {
@@ -266,6 +328,13 @@ struct FieldCodec<T, std::void_t<decltype(T::describe(std::declval<RecordFields<
     Json out = Json::object();
     for (const auto& e : fields().entries) out[e.name] = e.write(v);
     return out;
+  }
+};
+
+template <class T>
+struct FieldRemap<T, std::void_t<decltype(T::describe(std::declval<RecordFields<T>&>()))>> {
+  static void remap(T& v, const CopyMap& copies) {
+    for (const auto& e : FieldCodec<T>::fields().entries) e.remap(v, copies);
   }
 };
 

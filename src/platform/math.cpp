@@ -1,6 +1,8 @@
 #include "platform/math.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace platform {
 
@@ -151,6 +153,61 @@ Mat4 Mat4::affineInverse() const {
   r[13] = -it.y;
   r[14] = -it.z;
   return out;
+}
+
+namespace {
+using Mat3d = std::array<std::array<double, 3>, 3>;
+
+// The inverse through cofactors; false when the determinant is not above
+// `floor` times the cube of the largest entry.
+bool invert(const Mat3d& a, Mat3d& out, double floor) {
+  const double c00 = a[1][1] * a[2][2] - a[1][2] * a[2][1];
+  const double c01 = a[1][2] * a[2][0] - a[1][0] * a[2][2];
+  const double c02 = a[1][0] * a[2][1] - a[1][1] * a[2][0];
+  const double det = a[0][0] * c00 + a[0][1] * c01 + a[0][2] * c02;
+  double size = 0;
+  for (const auto& row : a)
+    for (double v : row) size = std::max(size, std::fabs(v));
+  // Relative to the matrix's size, so tiny but honest scales still invert.
+  if (!(std::fabs(det) > floor * size * size * size) || !std::isfinite(det)) return false;
+  const double inv = 1.0 / det;
+  out[0] = {c00 * inv, (a[0][2] * a[2][1] - a[0][1] * a[2][2]) * inv, (a[0][1] * a[1][2] - a[0][2] * a[1][1]) * inv};
+  out[1] = {c01 * inv, (a[0][0] * a[2][2] - a[0][2] * a[2][0]) * inv, (a[0][2] * a[1][0] - a[0][0] * a[1][2]) * inv};
+  out[2] = {c02 * inv, (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * inv, (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * inv};
+  return true;
+}
+}  // namespace
+
+Vec3 Mat4::pointBefore(Vec3 p, Vec3 keep) const {
+  Mat3d a;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) a[r][c] = m[c * 4 + r];
+  // Solve for the change from `keep` that closes the gap: the part of `keep`
+  // the matrix cannot see is never touched.
+  const Vec3 at = point(keep);
+  const double gap[3] = {double(p.x) - at.x, double(p.y) - at.y, double(p.z) - at.z};
+  Mat3d solve;
+  double rhs[3] = {gap[0], gap[1], gap[2]};
+  if (!invert(a, solve, 1e-9)) {
+    // Flattened: the least-squares change of least size, through the normal
+    // equations with a whisper of damping so they can be inverted.
+    Mat3d normal{};
+    double trace = 0;
+    for (int r = 0; r < 3; ++r) {
+      for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 3; ++k) normal[r][c] += a[k][r] * a[k][c];
+      trace += normal[r][r];
+    }
+    if (!(trace > 0) || !std::isfinite(trace)) return keep;  // flattened to a point: nothing to move
+    for (int r = 0; r < 3; ++r) {
+      normal[r][r] += trace * 1e-12;
+      rhs[r] = a[0][r] * gap[0] + a[1][r] * gap[1] + a[2][r] * gap[2];
+    }
+    if (!invert(normal, solve, 0)) return keep;
+  }
+  double change[3];
+  for (int r = 0; r < 3; ++r) change[r] = solve[r][0] * rhs[0] + solve[r][1] * rhs[1] + solve[r][2] * rhs[2];
+  return {float(keep.x + change[0]), float(keep.y + change[1]), float(keep.z + change[2])};
 }
 
 Mat4 operator*(const Mat4& a, const Mat4& b) {

@@ -79,6 +79,10 @@ struct Mat4 {
   Vec3 vector(Vec3 v) const;
   Vec3 translation() const { return {m[12], m[13], m[14]}; }
   Mat4 affineInverse() const;
+  // The point this matrix carries to `p`. Where it flattens an axis (a zero
+  // scale) no point does: the nearest is taken, with `keep`'s part along the
+  // flattened axes left as it is.
+  Vec3 pointBefore(Vec3 p, Vec3 keep) const;
 };
 
 Mat4 operator*(const Mat4& a, const Mat4& b);

@@ -32,7 +32,9 @@ Vec3 SceneObject::position() const {
 }
 
 void SceneObject::setPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->worldMatrix().affineInverse().point(world) : world;
+  // Under a flattened parent (a scale of 0 on an axis) the world place is met
+  // on the other axes and the local value along the flat one stays.
+  localPosition_ = parent_ ? parent_->worldMatrix().pointBefore(world, localPosition_) : world;
 }
 
 Quat SceneObject::rotation() const {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct FieldInfo {
   std::string name;
   std::function<void(Component&, const Json&, LoadContext&)> read;
   std::function<Json(const Component&)> write;
+  // Copies the value from one component of the class to another (a live
+  // object being copied), pointing references into the subtree at the copies.
+  std::function<void(const Component& from, Component& to, const CopyMap&)> copy;
 };
 
 struct OperationInfo {
@@ -58,14 +62,20 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-  template <class V>
-  TypeBuilder& field(std::string name, V T::*member) {
+  // The member may be declared by a base class of T (stage state the drags read).
+  template <class V, class B, std::enable_if_t<std::is_base_of_v<B, T>, int> = 0>
+  TypeBuilder& field(std::string name, V B::*member) {
     type_.fields.push_back(
         {std::move(name),
          [member](Component& c, const Json& j, LoadContext& ctx) {
            FieldCodec<V>::read(j, static_cast<T&>(c).*member, ctx);
          },
-         [member](const Component& c) { return FieldCodec<V>::write(static_cast<const T&>(c).*member); }});
+         [member](const Component& c) { return FieldCodec<V>::write(static_cast<const T&>(c).*member); },
+         [member](const Component& from, Component& to, const CopyMap& copies) {
+           V& value = static_cast<T&>(to).*member;
+           value = static_cast<const T&>(from).*member;
+           FieldRemap<V>::remap(value, copies);
+         }});
     return *this;
   }
 
@@ -80,6 +90,11 @@ class TypeBuilder {
                             },
                             [get](const Component& c) {
                               return FieldCodec<std::decay_t<V>>::write((static_cast<const T&>(c).*get)());
+                            },
+                            [get, set](const Component& from, Component& to, const CopyMap& copies) {
+                              std::decay_t<V> v = (static_cast<const T&>(from).*get)();
+                              FieldRemap<std::decay_t<V>>::remap(v, copies);
+                              (static_cast<T&>(to).*set)(v);
                             }});
     return *this;
   }

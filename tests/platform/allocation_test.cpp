@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/tween/tween.h"
 #include "support/probe.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -21,13 +22,15 @@ std::atomic<long> gAllocations{0};
 }  // namespace
 
 #if PARTY_COUNTS_ALLOCATIONS
-void* operator new(std::size_t size) {
+// Kept out of line: once inlined, the compiler sees free() meet a pointer
+// from operator new and warns of a mismatch that is not there.
+__attribute__((noinline)) void* operator new(std::size_t size) {
   if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #endif
 
 using namespace platform;
@@ -51,6 +54,17 @@ class Busy : public Component {
   }
 };
 
+// Starts a short shake every frame, so tweens end and slots are reused all the time.
+class Shaker : public Component {
+ public:
+  int completed = 0;
+  void update() override {
+    tween::moveX(object(), static_cast<float>(engine().clock().frameCount % 7), 0.1f).onComplete(*this, [this] {
+      ++completed;
+    });
+  }
+};
+
 long allocationsDuring(const std::function<void()>& work) {
   gAllocations = 0;
   gCounting = true;
@@ -65,6 +79,7 @@ TEST(Allocation, ASettledFrameLookupsAndWaitsAllocateNothing) {
   for (int i = 0; i < 200; ++i) {
     SceneObject& o = g.engine.createObject("object" + std::to_string(i));
     if (i % 2 == 0) o.addComponent<Busy>();
+    if (i % 10 == 0) o.addComponent<Shaker>();
   }
   g.frames(30);  // let every start, sequence and system settle
 
@@ -82,6 +97,7 @@ TEST(Allocation, ASettledFrameLookupsAndWaitsAllocateNothing) {
             }),
             0);
   EXPECT_GT(g.engine.require("object0").getComponent<Busy>().frames, 100);
+  EXPECT_GT(g.engine.require("object0").getComponent<Shaker>().completed, 100);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/probe.h"
 
 using namespace platform;
@@ -53,6 +55,57 @@ TEST(Transform, ReparentingKeepsTheWorldPlaceOrTheLocalOne) {
   b.setParent(&a);
   a.setParent(&b);
   EXPECT_EQ(a.parent(), nullptr);
+}
+
+TEST(Transform, UnderAFlattenedParentTheWorldPlaceIsKeptOnTheAxesThatAreNotFlat) {
+  struct Case {
+    const char* what;
+    Vec3 parentAt, parentTurn, parentScale;
+    Vec3 childAt;  // world, before and after the move under the parent
+    Vec3 expected;  // world, afterwards: the flat axis ends where the parent puts it
+  };
+  const Case cases[] = {
+      {"flat in z", {2, 0, 0}, {}, {1, 1, 0}, {3, 1, 0}, {3, 1, 0}},
+      {"flat in z, turned and grown", {2, -1, 4}, {0, 0, 90}, {2, 3, 0}, {3, 1, 7}, {3, 1, 4}},
+      {"flat in x", {2, 0, 0}, {}, {0, 1, 1}, {3, 1, 5}, {2, 1, 5}},
+      {"flat in two axes", {2, 1, 0}, {}, {1, 0, 0}, {3, 4, 5}, {3, 1, 0}},
+      {"flat in every axis", {2, 1, 0}, {}, {0, 0, 0}, {3, 4, 5}, {2, 1, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame g;
+    SceneObject& parent = g.engine.createObject("parent");
+    parent.setPosition(c.parentAt);
+    parent.setEulerAngles(c.parentTurn);
+    parent.setLocalScale(c.parentScale);
+    SceneObject& child = g.engine.createObject("child");
+    child.setPosition(c.childAt);
+    child.setEulerAngles({0, 0, 30});
+
+    child.setParent(&parent, true);
+    expectNear(child.position(), c.expected);
+    EXPECT_LT(angleBetween(child.rotation(), Quat::fromEuler({0, 0, 30})), 0.01f);
+
+    // Moving it there again keeps meeting the place, and leaves the local
+    // value along the flat axis as it was.
+    const Vec3 before = child.localPosition();
+    child.setPosition(c.childAt + Vec3(1, -2, 0));
+    expectNear(child.position(), c.expected + Vec3(c.parentScale.x == 0 ? 0 : 1, c.parentScale.y == 0 ? 0 : -2, 0));
+    if (c.parentScale.z == 0 && c.parentTurn == Vec3{}) {
+      EXPECT_EQ(child.localPosition().z, before.z);
+    }
+    EXPECT_TRUE(std::isfinite(child.localPosition().x) && std::isfinite(child.localPosition().y) &&
+                std::isfinite(child.localPosition().z));
+  }
+
+  // The scale the child shows keeps its own values where the parent is flat.
+  TestGame g;
+  SceneObject& flat = g.engine.createObject("flat");
+  flat.setLocalScale({2, 1, 0});
+  SceneObject& child = g.engine.createObject("child");
+  child.setLocalScale({4, 1, 1});
+  child.setParent(&flat, true);
+  EXPECT_EQ(child.localScale(), Vec3(2, 1, 1));
 }
 
 TEST(Transform, EulerAnglesComeBackAsGiven) {

@@ -40,8 +40,11 @@ class SceneDrawer {
   SceneDrawer(const SceneDrawer&) = delete;
   SceneDrawer& operator=(const SceneDrawer&) = delete;
 
-  // Draws the current frame onto the renderer's output (not presented).
+  // Draws the current frame onto the renderer's output (not presented), or
+  // onto the picture set as the screen.
   void draw();
+  // A render target to draw the frame onto in place of the renderer's output; nullptr: the output.
+  void setScreen(SDL_Texture* screen) { screen_ = screen; }
 
   SpriteTextures& textures() { return textures_; }
   TextRenderer& text() { return text_; }
@@ -132,6 +135,7 @@ class SceneDrawer {
   std::vector<MaskedRun> runs_;
   std::vector<const platform::RenderMask*> runMasks_;
   SDL_FPoint offset_{0, 0};  // from the screen to the current target (a layer slot)
+  SDL_Texture* screen_ = nullptr;  // what stands for the screen
   std::vector<std::uint32_t> signature_, lastSignature_;
   bool layersHold_ = false;  // the layers hold the runs that lastSignature_ describes
   Stats stats_;

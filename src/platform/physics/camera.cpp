@@ -79,8 +79,8 @@ Ray Camera::screenRay(Vec2 px) const { return {screenToWorld(px, 0), {0, 0, 1}};
 
 Vec3 Camera::pointerWorld(Engine& engine, float depth) {
   Vec2 px;
-  if (const PointerEvents* events = PointerEvents::find(engine); events && events->holding())
-    px = events->holdingPosition();  // the finger that holds the dragged thing, not a resting one
+  if (const PointerEvents* events = PointerEvents::find(engine); events && events->pressedBefore())
+    px = events->holdingPosition();  // the finger that holds (or last held) a thing, not a resting one
   else if (const Input* input = Input::find(engine))
     px = input->pointerPosition();
   return requireMain(engine).screenToWorld(px, depth);

@@ -37,8 +37,8 @@ class Camera : public Component {
   Ray screenRay(Vec2 px) const;
 
   // The pointer's world point with the main camera, as the drag components
-  // use it: the pointer that holds the pressed object, or the primary pointer
-  // when nothing is held.
+  // and the stages use it: the pointer that holds the pressed object (or held
+  // the last one, until the next press), or the primary pointer before any press.
   static Vec3 pointerWorld(Engine& engine, float depth = 0);
 
  private:

@@ -64,6 +64,10 @@ TweenHandle TweenSystem::start(const Request& request) {
   s.vibrato = request.vibrato;
   s.elasticity = request.elasticity;
   s.createdFrame = request.target->engine().clock().frameCount;
+  // Tidy before growing, so starting and ending tweens between frames does
+  // not grow the order without bound.
+  if (!advancing_ && order_.size() == order_.capacity()) dropStaleTurns();
+  order_.push_back({index, generation});
   ++live_;
   return TweenHandle(this, index, generation);
 }
@@ -89,14 +93,23 @@ void TweenSystem::release(std::uint32_t index) {
   --live_;
 }
 
+void TweenSystem::dropStaleTurns() {
+  order_.erase(std::remove_if(order_.begin(), order_.end(),
+                              [this](const Turn& t) { return slot(t.index, t.generation) == nullptr; }),
+               order_.end());
+}
+
 void TweenSystem::advance(Engine& engine) {
   const long long frame = engine.clock().frameCount;
-  const float dt = engine.clock().deltaTime;
-  const float realDt = engine.clock().realDeltaTime;
-  // Index loop: callbacks may start tweens, which may grow the pool.
-  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-    Slot* s = &slots_[i];
-    if (!s->live || s->paused) continue;
+  const double dt = engine.clock().deltaTime;
+  const double realDt = engine.clock().realDeltaTime;
+  advancing_ = true;
+  // Index loop in the order of creation: callbacks may start tweens, which
+  // join the end of the order and take their first step in this pass.
+  for (std::size_t turn = 0; turn < order_.size(); ++turn) {
+    const std::uint32_t i = order_[turn].index;
+    Slot* s = slot(i, order_[turn].generation);
+    if (!s || s->paused) continue;
     // A tween made during this frame starts at this frame's time.
     if (s->createdFrame != frame) s->elapsed += s->realTime ? realDt : dt;
     if (!s->started) {
@@ -104,7 +117,7 @@ void TweenSystem::advance(Engine& engine) {
       begin(*s);
       if (s->onStart.fn) {
         std::uint32_t generation = s->generation;
-        call(engine, std::exchange(s->onStart, {}), "onStart", s->target);
+        call(engine, std::exchange(s->onStart, {}), "tween onStart", s->target);
         s = slot(i, generation);
         if (!s) continue;  // its own callback ended it
       }
@@ -130,9 +143,11 @@ void TweenSystem::advance(Engine& engine) {
       Callback callback = std::move(s->onComplete);
       const SceneObject* target = s->target;
       release(i);
-      if (callback.fn) call(engine, std::move(callback), "onComplete", target);
+      if (callback.fn) call(engine, std::move(callback), "tween onComplete", target);
     }
   }
+  advancing_ = false;
+  dropStaleTurns();
 }
 
 void TweenSystem::begin(Slot& s) {
@@ -239,13 +254,13 @@ void TweenSystem::call(Engine& engine, Callback callback, const char* what, cons
   if (callback.hasOwner) {
     auto owner = callback.owner.lock();
     if (!owner || owner->removed()) return;
-    engine.guard(*owner, std::string("tween ") + what, callback.fn);
+    engine.guard(*owner, what, callback.fn);
     return;
   }
   try {
     callback.fn();
   } catch (const std::exception& e) {
-    engine.log().error(std::string("tween ") + what + " on '" + (target ? target->path() : std::string("?")) +
+    engine.log().error(std::string(what) + " on '" + (target ? target->path() : std::string("?")) +
                        "': " + e.what());
   }
 }

@@ -2,6 +2,8 @@
 // Runs the tweens of the tween library in the tweens step of the frame.
 // Tweens live in a pool of slots that are reused, so a steady game makes no
 // allocation here; a handle names a slot and the generation it was given.
+// They are applied in the order they were made, whatever slot each took, so
+// of several tweens on one property the latest one wins.
 
 #include <cstdint>
 #include <functional>
@@ -99,15 +101,24 @@ class TweenSystem : public EngineSystem {
     Callback onComplete;
   };
 
+  // A place in the order of creation; stale once its slot has been released.
+  struct Turn {
+    std::uint32_t index;
+    std::uint32_t generation;
+  };
+
   Slot* slot(std::uint32_t index, std::uint32_t generation);
   const Slot* slot(std::uint32_t index, std::uint32_t generation) const;
   void begin(Slot& s);
   void apply(Slot& s, long long pass, float fraction);
   void release(std::uint32_t index);
+  void dropStaleTurns();
   static void call(Engine& engine, Callback callback, const char* what, const SceneObject* target);
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
+  std::vector<Turn> order_;  // oldest first
+  bool advancing_ = false;
   std::size_t live_ = 0;
 };
 

@@ -43,6 +43,23 @@ TEST_F(TweenTest, OneAxisMovesLeaveTheOtherAxesToOtherTweens) {
   EXPECT_NEAR(box.position().z, 3, kTol);
 }
 
+TEST_F(TweenTest, TheNewestTweenOnAPropertyWinsEvenInAReusedSlot) {
+  // A short tween elsewhere takes the first slot and frees it again, so the
+  // newer move below is given a slot ahead of the older one.
+  SceneObject& other = g.engine.createObject("Other");
+  tween::moveX(other, 1, 0.1f);
+  tween::moveX(box, 10, 1).ease(Ease::Linear);
+  run(0.25f);
+  ASSERT_EQ(system().running(), 1u);
+  tween::moveX(box, -10, 0.5f).ease(Ease::Linear);
+  run(0.25f);
+  // It began in the next frame, after the older move's step: 16 frames in.
+  const float from = 10.0f * 16 / 60;
+  EXPECT_NEAR(box.position().x, from + (-10 - from) * 0.5f, kTol);
+  run(0.25f);
+  EXPECT_NEAR(box.position().x, -10, kTol);
+}
+
 TEST_F(TweenTest, LocalMovesAndJumpsWorkRelativeToTheParent) {
   SceneObject& parent = g.engine.createObject("Parent");
   parent.setPosition({10, 0, 0});

@@ -1,0 +1,60 @@
+#pragma once
+// The game as it ships: every component registered, the assets and the build
+// list read from the assets folder, and the play controls of a child.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game_registration.h"
+#include "platform/engine.h"
+#include "platform/register_platform.h"
+#include "shell/game_manager.h"
+#include "support/play_controls.h"
+
+namespace testing_support {
+
+inline platform::EngineConfig shippedAssets(std::uint32_t seed = 1) {
+  namespace fs = std::filesystem;
+  platform::EngineConfig config;
+  config.seed = seed;
+  const fs::path root = SHIPPED_ASSETS;
+  config.readAsset = [root](const std::string& path) -> std::optional<std::string> {
+    std::ifstream in(root / path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  config.listAssets = [root](const std::string& folder) {
+    std::vector<std::string> out;
+    if (!fs::exists(root / folder)) return out;
+    for (const auto& e : fs::recursive_directory_iterator(root / folder))
+      if (e.is_regular_file()) out.push_back(fs::relative(e.path(), root).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  return config;
+}
+
+struct ShippedGame : PlayControls<ShippedGame> {
+  platform::Engine engine;
+
+  explicit ShippedGame(std::uint32_t seed = 1) : engine(shippedAssets(seed)) {
+    registerAllComponents(engine.registry());
+    platform::installPlatformSystems(engine);
+    engine.setBuildList(platform::BuildList::parse(*engine.readAsset("build.json"), "build.json"));
+    GameManager& g = GameManager::Instance();
+    g.PlayScene = g.Count = g.raycounnt = g.Ballon1 = g.Ballon2 = 0;
+  }
+  // Loads a scene of the build list by its name ("Matching") and plays its first frame.
+  bool start(const std::string& name) {
+    const auto index = engine.buildList().indexOf(name);
+    if (!index || !engine.loadSceneNow(*index)) return false;
+    frames(1);
+    return true;
+  }
+};
+
+}  // namespace testing_support
