@@ -7,34 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <new>
-#include <sstream>
 
-#include "game_registration.h"
-#include "platform/build_list.h"
+#include "allocation_counter.h"
 #include "platform/engine.h"
-#include "platform/physics/camera.h"
-#include "platform/physics/input.h"
-#include "platform/register_platform.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Kept out of line: inlined into the benchmark registrations, GCC takes
-// malloc and free for a mismatch with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/shipped_game.h"
 
 using namespace platform;
 
@@ -42,55 +19,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-EngineConfig shippedAssets() {
-  namespace fs = std::filesystem;
-  EngineConfig config;
-  const fs::path root = GAME_ASSETS;
-  config.readAsset = [root](const std::string& path) -> std::optional<std::string> {
-    std::ifstream in(root / path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  config.listAssets = [root](const std::string& folder) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::recursive_directory_iterator(root / folder))
-      if (e.is_regular_file()) out.push_back(fs::relative(e.path(), root).generic_string());
-    std::sort(out.begin(), out.end());
-    return out;
-  };
-  return config;
-}
-
-struct Stage {
-  Engine engine{shippedAssets()};
-  explicit Stage(const char* scene) {
-    registerAllComponents(engine.registry());
-    installPlatformSystems(engine);
-    engine.setBuildList(BuildList::parse(*engine.readAsset("build.json"), "build.json"));
-    engine.loadSceneNow(engine.buildList().indexOf(scene).value_or(-1));
-  }
-  Input& input() { return *Input::find(engine); }
-  Vec2 screen(float x, float y) { return Camera::requireMain(engine).worldToScreen({x, y, 0}); }
-  void seconds(double s) {
-    const double end = engine.clock().time + s;
-    while (engine.clock().time + 1e-6 < end) engine.frame(kFrame);
-  }
-  void drag(Vec3 from, float x, float y) {
-    input().pointerDown(screen(from.x, from.y));
-    engine.frame(kFrame);
-    for (int i = 1; i <= 48; ++i) {
-      const float k = static_cast<float>(i) / 48;
-      input().pointerMove(screen(from.x + (x - from.x) * k, from.y + (y - from.y) * k));
-      engine.frame(kFrame);
-    }
-    input().pointerUp(screen(x, y));
-    engine.frame(kFrame);
-  }
-  void pour(const char* packet) {
-    drag(engine.require(packet).position(), -2.2f, 0.8f);
-  }
+struct Stage : testing_support::ShippedGame {
+  explicit Stage(const char* scene) { start(scene); }
+  void carry(Vec3 from, float x, float y) { drag(from.x, from.y, x, y, 0.8); }
+  void pour(const char* packet) { carry(engine.require(packet).position(), -2.2f, 0.8f); }
 };
 
 // Frames timed one by one, with the allocations they made.
@@ -99,9 +31,9 @@ void frames(benchmark::State& state, Stage& s, Step step) {
   long made = 0;
   for (auto _ : state) {
     step();
-    const long before = allocations.load(std::memory_order_relaxed);
+    const long before = bench_support::allocations.load(std::memory_order_relaxed);
     s.engine.frame(kFrame);
-    made += allocations.load(std::memory_order_relaxed) - before;
+    made += bench_support::allocations.load(std::memory_order_relaxed) - before;
   }
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
 }
@@ -158,7 +90,7 @@ void BM_BakingTimer(benchmark::State& state) {
   s.engine.frame(kFrame);
   s.input().pointerUp(s.screen(0, 1.2f));
   s.seconds(1.2);
-  s.drag({-3.1f, -1.1f, 0}, 0.6f, -0.6f);
+  s.carry({-3.1f, -1.1f, 0}, 0.6f, -0.6f);
   s.seconds(2.2);
   const Vec3 knob = s.engine.require("oven-roll").position();
   s.input().pointerDown(s.screen(knob.x, knob.y));
