@@ -70,7 +70,7 @@ mould = obj("Mould", MOULD_FROM, [
     sprite("baking/mould", 30),
     box([2.0, 1.1, 0.4], enabled=False),
     {"type": "Drag3"},
-    {"type": "TouchAnswer", "sound": "baking_pick", "squash": 0.1}], children=[
+    {"type": "TouchAnswer", "sound": "baking_pick", "squash": 0.1, "lift": 20}], children=[
     obj("Layer", [0, 0.25, -0.01], [sprite("baking/batter", 31)])], tag="Tag0")
 
 play_scene("baking", [

@@ -32,7 +32,7 @@ def ingredient(name, tag, art, size, spot, start, stream, extra=None, first=Fals
              box([w, h, 0.4], enabled=first),
              dict(SHINE, enabled=first),
              {"type": "Drag3"},
-             {"type": "TouchAnswer", "sound": "mixing_pick", "squash": 0.1}]
+             {"type": "TouchAnswer", "sound": "mixing_pick", "squash": 0.1, "lift": 20}]
     return obj(name, [start, spot[1], 0], comps + (extra or []), children=[stream], tag=tag)
 
 
