@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/fields.h"
+#include "platform/json_read.h"
 
 namespace platform {
 
@@ -15,9 +16,9 @@ std::optional<int> BuildList::indexOf(std::string_view name) const {
 BuildList BuildList::parse(const std::string& text, const std::string& fileName) {
   Json doc;
   try {
-    doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw LoadError(fileName + ": not valid JSON (" + e.what() + ")");
+    doc = parseJsonDocument(text);
+  } catch (const JsonError& e) {
+    throw LoadError(fileName + ": " + e.what());
   }
   if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
     throw LoadError(fileName + ": expected {\"scenes\": [...]}");

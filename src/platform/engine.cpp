@@ -60,7 +60,7 @@ std::string Engine::describe(const Component& c, std::string_view what) {
 
 // ---------------------------------------------------------------- the frame
 
-void Engine::frame(float realDeltaSeconds) {
+void Engine::frame(double realDeltaSeconds) {
   clock_.advance(realDeltaSeconds);
   for (auto& s : systems_) s.system->beginFrame(*this);
   for (auto& s : systems_) s.system->dispatchPointer(*this);
@@ -570,6 +570,7 @@ bool Engine::replaceScene(std::vector<std::shared_ptr<SceneObject>> newRoots, in
     setAttached(*r, true);
   }
   for (auto& r : newRoots) refreshActivation(*r);
+  ++scenesLoaded_;
   for (auto& s : systems_) s.system->sceneLoaded(*this);
   return true;
 }

@@ -106,7 +106,7 @@ class Engine {
   }
 
   // The frame.
-  void frame(float realDeltaSeconds);
+  void frame(double realDeltaSeconds);
 
   // Objects.
   SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -185,6 +185,8 @@ class Engine {
   int sceneIndex() const { return sceneIndex_; }
   std::string sceneName() const;
   bool sceneLoadPending() const { return pendingLoad_.has_value(); }
+  // How many scenes have been loaded in this run (a reload counts too).
+  long long scenesLoaded() const { return scenesLoaded_; }
 
   // Sequences and delayed calls (components reach these through their own functions).
   SequenceRunner& sequences() { return sequences_; }
@@ -281,6 +283,7 @@ class Engine {
   std::vector<Component*> frameList_;
   std::optional<PendingLoad> pendingLoad_;
   int sceneIndex_ = -1;
+  long long scenesLoaded_ = 0;
   bool quitRequested_ = false;
   std::string looseSceneName_;
   Engine* previousCurrent_ = nullptr;

@@ -1,7 +1,9 @@
 #include "platform/fields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/template.h"
 
@@ -21,10 +23,16 @@ std::string jsonTypeName(const Json& j) {
   }
 }
 
+float readFloat(const Json& j) {
+  const double d = j.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) throw FieldError("number out of range: " + j.dump());
+  return static_cast<float>(d);
+}
+
 namespace {
 float number(const Json& j, const char* what) {
   if (!j.is_number()) throw FieldError(std::string("expected a number for ") + what + ", found " + jsonTypeName(j));
-  return j.get<float>();
+  return readFloat(j);
 }
 
 int hexDigit(char c) {

@@ -122,6 +122,9 @@ class RecordFields {
 };
 
 std::string jsonTypeName(const Json& j);
+// A JSON number as a float; throws FieldError when it lies beyond what a
+// float holds (1e39 would become infinity and draw nothing).
+float readFloat(const Json& j);
 Color parseColor(const Json& j);
 Json colorToJson(Color c);
 
@@ -140,9 +143,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     if (!j.is_number()) throw FieldError("expected a whole number, found " + jsonTypeName(j));
     double d = j.get<double>();
     if (d != std::floor(d)) throw FieldError("expected a whole number, found " + j.dump());
-    if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
-        d > static_cast<double>(std::numeric_limits<T>::max()))
-      throw FieldError("number out of range: " + j.dump());
+    // Bounds exact in a double: the lowest value and one past the highest.
+    const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    const double lowest = std::is_signed_v<T> ? -end : 0.0;
+    if (!(d >= lowest && d < end)) throw FieldError("number out of range: " + j.dump());
     v = static_cast<T>(d);
   }
   static Json write(T v) { return v; }
@@ -152,7 +156,10 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void read(const Json& j, T& v, LoadContext&) {
     if (!j.is_number()) throw FieldError("expected a number, found " + jsonTypeName(j));
-    v = j.get<T>();
+    if constexpr (std::is_same_v<T, float>)
+      v = readFloat(j);
+    else
+      v = j.get<T>();  // a double: the reader has refused what does not fit one
   }
   static Json write(T v) { return v; }
 };
@@ -200,13 +207,18 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
       throw FieldError("unknown value '" + s + "' (one of: " + known + ")");
     }
     if (j.is_number_integer()) {
-      int n = j.get<int>();
-      for (const auto& [name, value] : names)
-        if (value == n) {
-          v = static_cast<E>(n);
-          return;
-        }
-      throw FieldError("no value numbered " + std::to_string(n));
+      const bool fits = j.is_number_unsigned()
+                            ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                            : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                  j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+      const int n = fits ? static_cast<int>(j.get<std::int64_t>()) : 0;
+      if (fits)
+        for (const auto& [name, value] : names)
+          if (value == n) {
+            v = static_cast<E>(n);
+            return;
+          }
+      throw FieldError("no value numbered " + j.dump());
     }
     throw FieldError("expected a name or a number, found " + jsonTypeName(j));
   }

@@ -1,6 +1,9 @@
 #include "platform/scene_loader.h"
 
 #include "platform/engine.h"
+#include "platform/json_read.h"
+
+#include <cmath>
 
 namespace platform {
 
@@ -10,8 +13,9 @@ class SceneLoader::Context : public LoadContext {
       : engine_(engine), templates_(std::move(templates)) {}
 
   Engine& engine() override { return engine_; }
+  std::string fileName() const { return !file.empty() ? file : templates_ ? templates_->file : std::string("?"); }
   std::string where() const override {
-    std::string w = !file.empty() ? file : templates_ ? templates_->file : std::string("?");
+    std::string w = fileName();
     if (!objectPath.empty()) w += ": " + objectPath;
     if (!field.empty()) w += ": " + field;
     return w;
@@ -84,9 +88,9 @@ void collectSources(Engine& engine, const std::string& text, const std::string& 
 
   auto doc = std::make_unique<Json>();
   try {
-    *doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw LoadError(fileName + ": not valid JSON (" + e.what() + ")");
+    *doc = parseJsonDocument(text);
+  } catch (const JsonError& e) {
+    throw LoadError(fileName + ": " + e.what());
   }
   const Json& d = *doc;
   docs.push_back(std::move(doc));
@@ -178,6 +182,14 @@ std::shared_ptr<SceneObject> SceneLoader::buildObject(const Json& spec, Context&
   ctx.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
   ctx.field.clear();
 
+  std::size_t depth = 1;
+  for (const SceneObject* p = parent; p; p = p->parent_) ++depth;
+  if (depth > kMaxObjectDepth) {
+    const std::string root = ctx.objectPath.substr(0, ctx.objectPath.find('/'));
+    throw LoadError(ctx.fileName() + ": " + root + "/.../" + name +
+                    ": objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep");
+  }
+
   auto object = std::make_shared<SceneObject>(engine_, name);
   object->parent_ = parent;
   for (auto it = spec.begin(); it != spec.end(); ++it)
@@ -199,14 +211,30 @@ std::shared_ptr<SceneObject> SceneLoader::buildObject(const Json& spec, Context&
   if (readField("tag", tag)) object->tag_ = tag;
   bool active = true;
   if (readField("active", active)) object->active_ = active;
+  // A transform far beyond any screen is a slip of the keyboard; past a
+  // float it would be infinity and the scene would draw nothing.
+  auto checkTransform = [&](const char* key, Vec3 t) {
+    for (float c : {t.x, t.y, t.z})
+      if (!(std::fabs(c) <= kMaxTransformValue))
+        throw LoadError(ctx.where() + ": " + key + ": expected values from -" + std::to_string(int(kMaxTransformValue)) +
+                        " to " + std::to_string(int(kMaxTransformValue)) + ", found " + spec[key].dump());
+    return t;
+  };
   Vec3 v;
-  if (readField("position", v)) object->localPosition_ = v;
-  if (readField("rotation", v)) object->localRotation_ = Quat::fromEuler(v);
+  if (readField("position", v)) object->localPosition_ = checkTransform("position", v);
+  if (readField("rotation", v)) object->localRotation_ = Quat::fromEuler(checkTransform("rotation", v));
   if (spec.contains("scale") && spec["scale"].is_number()) {
-    float s = spec["scale"].get<float>();
-    object->localScale_ = {s, s, s};
+    ctx.field = "scale";
+    float s = 0;
+    try {
+      s = readFloat(spec["scale"]);
+    } catch (const FieldError& e) {
+      throw LoadError(ctx.where() + ": " + e.what());
+    }
+    ctx.field.clear();
+    object->localScale_ = checkTransform("scale", {s, s, s});
   } else if (readField("scale", v)) {
-    object->localScale_ = v;
+    object->localScale_ = checkTransform("scale", v);
   }
 
   if (spec.contains("components")) {

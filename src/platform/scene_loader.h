@@ -29,6 +29,12 @@ namespace platform {
 
 class Engine;
 
+// Children of children... at most this deep; every later walk over the
+// scene (frames, lookups, removal, dumps) recurses no deeper than this.
+constexpr std::size_t kMaxObjectDepth = 64;
+// Position, rotation (degrees) and scale values of a scene file, at most.
+constexpr float kMaxTransformValue = 1e6f;
+
 class SceneLoader {
  public:
   explicit SceneLoader(Engine& engine) : engine_(engine) {}

@@ -9,14 +9,149 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#define PARTY_POSIX_FILES 1
+#else
+#include <atomic>
+#include <random>
+#define PARTY_POSIX_FILES 0
 #endif
 
+#include "platform/json_read.h"
 #include "platform/log.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTempMark = ".new";
+
+// Two games may share a data folder (a desktop can start two). Each write
+// and each read takes this lock on a file beside the settings, so writers
+// take turns and nobody reads or sets aside a file mid-change. Without a lock
+// (a folder that cannot hold one) the write still goes ahead.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& settings) {
+#if PARTY_POSIX_FILES
+    fs::path lock = settings;
+    lock += ".lock";
+    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ >= 0)
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+#else
+    (void)settings;
+#endif
+  }
+  ~FolderLock() {
+#if PARTY_POSIX_FILES
+    if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
+#endif
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+// A temporary file left by a write that was cut short: "settings.json.new..."
+bool isLeftover(const fs::path& entry, const std::string& settingsName) {
+  const std::string name = entry.filename().string();
+  const std::string prefix = settingsName + kTempMark;
+  return name.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Only called under the lock: no other writer's temporary file exists then.
+void removeLeftovers(const fs::path& settings) {
+  std::error_code ec;
+  const std::string name = settings.filename().string();
+  for (fs::directory_iterator it(settings.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+    if (isLeftover(it->path(), name)) {
+      std::error_code rec;
+      fs::remove(it->path(), rec);
+    }
+}
+
+// Every value is a 32-bit integer; anything else means the file is damaged.
+bool readInt32(const nlohmann::json& v, std::int32_t& out) {
+  constexpr auto lo = std::numeric_limits<std::int32_t>::min();
+  constexpr auto hi = std::numeric_limits<std::int32_t>::max();
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(hi)) return false;
+    out = static_cast<std::int32_t>(u);
+    return true;
+  }
+  if (v.is_number_integer()) {
+    const auto i = v.get<std::int64_t>();
+    if (i < lo || i > hi) return false;
+    out = static_cast<std::int32_t>(i);
+    return true;
+  }
+  return false;
+}
+
+#if PARTY_POSIX_FILES
+bool writeAll(int fd, const std::string& text) {
+  const char* p = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A temporary file of this write's own, on disk before the rename, so the
+// rename never exposes a short file; the folder is synced after it, so a
+// power cut cannot lose the new name either.
+bool replaceFile(const fs::path& file, const std::string& text) {
+  std::string temp = file.string() + kTempMark + "XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);  // the rename has happened; a folder that cannot sync changes nothing now
+    ::close(dir);
+  }
+  return true;
+}
+#else
+bool replaceFile(const fs::path& file, const std::string& text) {
+  static std::atomic<unsigned> serial{std::random_device{}()};
+  fs::path temp = file;
+  temp += std::string(kTempMark) + std::to_string(serial++);
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) return false;
+  }
+  std::error_code ec;
+  fs::rename(temp, file, ec);
+  if (ec) fs::remove(temp, ec);
+  return !ec;
+}
+#endif
+
+}  // namespace
 
 SettingsStore::SettingsStore(fs::path file, Log& log) : file_(std::move(file)), log_(&log) { load(); }
 
@@ -36,6 +171,9 @@ void SettingsStore::set(std::string_view key, std::int32_t value) {
 
 void SettingsStore::load() {
   std::error_code ec;
+  if (!fs::exists(file_->parent_path().empty() ? fs::path(".") : file_->parent_path(), ec)) return;
+  FolderLock lock(*file_);
+  removeLeftovers(*file_);
   if (!fs::exists(*file_, ec)) return;
   std::string name = file_->filename().string();
   auto setAside = [&](const std::string& why) {
@@ -57,8 +195,8 @@ void SettingsStore::load() {
   in.close();
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error&) {
+    doc = parseJsonDocument(text.str());
+  } catch (const JsonError&) {
     setAside("is damaged");
     return;
   }
@@ -67,12 +205,12 @@ void SettingsStore::load() {
     return;
   }
   for (auto it = doc.begin(); it != doc.end(); ++it) {
-    if (!it->is_number_integer() || it->get<long long>() < std::numeric_limits<std::int32_t>::min() ||
-        it->get<long long>() > std::numeric_limits<std::int32_t>::max()) {
+    std::int32_t value = 0;
+    if (!readInt32(*it, value)) {
       setAside("is damaged");
       return;
     }
-    values_[it.key()] = static_cast<std::int32_t>(it->get<long long>());
+    values_[it.key()] = value;
   }
 }
 
@@ -83,45 +221,13 @@ void SettingsStore::save() {
   std::string text = doc.dump(2) + "\n";
 
   std::error_code ec;
-  fs::create_directories(file_->parent_path(), ec);
-  fs::path temp = *file_;
-  temp += ".new";
+  if (file_->has_parent_path()) fs::create_directories(file_->parent_path(), ec);
   bool written = false;
-#if defined(__unix__) || defined(__APPLE__)
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd >= 0) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    written = true;
-    while (left > 0) {
-      ssize_t n = ::write(fd, p, left);
-      if (n <= 0) {
-        written = false;
-        break;
-      }
-      p += n;
-      left -= static_cast<std::size_t>(n);
-    }
-    // On disk before the rename, so the rename never exposes a short file.
-    if (written && ::fsync(fd) != 0) written = false;
-    ::close(fd);
-  }
-#else
   {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    written = static_cast<bool>(out);
+    FolderLock lock(*file_);
+    written = replaceFile(*file_, text);
   }
-#endif
-  if (written) {
-    fs::rename(temp, *file_, ec);
-    written = !ec;
-  }
-  if (!written) {
-    fs::remove(temp, ec);
-    if (log_) log_->error("settings could not be saved to '" + file_->filename().string() + "'");
-  }
+  if (!written && log_) log_->error("settings could not be saved to '" + file_->filename().string() + "'");
 }
 
 }  // namespace platform

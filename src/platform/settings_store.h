@@ -1,7 +1,10 @@
 #pragma once
 // Persistent 32-bit integers under text keys. A key never written reads 0.
-// Every write replaces the file atomically (a new file, then a rename), so a
-// crash at any moment leaves either the old or the new contents.
+// Every write replaces the file atomically (a temporary file of its own,
+// synced, renamed into place, the folder synced), so a crash or a power cut
+// at any moment leaves either the old or the new contents. Writers on one
+// data folder (two games started at once) take turns through a lock file
+// beside the settings; the file always holds the last whole write.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,7 +21,8 @@ class SettingsStore {
  public:
   // In memory only (tests).
   SettingsStore() = default;
-  // Kept in this file; a damaged one is set aside and the store starts empty.
+  // Kept in this file; a damaged one (broken, not an object of 32-bit
+  // integers) is set aside with one error line and the store starts empty.
   SettingsStore(std::filesystem::path file, Log& log);
 
   std::int32_t get(std::string_view key) const;

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/media/application.h"
 #include "platform/media/build_settings.h"
+#include "shell/grown_up_gate.h"
 
 namespace links {
 
@@ -27,9 +28,17 @@ std::string socialPage(platform::Engine& engine, const std::string& account) {
   return social.has(account) ? social.text(account) : std::string();
 }
 
+bool grownUpGateOn(platform::Engine& engine) {
+  try {
+    auto s = settings(engine);
+    return !s.has("grownUpGate") || s.flag("grownUpGate");
+  } catch (const platform::SettingsError& e) {
+    // Safer to ask a grown-up once too often than to let a link through.
+    engine.log().error(std::string(e.what()) + "; the grown-up gate stays on");
+    return true;
+  }
+}
+
 }  // namespace links
 
-void openLink(platform::Engine& engine, const std::string& url) {
-  if (url.empty()) return;
-  platform::Application::of(engine).openURL(url);
-}
+void openLink(platform::Engine& engine, const std::string& url) { openLinkBehindGate(engine, url); }

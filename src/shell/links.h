@@ -18,8 +18,11 @@ std::string moreGames(platform::Engine& engine);
 std::string documentLink(platform::Engine& engine);
 // The social page of a publisher account by its name; empty when it has none.
 std::string socialPage(platform::Engine& engine, const std::string& account);
+// Whether links wait for a grown-up ("grownUpGate"; on when the setting is missing).
+bool grownUpGateOn(platform::Engine& engine);
 
 }  // namespace links
 
-// Opens a link in the platform's browser; an empty link opens nothing.
+// Opens a link in the platform's browser, behind the grown-up gate (see
+// shell/grown_up_gate.h); an empty link opens nothing.
 void openLink(platform::Engine& engine, const std::string& url);

@@ -5,11 +5,13 @@
 #include "platform/media/application.h"
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/input.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/sprites/ui.h"
 #include "shell/ads_ids.h"
+#include "shell/back_key.h"
+#include "shell/grown_up_gate.h"
 #include "shell/links.h"
+#include "shell/loading_screen.h"
 #include "shell/settings_keys.h"
 
 using namespace platform;
@@ -41,8 +43,10 @@ void MainMenuButton::showSound(bool on) {
 }
 
 void MainMenuButton::update() {
-  Input* input = Input::find(engine());
-  if (!input || !input->backKeyReleased()) return;
+  if (!menuBackKeyReleased(engine())) return;
+  // Under the loading cover the menu cannot be seen: a dialog opened now
+  // would wait there unseen, with the menu locked behind it.
+  if (engine().findComponent<loading_screen>()) return;
   SettingsStore& settings = engine().settings();
   if (DialgouOpen) {
     settings.set(settings_keys::kEscBtn, 0);
@@ -96,8 +100,9 @@ void MainMenuButton::ExitApplication() { Application::of(engine()).quit(); }
 void MainMenuButton::PrivacyPolicy() { openLink(engine(), AdsIds::PrivacyPolicy); }
 
 void MainMenuButton::GoingToStore() {
-  engine().settings().set(settings_keys::kRateUs, 1);
-  openLink(engine(), links::storePage(engine()));
+  // Rated only once a grown-up has passed the gate, not by a child's tap.
+  openLinkBehindGate(engine(), links::storePage(engine()),
+                     [&e = engine()] { e.settings().set(settings_keys::kRateUs, 1); });
 }
 
 void MainMenuButton::MoreGames() { openLink(engine(), AdsIds::moreGames); }

@@ -4,7 +4,7 @@
 
 #include "platform/engine.h"
 #include "shell/ads_ids.h"
-#include "shell/links.h"
+#include "shell/grown_up_gate.h"
 #include "shell/settings_keys.h"
 
 std::int32_t RateUs::counter = 1;
@@ -22,6 +22,5 @@ void RateUs::start() {
 void RateUs::HideAllPanel() { oth->setActive(false); }
 
 void RateUs::GoingToStore() {
-  engine().settings().set(settings_keys::kRateUs, 1);
-  openLink(engine(), AdsIds::appId);
+  openLinkBehindGate(engine(), AdsIds::appId, [&e = engine()] { e.settings().set(settings_keys::kRateUs, 1); });
 }

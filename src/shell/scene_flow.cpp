@@ -7,6 +7,7 @@
 #include "shell/settings_keys.h"
 
 using platform::Engine;
+using platform::SceneObject;
 
 void loadNextScene(Engine& engine) { engine.loadScene(engine.sceneIndex() + 1); }
 
@@ -29,7 +30,13 @@ void PlayingScene::start() {
 
 void PlayingScene::next() { loadNextScene(engine()); }
 
-void dont::start() { object().setSurviveSceneLoad(true); }
+// A scene load keeps whole trees only: on an object below a root, the root
+// is marked, so the object survives with the tree it hangs in.
+void dont::start() {
+  SceneObject* root = &object();
+  while (root->parent()) root = root->parent();
+  root->setSurviveSceneLoad(true);
+}
 
 void HidePanel::PanelOff() { invoke("_delay", 0.2f); }
 

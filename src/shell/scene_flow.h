@@ -29,7 +29,8 @@ class PlayingScene : public platform::Component {
   void next();
 };
 
-// Keeps its object through every later scene load.
+// Keeps its object through every later scene load; below a root, the whole
+// tree from its root survives with it.
 class dont : public platform::Component {
  public:
   void start() override;

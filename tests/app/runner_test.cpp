@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/runner/headless_runner.h"
+#include "platform/engine.h"
 
 namespace fs = std::filesystem;
 
@@ -65,6 +66,19 @@ TEST_F(RunnerTest, BadInputEndsWithStatusTwoAndSaysWhy) {
       {{"--headless", "--scene", "Broken"}, "broken.json: Door: unknown component 'NoSuchComponent'"},
       {{"--headless", "--script", script("wait\n")}, "test1.script:1: expected: wait SECONDS"},
       {{"--headless", "--script", script("expect active Door\nfly away\n")}, "test2.script:2: unknown command"},
+      // Numbers that are no index or no length of time.
+      {{"--headless", "--scene", "1e300"}, "no scene '1e300'"},
+      {{"--headless", "--scene", "nan"}, "no scene 'nan'"},
+      {{"--headless", "--scene", "inf"}, "no scene 'inf'"},
+      {{"--headless", "--scene", "2147483648"}, "no scene '2147483648'"},
+      {{"--headless", "--scene", "-1"}, "no scene '-1'"},
+      {{"--headless", "--seconds", "nan"}, "--seconds takes a number of seconds, not 'nan'"},
+      {{"--headless", "--seconds", "inf"}, "--seconds takes a number of seconds, not 'inf'"},
+      {{"--headless", "--script", script("wait nan\n")}, "test3.script:1: expected: wait SECONDS"},
+      {{"--headless", "--script", script("wait inf\n")}, "test4.script:1: expected: wait SECONDS"},
+      {{"--headless", "--script", script("wait 1e300\n")}, "test5.script:1: expected: wait SECONDS"},
+      {{"--headless", "--script", script("hold 0 0 inf\n")}, "test6.script:1: expected: hold X Y SECONDS"},
+      {{"--headless", "--script", script("drag 0 0 1 1 nan\n")}, "test7.script:1: expected: drag X1 Y1 X2 Y2 SECONDS"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -100,6 +114,24 @@ TEST_F(RunnerTest, DumpWritesEveryObjectWithItsTransformAndLogGoesToAFile) {
 TEST_F(RunnerTest, SecondsStopTheRunAndTheSettingsLiveInTheDataFolder) {
   RunResult r = run({"--headless", "--seconds", "0.5", "--fps", "30"});
   EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(RunnerTest, AFrameRateThatDividesThePhysicsStepGivesOneStepAFrameForAMinute) {
+  for (int fps : {50, 60}) {
+    SCOPED_TRACE(std::to_string(fps) + " fps");
+    app::Options o;
+    o.headless = true;
+    o.fps = fps;
+    o.seconds = 60;
+    o.assets = kFixtures;
+    o.dataDir = (dir / "data").string();
+    std::ostringstream out, err;
+    app::Runner runner(o, out, err);
+    ASSERT_TRUE(runner.prepare()) << err.str();
+    EXPECT_EQ(runner.run(), 0) << err.str();
+    EXPECT_EQ(runner.engine().clock().frameCount, 60 * fps);
+    EXPECT_EQ(runner.engine().clock().fixedStepCount, 3000);
+  }
 }
 
 }  // namespace

@@ -163,4 +163,33 @@ TEST(ToolkitButton, ButtonsSwitchedOffOrHiddenMidPressGoBackToTheirRestSize) {
   }
 }
 
+TEST(ToolkitButton, ACompletedPressRaisesUpThenPressedAfterItsMessage) {
+  ButtonGame g;
+  std::vector<std::string> order;
+  PivraButton& b = g.button("B");
+  b.ButtonPressedEvent.subscribe([&](PivraButton&) { order.push_back("pressed"); });
+  b.ButtonUpEvent.subscribe([&](PivraButton&) { order.push_back("up:" + std::to_string(g.got().size())); });
+  g.tap(3, 0);
+  g.seconds(0.2);
+  EXPECT_EQ(order, (std::vector<std::string>{"up:1", "pressed"}));
+}
+
+// A button under an object with a camera of its own is pressed through that
+// camera, not the main one.
+TEST(ToolkitButton, FindsTheCameraAboveItBeforeTheMainOne) {
+  ButtonGame g;
+  ASSERT_TRUE(g.load(R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Target", "components": [{"type": "Receiver"}]},
+    {"name": "Overlay", "position": [40, 0, -10], "components": [{"type": "Camera"}], "children": [
+      {"name": "Corner", "position": [3, 0, 10], "components": [{"type": "SpriteRenderer", "sprite": "buttons/button_up"},
+        {"type": "PivraButton", "targetObject": "Target", "ActionUp": "Up"}]}]}
+  ]})")) << g.lastError();
+  g.frames(1);
+  // Where the overlay camera shows the button on screen: the same pixel as world (3, 0) for the main camera.
+  g.tap(3, 0);
+  g.seconds(0.2);
+  EXPECT_EQ(g.got(), (std::vector<std::string>{"Up"}));
+}
+
 }  // namespace

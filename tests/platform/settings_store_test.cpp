@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/settings_store.h"
@@ -39,7 +45,11 @@ TEST_F(SettingsStoreTest, ValuesOutliveTheStoreAndUnwrittenKeysReadZero) {
   EXPECT_EQ(again.get("sounds"), 1);
   EXPECT_EQ(again.get("RateUs"), -2147483647 - 1);
   EXPECT_EQ(again.get("escbtn"), 0);
-  EXPECT_FALSE(fs::exists(dir / "settings.json.new"));
+  // Nothing but the settings and the writers' lock stays in the folder.
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"settings.json", "settings.json.lock"}));
   EXPECT_EQ(log.errorCount(), 0u);
 }
 
@@ -64,11 +74,75 @@ TEST_F(SettingsStoreTest, AnInterruptedWriteLeavesTheOldContents) {
     SettingsStore s(file, log);
     s.set("sounds", 1);
   }
-  // A crash between writing the new file and the rename leaves a stray .new.
-  std::ofstream(dir / "settings.json.new") << "{\"sou";
+  // A crash between writing the new file and the rename leaves a stray
+  // temporary file; the next start clears it away.
+  std::ofstream(dir / "settings.json.newK3xq9A") << "{\"sou";
   SettingsStore s(file, log);
   EXPECT_EQ(s.get("sounds"), 1);
   EXPECT_EQ(log.errorCount(), 0u);
+  EXPECT_FALSE(fs::exists(dir / "settings.json.newK3xq9A"));
+}
+
+// Two games on one data folder: each writes its own keys, over and over,
+// while a third keeps reading the file. Every write succeeds, and the file
+// is always one whole write, never empty or a mix, ending with the last.
+TEST_F(SettingsStoreTest, TwoWritersOnOneFolderEachSucceedAndTheFileIsAlwaysWhole) {
+  constexpr int kWrites = 200;
+  fs::create_directories(dir);
+  struct Writer {
+    std::string name;
+    Log log;
+  };
+  Writer writers[2] = {{"a", {}}, {"b", {}}};
+  std::atomic<int> running{2};
+  // Both games start before either writes, so each knows only its own keys.
+  SettingsStore stores[2] = {{file, writers[0].log}, {file, writers[1].log}};
+  auto write = [&](int w) {
+    SettingsStore& store = stores[w];
+    for (int i = 1; i <= kWrites; ++i) {
+      // Both keys of a writer always carry the same number: a mix shows.
+      store.set(writers[w].name + "1", i);
+      store.set(writers[w].name + "2", i);
+    }
+    --running;
+  };
+  std::vector<std::string> problems;
+  int wholeReads = 0;
+  auto read = [&] {
+    while (running > 0) {
+      std::ifstream in(file);
+      if (!in) continue;  // before the first write
+      std::stringstream text;
+      text << in.rdbuf();
+      auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+      if (doc.is_discarded() || !doc.is_object()) {
+        problems.push_back("not a whole file: '" + text.str() + "'");
+        continue;
+      }
+      for (const auto& w : writers)
+        if (doc.contains(w.name + "1") && doc.contains(w.name + "2") && doc.size() == 2) {
+          int one = doc[w.name + "1"], two = doc[w.name + "2"];
+          if (one != two && one != two + 1) problems.push_back("a mix: " + doc.dump());
+          ++wholeReads;
+        }
+    }
+  };
+  std::thread reader(read);
+  std::thread a(write, 0), b(write, 1);
+  a.join();
+  b.join();
+  reader.join();
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_GT(wholeReads, 0);
+  for (const auto& w : writers) EXPECT_EQ(w.log.errorCount(), 0u) << w.log.lines().front().text;
+
+  // What stays is the last whole write: one writer's final pair.
+  Log log;
+  SettingsStore after(file, log);
+  EXPECT_EQ(after.values().size(), 2u);
+  const std::string last = after.has("a1") ? "a" : "b";
+  EXPECT_EQ(after.get(last + "1"), kWrites);
+  EXPECT_EQ(after.get(last + "2"), kWrites);
 }
 
 }  // namespace

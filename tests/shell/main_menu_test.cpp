@@ -18,7 +18,8 @@ using testing_support::GameFixture;
 
 namespace {
 
-const char* kLinks = R"({"storePrefix": "https://store.example/app?id=", "privacyPolicy": "https://example.org/privacy",
+// The grown-up gate is off: these are the menu's own rules (the gate has its tests).
+const char* kLinks = R"({"grownUpGate": false, "storePrefix": "https://store.example/app?id=", "privacyPolicy": "https://example.org/privacy",
   "moreGames": "https://store.example/dev?id=party", "document": "https://example.org/about",
   "social": {"Vantiq": "https://social.example/vantiq", "Morvel": "https://social.example/morvel",
              "Skelda": "https://social.example/skelda", "Trunix": "https://social.example/trunix",
@@ -132,6 +133,23 @@ TEST(HomeMenu, TheBackKeyOpensAndClosesTheDialogsWithItsStoredToggle) {
   g.pressKeyBack();
   EXPECT_NE(g.engine.find("Exit"), nullptr);
   EXPECT_EQ(g.engine.find("Rate"), nullptr);
+}
+
+TEST(HomeMenu, TheBackKeyWaitsWhileTheLoadingCoverIsUp) {
+  HomeGame g;
+  std::string home = g.files["home.json"];
+  home.insert(home.rfind(']'), R"(, {"name": "Loading", "components": [{"type": "loading_screen", "bar": "Loading/Bar",
+      "ad_call": "Ad Call"}], "children": [{"name": "Bar", "components": [{"type": "UIImage", "fillAmount": 0}]}]},
+      {"name": "Ad Call", "active": false})");
+  g.files["home.json"] = home;
+  g.open();
+  g.pressKeyBack();
+  EXPECT_EQ(g.engine.find("Rate"), nullptr) << "no dialog waits unseen under the cover";
+  EXPECT_EQ(g.engine.settings().get("escbtn"), 0);
+  g.seconds(3.5);  // the bar fills, pauses and hides itself
+  ASSERT_EQ(g.engine.find("Loading"), nullptr);
+  g.pressKeyBack();
+  EXPECT_NE(g.engine.find("Rate"), nullptr);
 }
 
 TEST(HomeMenu, BackOutsideTheHomeMenuDoesNothingWithoutADialog) {

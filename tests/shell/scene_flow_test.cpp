@@ -90,6 +90,24 @@ TEST(SceneFlow, KeptObjectsMultiplyAndHiddenPanelsGoAfterAFifthOfASecond) {
   EXPECT_EQ(g.engine.sceneIndex(), 2);
 }
 
+TEST(SceneFlow, AKeptObjectBelowARootKeepsItsWholeTree) {
+  FlowGame g;
+  g.files["home.json"] = R"({"objects": [{"name": "Canvas", "children": [{"name": "Panel", "children": [
+      {"name": "Music", "components": [{"type": "dont"}]}]}, {"name": "Title"}]}, {"name": "Floor"}]})";
+  g.files["play.json"] = R"({"objects": [{"name": "Stage"}]})";
+  ASSERT_TRUE(g.engine.loadSceneNow(1));
+  g.frames(1);
+  g.engine.loadScene(2);
+  g.frames(2);
+  EXPECT_EQ(g.engine.sceneIndex(), 2);
+  SceneObject* music = g.engine.findPath("Canvas/Panel/Music");
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->activeInHierarchy());
+  EXPECT_NE(g.engine.findPath("Canvas/Title"), nullptr);  // the root survives with all it holds
+  EXPECT_EQ(g.engine.find("Floor"), nullptr);
+  EXPECT_NE(g.engine.find("Stage"), nullptr);
+}
+
 struct BarCase {
   float startFill;
   int framesToPause;  // frames until ad_call shows; -1: never

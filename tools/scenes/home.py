@@ -49,17 +49,18 @@ home = {"name": "home", "objects": [
     icon("Play", "ui/play", 1.9, -1.35, "playgame", 0.95, 0, 110),
     # The menu itself picks the sound button's picture: the button changes none.
     obj("Sound", [7.7, 4.1, 0], [sprite("ui/sound_on", 100), button("Menu", "Disable_Sound", buttonDownSprite="",
-        buttonUpSprite="", buttonPressedSprite="")], scale=0.72),
-    icon("Rate Button", "ui/rate", 6.1, 4.1, "RateUsShow", 0.72),
-    icon("More Games", "ui/more_games", 4.5, 4.1, "MoreGames", 0.72),
-    icon("Privacy", "ui/privacy", -7.7, 4.1, "PrivacyPolicy", 0.72),
-    icon("Quit", "ui/close", -6.1, 4.1, "ExitPanelShow", 0.72),
+        buttonUpSprite="", buttonPressedSprite="")], scale=0.82),
+    icon("Rate Button", "ui/rate", 6.1, 4.1, "RateUsShow", 0.82),
+    icon("More Games", "ui/more_games", 4.5, 4.1, "MoreGames", 0.82),
+    icon("Privacy", "ui/privacy", -7.7, 4.1, "PrivacyPolicy", 0.82),
+    icon("Quit", "ui/close", -6.1, 4.1, "ExitPanelShow", 0.82),
     obj("Menu", comps=[{"type": "MainMenuButton", "ExistPanel": "Exit Dialog", "RateUs": "Rate Dialog",
                         "soundBtn": "Sound", "soundOn": "ui/sound_on", "soundOff": "ui/sound_off",
                         "Buttons": ["Play", "Sound", "Rate Button", "More Games", "Privacy", "Quit"]},
                        {"type": "AdsIds"}, {"type": "Links_Fun", "currentAccount": "Vantiq"}]),
     rate_dialog, exit_dialog, loading,
-    obj("Ad Call", active=False),
+    # The loading bar's pause asks for an ad: never on the first visit of a run.
+    obj("Ad Call", comps=[{"type": "PlenvoGeneric", "CallTypeName": "MainMenu"}], active=False),
     obj("BGS", comps=[audio("bgs_party", loop=True, playOnAwake=True, volume=0.5)]),
-], "include": ["scenes/shared/camera.json"]}
+], "include": ["scenes/shared/camera.json", "scenes/shared/grown_up_gate.json"]}
 write("scenes/home.json", home)

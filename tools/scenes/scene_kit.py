@@ -93,8 +93,14 @@ def write(path, doc):
 
 
 # Which pause menu each stage carries: "panel" (the pause panel) or "fan"
-# (the fan of buttons out of the pause button).
-PAUSE_MENUS = {}
+# (the fan of buttons out of the pause button). The fan keeps more of the
+# stage in sight: it goes to the stages with the most dragging.
+PAUSE_MENUS = {"matching": "panel", "bath": "fan", "dressup": "panel", "mixing": "fan",
+               "baking": "panel", "creaming": "fan", "decoration": "fan", "gift": "panel"}
+
+# The stage that opens with the run's one interstitial between stages: after
+# the cake has been mixed and baked, before it is creamed.
+AD_BREAK_STAGE = "creaming"
 
 
 def play_scene(name, objects, templates=None):
@@ -107,6 +113,8 @@ def play_scene(name, objects, templates=None):
     kind = PAUSE_MENUS.get(name)
     if kind:
         includes.append("scenes/shared/pause_%s.json" % kind)
+    if name == AD_BREAK_STAGE:
+        includes.append("scenes/shared/ad_break.json")
     doc = {"name": name, "objects": objects}
     if templates:
         doc["templates"] = templates

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "game_registration.h"
@@ -23,6 +24,19 @@ std::optional<std::string> readFile(const fs::path& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// A build index as written on the command line: digits only, within an int
+// ("1e300", "nan" and "2147483648" are not indexes, so they are looked up as names).
+std::optional<int> wholeNumber(const std::string& text) {
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  long long n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(n);
 }
 
 // Asset paths come from scene content; keep them inside the asset root.
@@ -117,11 +131,10 @@ bool Runner::prepare(const RunnerHooks& hooks) {
   }
 
   int start = -1;
-  double n = 0;
-  if (parseNumber(options_.scene, n) && n == static_cast<int>(n))
-    start = static_cast<int>(n);
-  else if (auto index = engine.buildList().indexOf(options_.scene))
+  if (auto index = wholeNumber(options_.scene))
     start = *index;
+  else if (auto named = engine.buildList().indexOf(options_.scene))
+    start = *named;
   if (!engine.buildList().contains(start)) {
     err_ << "party: no scene '" << options_.scene << "' in the build list\n";
     status_ = kExitBadInput;
@@ -141,7 +154,8 @@ int Runner::run(const RunnerHooks& hooks) {
   ScriptContext ctx{engine};
   std::size_t next = 0;
   std::unique_ptr<ScriptAction> action;
-  float dt = hooks.frameSeconds ? 0.0f : 1.0f / static_cast<float>(options_.fps);
+  // A double all the way to the clock: 1 / 50 must stay the physics step itself.
+  const double dt = 1.0 / static_cast<double>(options_.fps);
   bool scripted = !options_.script.empty();
 
   for (;;) {

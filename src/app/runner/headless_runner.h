@@ -30,7 +30,7 @@ struct RunnerHooks {
   // The front end decides when to stop (the window was closed); headless never does.
   std::function<bool()> keepRunning;
   // Seconds per frame; headless runs at a fixed 1 / fps.
-  std::function<float(const Options&)> frameSeconds;
+  std::function<double(const Options&)> frameSeconds;
 };
 
 class Runner {

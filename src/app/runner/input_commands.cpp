@@ -51,7 +51,7 @@ std::function<std::string(const ScriptLine&)> numbers(std::size_t count, const c
     for (std::size_t i = 1; i <= count; ++i) {
       double v;
       if (!parseNumber(l.words[i], v) || !std::isfinite(v)) return bad;
-      if (lastIsDuration && i == count && v < 0) return bad;
+      if (lastIsDuration && i == count && !isScriptDuration(v)) return bad;
     }
     return std::string();
   };

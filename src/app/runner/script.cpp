@@ -91,6 +91,8 @@ bool parseNumber(const std::string& text, double& out) {
   return used == text.size();
 }
 
+bool isScriptDuration(double seconds) { return seconds >= 0 && seconds <= kLongestScriptSeconds; }
+
 std::string ScriptLine::restAfter(std::size_t count) const {
   std::size_t pos = 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -120,7 +122,7 @@ std::unique_ptr<ScriptAction> instant(std::function<void(ScriptContext&)> run) {
 void addCoreCommands(ScriptCommands& commands) {
   commands.add("wait", {[](const ScriptLine& l) {
                           double s;
-                          if (l.words.size() != 2 || !parseNumber(l.words[1], s) || s < 0)
+                          if (l.words.size() != 2 || !parseNumber(l.words[1], s) || !isScriptDuration(s))
                             return std::string("expected: wait SECONDS");
                           return std::string();
                         },

@@ -66,4 +66,9 @@ std::unique_ptr<ScriptAction> instant(std::function<void(ScriptContext&)> run);
 // Parses a number of a script line; false when it is not one.
 bool parseNumber(const std::string& text, double& out);
 
+// The longest wait, hold or drag a script may ask for: any longer (or not a
+// number at all, "nan", "inf") and the run would never end.
+constexpr double kLongestScriptSeconds = 1e7;
+bool isScriptDuration(double seconds);
+
 }  // namespace app

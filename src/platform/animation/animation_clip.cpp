@@ -22,12 +22,16 @@ std::string number(float v) {
 
 float readTime(const Json& j) {
   if (!j.is_number()) throw FieldError("time: expected a number, found " + jsonTypeName(j));
-  return j.get<float>();
+  try {
+    return readFloat(j);
+  } catch (const FieldError& e) {
+    throw FieldError(std::string("time: ") + e.what());
+  }
 }
 
 // One number turns about z; an array is x, y, z.
 Vec3 readRotation(const Json& j, LoadContext& ctx) {
-  if (j.is_number()) return {0, 0, j.get<float>()};
+  if (j.is_number()) return {0, 0, readFloat(j)};
   Vec3 v;
   FieldCodec<Vec3>::read(j, v, ctx);
   return v;

@@ -25,7 +25,7 @@ std::string rangeText(ParticleRange r) {
 
 float readNumber(const Json& j) {
   if (!j.is_number()) throw FieldError("expected a number, found " + jsonTypeName(j));
-  return j.get<float>();
+  return readFloat(j);
 }
 
 // A pathological set-up (a tiny looping duration in a long frame) must not
@@ -47,7 +47,7 @@ void checkSize(const char* what, ParticleRange r) {
 
 void FieldCodec<ParticleRange>::read(const Json& j, ParticleRange& v, LoadContext&) {
   if (j.is_number()) {
-    v = ParticleRange(j.get<float>());
+    v = ParticleRange(readFloat(j));
     return;
   }
   if (!j.is_array() || j.size() != 2)

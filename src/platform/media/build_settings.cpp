@@ -1,15 +1,16 @@
 #include "platform/media/build_settings.h"
 
 #include "platform/engine.h"
+#include "platform/json_read.h"
 
 namespace platform {
 
 BuildSettings BuildSettings::parse(const std::string& text, const std::string& fileName) {
   nlohmann::json values;
   try {
-    values = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw SettingsError(fileName + ": not valid JSON: " + e.what());
+    values = parseJsonDocument(text);
+  } catch (const JsonError& e) {
+    throw SettingsError(fileName + ": " + e.what());
   }
   if (!values.is_object()) throw SettingsError(fileName + ": expected a JSON object of settings");
   return BuildSettings(std::move(values), fileName);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 
 namespace platform {
@@ -209,7 +211,10 @@ Vec2 SpriteLibrary::pivotFor(const std::string& folder, const std::string& short
   const Json& pivots = it->second;
   if (!pivots.is_object() || !pivots.contains(shortName)) return centre;
   const Json& p = pivots[shortName];
-  if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+  auto inFloatRange = [](const Json& n) {
+    return n.is_number() && std::fabs(n.get<double>()) <= std::numeric_limits<float>::max();
+  };
+  if (!p.is_array() || p.size() != 2 || !inFloatRange(p[0]) || !inFloatRange(p[1])) {
     engine_.log().error("pivots.json of art/" + folder + ": the pivot of '" + shortName +
                         "' should be [x, y]; it stays centred");
     return centre;

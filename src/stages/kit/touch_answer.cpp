@@ -8,9 +8,19 @@
 
 namespace kit {
 
+namespace {
+// The object's own audio source; one is added for a thing that has none
+// (also when it is pressed in the scene's very first frame, before start).
+platform::AudioSource& voiceOf(platform::SceneObject& o) {
+  if (auto* source = o.findComponent<platform::AudioSource>()) return *source;
+  auto& source = o.addComponent<platform::AudioSource>();
+  source.playOnAwake = false;
+  return source;
+}
+}  // namespace
+
 void TouchAnswer::start() {
-  if (sound && !object().findComponent<platform::AudioSource>())
-    object().addComponent<platform::AudioSource>().playOnAwake = false;
+  if (sound) voiceOf(object());
 }
 
 void TouchAnswer::pointerDown() {
@@ -18,7 +28,7 @@ void TouchAnswer::pointerDown() {
     const platform::Vec3 s = object().localScale();
     platform::tween::punchScale(object(), {s.x * squash, s.y * squash, 0}, 0.3f, 6, 0.5f);
   }
-  if (sound) object().getComponent<platform::AudioSource>().playOneShot(sound, volume);
+  if (sound) voiceOf(object()).playOneShot(sound, volume);
   if (auto* picture = object().findComponent<platform::SpriteRenderer>(); picture && lift != 0 && !lifted_) {
     picture->sortingOrder += lift;
     lifted_ = true;
