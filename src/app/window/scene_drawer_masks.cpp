@@ -19,6 +19,7 @@ using platform::RenderRegion;
 
 bool SceneDrawer::sameMaskRule(const RenderList& list, const RenderItem& a, const RenderItem& b) const {
   if (a.maskInteraction != b.maskInteraction || a.maskCount != b.maskCount) return false;
+  if (a.firstMask == b.firstMask) return true;  // one shared list
   for (std::uint32_t i = 0; i < a.maskCount; ++i)
     if (list.maskRefs[a.firstMask + i] != list.maskRefs[b.firstMask + i]) return false;
   return true;

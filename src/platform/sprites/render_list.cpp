@@ -59,7 +59,7 @@ void RenderListBuilder::build(Engine& engine, const std::vector<RenderSource*>& 
   nextOrder_ = 0;
 
   for (const auto& root : engine.roots()) findScrollViews(*root);
-  for (const auto& root : engine.roots()) visit(*root, -1, out);
+  for (const auto& root : engine.roots()) visit(*root, -1, nullptr, out);
 
   // Sources look objects up by address.
   std::sort(placements_.begin(), placements_.end(),
@@ -70,17 +70,43 @@ void RenderListBuilder::build(Engine& engine, const std::vector<RenderSource*>& 
   finish(out);
 }
 
+RenderListBuilder::Role RenderListBuilder::roleOf(const Component& c) {
+  const std::type_info* type = &typeid(c);
+  // A scene has a few dozen classes: a short list, the busiest found first.
+  for (const auto& [known, role] : roles_)
+    if (known == type) return role;
+  Role role = Role::None;
+  if (dynamic_cast<const SpriteRenderer*>(&c))
+    role = Role::Sprite;
+  else if (dynamic_cast<const UIImage*>(&c))
+    role = Role::Image;
+  else if (dynamic_cast<const TextLabel*>(&c))
+    role = Role::Text;
+  else if (dynamic_cast<const SpriteMask*>(&c))
+    role = Role::Mask;
+  else if (dynamic_cast<const JellyEffect*>(&c))
+    role = Role::Jelly;
+  else if (dynamic_cast<const ShineEffect*>(&c))
+    role = Role::Shine;
+  else if (dynamic_cast<const ScrollView*>(&c))
+    role = Role::Scroll;
+  roles_.emplace_back(type, role);
+  return role;
+}
+
 void RenderListBuilder::findScrollViews(const SceneObject& object) {
   if (!object.activeSelf()) return;
   for (const auto& c : object.components())
-    if (auto* view = dynamic_cast<const ScrollView*>(c.get()))
+    if (roleOf(*c) == Role::Scroll) {
+      auto* view = static_cast<const ScrollView*>(c.get());
       if (!view->removed() && view->isEnabled())
         if (const SceneObject* content = view->content.get())
           scrollClips_.push_back({content, {view->viewportMin(), view->viewportMax()}});
+    }
   for (const auto& child : object.children()) findScrollViews(*child);
 }
 
-void RenderListBuilder::visit(const SceneObject& object, int clip, RenderList& out) {
+void RenderListBuilder::visit(const SceneObject& object, int clip, const Mat4* parentWorld, RenderList& out) {
   if (!object.activeSelf()) return;
   for (const ScrollClip& sc : scrollClips_) {
     if (sc.content != &object) continue;
@@ -89,18 +115,29 @@ void RenderListBuilder::visit(const SceneObject& object, int clip, RenderList& o
   }
   int order = nextOrder_++;
   placements_.push_back({&object, order, clip});
-  addObjectItems(object, order, clip, out);
-  for (const auto& child : object.children()) visit(*child, clip, out);
+  // The world matrix, handed down the walk: the same product the object's
+  // worldMatrix() makes, without going up the parents again for each object.
+  bool drawn = false;
+  for (const auto& c : object.components()) {
+    const Role role = roleOf(*c);
+    drawn = drawn || role == Role::Sprite || role == Role::Image || role == Role::Text || role == Role::Mask;
+  }
+  if (!drawn && object.children().empty()) return;
+  const Mat4 world = parentWorld ? *parentWorld * object.localMatrix() : object.localMatrix();
+  if (drawn) addObjectItems(object, world, order, clip, out);
+  for (const auto& child : object.children()) visit(*child, clip, &world, out);
 }
 
-void RenderListBuilder::addObjectItems(const SceneObject& object, int hierarchyOrder, int clip, RenderList& out) {
+void RenderListBuilder::addObjectItems(const SceneObject& object, const Mat4& world, int hierarchyOrder, int clip,
+                                       RenderList& out) {
   // The object's effects act on its own pictures.
   Vec2 jelly{1, 1};
   const ShineEffect* shine = nullptr;
   for (const auto& c : object.components()) {
     if (c->removed() || !c->isEnabled()) continue;
-    if (auto* j = dynamic_cast<const JellyEffect*>(c.get())) jelly = j->scale();
-    if (auto* s = dynamic_cast<const ShineEffect*>(c.get())) shine = s;
+    const Role role = roleOf(*c);
+    if (role == Role::Jelly) jelly = static_cast<const JellyEffect*>(c.get())->scale();
+    if (role == Role::Shine) shine = static_cast<const ShineEffect*>(c.get());
   }
   float glint = -1;
   if (shine)
@@ -126,49 +163,75 @@ void RenderListBuilder::addObjectItems(const SceneObject& object, int hierarchyO
   for (const auto& c : object.components()) {
     if (c->removed() || !c->isEnabled()) continue;
     const Component& comp = *c;
-    if (auto* r = dynamic_cast<const SpriteRenderer*>(&comp)) {
-      if (!r->sprite || !(r->color.a > 0)) continue;
-      RenderItem& item = add(RenderKind::Sprite, comp, r->sortingOrder);
-      item.sprite = r->sprite.get();
-      item.world = spriteQuadMatrix(object, *item.sprite, item.sprite->worldSize(), r->flipX, r->flipY, jelly);
-      item.color = r->color;
-      item.maskInteraction = r->maskInteraction;
-    } else if (auto* image = dynamic_cast<const UIImage*>(&comp)) {
-      if (!image->sprite || !(image->color.a > 0) || !(image->fillAmount() > 0)) continue;
-      RenderItem& item = add(RenderKind::Image, comp, image->sortingOrder);
-      item.sprite = image->sprite.get();
-      item.world = spriteQuadMatrix(object, *item.sprite, image->drawSize(), false, false, jelly);
-      item.color = image->color;
-      (image->fillHorizontal ? item.region.u1 : item.region.v1) = image->fillAmount();
-    } else if (auto* label = dynamic_cast<const TextLabel*>(&comp)) {
-      if (label->text.empty() || !(label->color.a > 0)) continue;
-      RenderItem& item = add(RenderKind::Text, comp, label->sortingOrder);
-      item.world = object.worldMatrix();
-      item.color = label->color;
-      item.text = &label->text;
-      item.textSize = label->size;
-      item.textAlignment = label->alignment;
-    } else if (auto* mask = dynamic_cast<const SpriteMask*>(&comp)) {
-      if (!mask->sprite) continue;
-      out.masks.push_back({mask->sprite.get(), spriteQuadMatrix(object, *mask->sprite, mask->sprite->worldSize()),
-                           &object});
-      maskComponents_.push_back(mask);
+    switch (roleOf(comp)) {
+      case Role::Sprite: {
+        auto* r = static_cast<const SpriteRenderer*>(&comp);
+        if (!r->sprite || !(r->color.a > 0)) break;
+        RenderItem& item = add(RenderKind::Sprite, comp, r->sortingOrder);
+        item.sprite = r->sprite.get();
+        item.world = spriteQuadMatrix(world, *item.sprite, item.sprite->worldSize(), r->flipX, r->flipY, jelly);
+        item.color = r->color;
+        item.maskInteraction = r->maskInteraction;
+        break;
+      }
+      case Role::Image: {
+        auto* image = static_cast<const UIImage*>(&comp);
+        if (!image->sprite || !(image->color.a > 0) || !(image->fillAmount() > 0)) break;
+        RenderItem& item = add(RenderKind::Image, comp, image->sortingOrder);
+        item.sprite = image->sprite.get();
+        item.world = spriteQuadMatrix(world, *item.sprite, image->drawSize(), false, false, jelly);
+        item.color = image->color;
+        (image->fillHorizontal ? item.region.u1 : item.region.v1) = image->fillAmount();
+        break;
+      }
+      case Role::Text: {
+        auto* label = static_cast<const TextLabel*>(&comp);
+        if (label->text.empty() || !(label->color.a > 0)) break;
+        RenderItem& item = add(RenderKind::Text, comp, label->sortingOrder);
+        item.world = world;
+        item.color = label->color;
+        item.text = &label->text;
+        item.textSize = label->size;
+        item.textAlignment = label->alignment;
+        break;
+      }
+      case Role::Mask: {
+        auto* mask = static_cast<const SpriteMask*>(&comp);
+        if (!mask->sprite) break;
+        out.masks.push_back({mask->sprite.get(), spriteQuadMatrix(world, *mask->sprite, mask->sprite->worldSize()),
+                             &object});
+        maskComponents_.push_back(mask);
+        break;
+      }
+      default:
+        break;
     }
   }
 }
 
 void RenderListBuilder::finish(RenderList& out) {
   keys_.clear();
+  maskLists_.clear();
   for (std::uint32_t i = 0; i < out.items.size(); ++i) {
     RenderItem& item = out.items[i];
     if (item.clip >= 0 && item.kind != RenderKind::Text &&
         !overlaps(quadBounds(item.world), out.clips[static_cast<std::size_t>(item.clip)]))
       continue;
     if (item.maskInteraction != MaskInteraction::None) {
-      item.firstMask = static_cast<std::uint32_t>(out.maskRefs.size());
-      for (std::uint32_t m = 0; m < maskComponents_.size(); ++m)
-        if (maskComponents_[m]->affects(item.sortingOrder)) out.maskRefs.push_back(m);
-      item.maskCount = static_cast<std::uint32_t>(out.maskRefs.size()) - item.firstMask;
+      // The masks acting on an item depend on its sorting order alone: items
+      // of one order share one list (a trail of thousands of masks is listed
+      // once, not once per item).
+      auto known = std::find_if(maskLists_.begin(), maskLists_.end(),
+                                [&](const MaskList& l) { return l.sortingOrder == item.sortingOrder; });
+      if (known == maskLists_.end()) {
+        MaskList list{item.sortingOrder, static_cast<std::uint32_t>(out.maskRefs.size()), 0};
+        for (std::uint32_t m = 0; m < maskComponents_.size(); ++m)
+          if (maskComponents_[m]->affects(item.sortingOrder)) out.maskRefs.push_back(m);
+        list.count = static_cast<std::uint32_t>(out.maskRefs.size()) - list.first;
+        known = maskLists_.insert(maskLists_.end(), list);
+      }
+      item.firstMask = known->first;
+      item.maskCount = known->count;
       // Shown only inside masks, and no mask acts on it: nothing of it shows.
       if (item.maskCount == 0 && item.maskInteraction == MaskInteraction::VisibleInsideMask) continue;
     }

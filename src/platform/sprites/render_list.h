@@ -12,7 +12,8 @@
 // object's components in their order).
 //
 // Masks are not drawn themselves: an item with a mask interaction lists the
-// masks that act on it (RenderList::maskOf). VisibleInsideMask: draw only
+// masks that act on it (RenderList::maskOf; items of one sorting order share
+// one list, so equal firstMask and maskCount mean the same masks). VisibleInsideMask: draw only
 // where one of them covers (the opaque part of its sprite); VisibleOutsideMask:
 // only where none does. An inside-mask item with no mask acting on it is left
 // out of the list; an outside-mask item with none is drawn whole.
@@ -28,6 +29,8 @@
 
 #include <cstdint>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/engine.h"
@@ -151,15 +154,28 @@ class RenderListBuilder {
     std::uint32_t sequence;
     std::uint32_t index;
   };
+  // What a component is to the list, found once per class (a cast per
+  // component per frame costs more than the rest of the list).
+  enum class Role : std::uint8_t { None, Sprite, Image, Text, Mask, Jelly, Shine, Scroll };
+  Role roleOf(const Component& c);
+
   void findScrollViews(const SceneObject& object);
-  void visit(const SceneObject& object, int clip, RenderList& out);
-  void addObjectItems(const SceneObject& object, int hierarchyOrder, int clip, RenderList& out);
+  // parentWorld: the parent's world matrix (nullptr for a root).
+  void visit(const SceneObject& object, int clip, const Mat4* parentWorld, RenderList& out);
+  void addObjectItems(const SceneObject& object, const Mat4& world, int hierarchyOrder, int clip, RenderList& out);
   void finish(RenderList& out);
+
+  std::vector<std::pair<const std::type_info*, Role>> roles_;
 
   std::vector<Placement> placements_;
   std::vector<ScrollClip> scrollClips_;
   std::vector<const SpriteMask*> maskComponents_;  // parallel to RenderList::masks
+  struct MaskList {
+    int sortingOrder;
+    std::uint32_t first, count;  // into RenderList::maskRefs
+  };
   std::vector<SortKey> keys_;
+  std::vector<MaskList> maskLists_;  // this build's, by sorting order
   std::vector<RenderItem> sorted_;
   int nextOrder_ = 0;
 };

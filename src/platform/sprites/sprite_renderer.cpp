@@ -11,6 +11,11 @@ const EnumNames& enumNames(MaskInteraction) {
 
 Mat4 spriteQuadMatrix(const SceneObject& object, const Sprite& sprite, Vec2 size, bool flipX, bool flipY,
                       Vec2 renderScale) {
+  return spriteQuadMatrix(object.worldMatrix(), sprite, size, flipX, flipY, renderScale);
+}
+
+Mat4 spriteQuadMatrix(const Mat4& objectToWorld, const Sprite& sprite, Vec2 size, bool flipX, bool flipY,
+                      Vec2 renderScale) {
   // Unit square -> the picture around its pivot; a flip mirrors it about the pivot.
   float sx = (flipX ? -1.0f : 1.0f) * renderScale.x * size.x;
   float sy = (flipY ? -1.0f : 1.0f) * renderScale.y * size.y;
@@ -19,7 +24,7 @@ Mat4 spriteQuadMatrix(const SceneObject& object, const Sprite& sprite, Vec2 size
   quad.m[5] = sy;
   quad.m[12] = -sprite.pivot.x * sx;
   quad.m[13] = -sprite.pivot.y * sy;
-  return object.worldMatrix() * quad;
+  return objectToWorld * quad;
 }
 
 SpriteBounds quadBounds(const Mat4& quad) {

@@ -38,6 +38,9 @@ struct SpriteBounds {
 // then the object's world transform.
 Mat4 spriteQuadMatrix(const SceneObject& object, const Sprite& sprite, Vec2 size, bool flipX = false,
                       bool flipY = false, Vec2 renderScale = {1, 1});
+// The same from the object's world matrix, when it is known already.
+Mat4 spriteQuadMatrix(const Mat4& objectToWorld, const Sprite& sprite, Vec2 size, bool flipX = false,
+                      bool flipY = false, Vec2 renderScale = {1, 1});
 // The world box around a unit-square matrix's four corners.
 SpriteBounds quadBounds(const Mat4& quad);
 
