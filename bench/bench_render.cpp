@@ -22,6 +22,7 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/physics/display.h"
+#include "platform/sprites/sprite_renderer.h"
 
 namespace fs = std::filesystem;
 
@@ -151,6 +152,98 @@ void BM_RunnerDraws600Frames(benchmark::State& state) {
   fs::remove_all(assets);
 }
 BENCHMARK(BM_RunnerDraws600Frames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// A trail of 3,000 masks over 400 sprites shown only inside them, among 200
+// plain ones: the cream spread over a cake, every piece of it moving.
+std::string maskedCrowdScene() {
+  Scatter r;
+  std::ostringstream s;
+  s << R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "background": "#000000"}]},
+    {"name": "Backdrop", "components": [{"type": "SpriteRenderer", "sprite": "fixture/background", "sortingOrder": -100}]},
+    {"name": "Cake", "children": [)";
+  for (int i = 0; i < 600; ++i) {
+    s << (i ? ", " : "") << R"({"name": "S)" << i << R"(", "position": [)" << number(float(i % 30) * 0.55f - 8) << ", "
+      << number(float(i / 30) * 0.45f - 4.5f) << R"(, 0], "scale": [0.4, 0.4, 1],
+       "components": [{"type": "SpriteRenderer", "sprite": "fixture/star", "sortingOrder": )" << i % 12;
+    if (i % 3 != 0) s << R"(, "maskInteraction": "VisibleInsideMask")";
+    s << "}]}";
+  }
+  s << R"(]}, {"name": "AB", "children": [)";
+  for (int m = 0; m < 3000; ++m)
+    s << (m ? ", " : "") << R"({"name": "Smear", "position": [)" << number(r.next(-8.4f, 8.4f)) << ", "
+      << number(r.next(-4.7f, 4.7f)) << R"(, 0], "scale": [0.3, 0.3, 1], "components": [{"type": "SpriteMask", "sprite": "fixture/disc"}]})";
+  s << "]}]}";
+  return s.str();
+}
+
+// The crowd above drawn 600 frames off-screen, every masked sprite and mask moved each frame.
+void BM_RunnerDrawsMovingMaskedCrowd(benchmark::State& state) {
+  fs::path assets = assetFolder("crowd", fs::path(WINDOW_FIXTURE) / "art", maskedCrowdScene());
+  app::SdlContext sdl(true);
+  app::WindowSettings surface;
+  surface.width = kWidth;
+  surface.height = kHeight;
+  surface.offscreen = true;
+  app::GameWindow window(surface);
+  std::ostringstream log;
+  int masksDrawn = 0, layers = 0;
+  double screens = 0;
+  for (auto _ : state) {
+    app::Runner runner(options(assets, 10.0), log, std::cerr);
+    std::unique_ptr<app::SceneDrawer> drawer;
+    app::RunnerHooks hooks;
+    hooks.setUp = [](platform::Engine& e, const app::Options&) { platform::Display::find(e)->setSize(kWidth, kHeight); };
+    std::vector<platform::SceneObject*> moving;
+    int frame = 0;
+    double drawSeconds = 0;
+    hooks.afterFrame = [&](platform::Engine&) {
+      const float t = float(frame++) * 0.05f;
+      for (std::size_t i = 0; i < moving.size(); ++i) {
+        platform::SceneObject& o = *moving[i];
+        o.setLocalPosition(o.localPosition() +
+                           platform::Vec3(0.01f * std::sin(t + float(i)), 0.01f * std::cos(t + float(i)), 0));
+      }
+      auto start = std::chrono::steady_clock::now();
+      drawer->draw();
+      window.present();
+      drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      masksDrawn = drawer->stats().masksDrawn;
+      screens = drawer->stats().pixels / (kWidth * kHeight);
+      layers = drawer->stats().layers;
+    };
+    if (!runner.prepare(hooks)) {
+      state.SkipWithError("the crowd scene was refused");
+      break;
+    }
+    drawer = std::make_unique<app::SceneDrawer>(window.renderer(), runner.engine());
+    for (const char* parent : {"Cake", "AB"}) {
+      platform::SceneObject* p = runner.engine().findPath(parent);
+      for (const auto& child : p->children()) {
+        auto* r = child->findComponent<platform::SpriteRenderer>();
+        if (!r || r->maskInteraction != platform::MaskInteraction::None) moving.push_back(child.get());
+      }
+    }
+    drawer->draw();  // the pictures are rasterised before the clock starts
+    auto start = std::chrono::steady_clock::now();
+    runner.run(hooks);
+    SDL_Rect one{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(window.renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);  // waits for the GPU
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    state.counters["fps"] = 600.0 / seconds;
+    state.counters["draw ms"] = drawSeconds / 600 * 1000;
+    state.counters["moving"] = double(moving.size());
+    if (const char* file = std::getenv("PARTY_BENCH_SHOT")) app::writeScreenshot(window.renderer(), file);
+  }
+  state.counters["masks drawn/frame"] = masksDrawn;
+  state.counters["maskLayers"] = layers;
+  state.counters["screensDrawn"] = screens;  // the frame's quads, in screen areas
+  fs::remove_all(assets);
+}
+BENCHMARK(BM_RunnerDrawsMovingMaskedCrowd)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 // From nothing (no SDL, no engine) to the first frame of a splash-like scene drawn off-screen.
 void BM_FirstFrameOfSplash(benchmark::State& state) {

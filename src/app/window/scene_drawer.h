@@ -153,6 +153,12 @@ class SceneDrawer {
   std::vector<const platform::Sprite*> missing_;
   std::vector<MaskedRun> runs_;
   std::vector<const platform::RenderMask*> runMasks_;
+  // Each mask's box on the screen this frame, and whether it fills it (unturned), by mask.
+  struct MaskBox {
+    SDL_Rect box;
+    bool fillsBox;
+  };
+  std::vector<MaskBox> maskBoxes_;
   SDL_FPoint offset_{0, 0};  // from the screen to the current target (a layer slot)
   SDL_Texture* screen_ = nullptr;  // what stands for the screen
   std::vector<std::uint32_t> signature_, lastSignature_;

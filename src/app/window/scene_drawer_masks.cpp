@@ -120,6 +120,15 @@ void SceneDrawer::sign(const RenderList& list, std::vector<std::uint32_t>& out) 
 void SceneDrawer::findMaskedRuns(const RenderList& list) {
   runs_.clear();
   runMasks_.clear();
+  // Every run asks which masks reach it: each mask is placed on the screen once.
+  maskBoxes_.clear();
+  for (const platform::RenderMask& mask : list.masks) {
+    SDL_FPoint corners[4];
+    quadCorners(mask.world, RenderRegion{}, corners);
+    // An unturned mask fills its whole box on the screen.
+    const bool fills = std::abs(corners[0].y - corners[1].y) < 0.01f && std::abs(corners[0].x - corners[3].x) < 0.01f;
+    maskBoxes_.push_back({boxAround(corners, 4), fills});
+  }
   const SDL_Rect screen{0, 0, output_.x, output_.y};
   const std::size_t n = list.items.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -144,16 +153,13 @@ void SceneDrawer::findMaskedRuns(const RenderList& list) {
     SDL_Rect onlyMask{0, 0, 0, 0};
     bool maskIsBox = false;
     for (std::uint32_t m = 0; m < item.maskCount; ++m) {
-      const platform::RenderMask& mask = list.maskOf(item, m);
-      if (!mask.sprite) continue;
-      SDL_FPoint corners[4];
-      quadCorners(mask.world, RenderRegion{}, corners);
-      SDL_Rect box = boxAround(corners, 4);
-      if (intersect(box, r.box).w <= 0) continue;
+      const std::uint32_t at = list.maskRefs[item.firstMask + m];
+      const platform::RenderMask& mask = list.masks[at];
+      const MaskBox& placed = maskBoxes_[at];
+      if (!mask.sprite || intersect(placed.box, r.box).w <= 0) continue;
       runMasks_.push_back(&mask);
-      onlyMask = box;
-      // An unturned mask fills its whole box on the screen.
-      maskIsBox = std::abs(corners[0].y - corners[1].y) < 0.01f && std::abs(corners[0].x - corners[3].x) < 0.01f;
+      onlyMask = placed.box;
+      maskIsBox = placed.fillsBox;
     }
     r.maskCount = runMasks_.size() - r.firstMask;
     bool inside = item.maskInteraction == MaskInteraction::VisibleInsideMask;
@@ -269,15 +275,22 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
 }
 
 void SceneDrawer::drawRunMasks(const MaskedRun& run, std::size_t first, std::size_t end, SDL_BlendMode mode) {
+  // The texture keeps the masks' blend mode while they are drawn one after
+  // another (most share an atlas page), so the renderer draws them in one batch.
+  SDL_Texture* cutting = nullptr;
   for (std::size_t m = run.firstMask + first; m < run.firstMask + end; ++m) {
     const platform::RenderMask& mask = *runMasks_[m];
     const SpritePicture* picture = textures_.picture(*mask.sprite);
     if (!picture) continue;
-    SDL_SetTextureBlendMode(picture->texture, mode);
+    if (picture->texture != cutting) {
+      if (cutting) SDL_SetTextureBlendMode(cutting, SDL_BLENDMODE_BLEND);
+      cutting = picture->texture;
+      SDL_SetTextureBlendMode(cutting, mode);
+    }
     drawQuad(*picture, mask.world, RenderRegion{}, {255, 255, 255, 255});
-    SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
     ++stats_.masksDrawn;
   }
+  if (cutting) SDL_SetTextureBlendMode(cutting, SDL_BLENDMODE_BLEND);
 }
 
 void SceneDrawer::drawCoverage(const MaskedRun& run) {
