@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in tools/debian-packages.txt that are
-# not installed yet; does nothing when all of them are present.
+# Installs the Debian packages listed in tools/debian-packages.txt (or in the
+# list given as the argument) that are not installed yet; does nothing when
+# all of them are present.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-list="$here/debian-packages.txt"
+list="${1:-$here/debian-packages.txt}"
 
 missing=()
 while read -r pkg; do
