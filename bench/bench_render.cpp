@@ -245,8 +245,10 @@ void BM_RunnerDrawsMovingMaskedCrowd(benchmark::State& state) {
 }
 BENCHMARK(BM_RunnerDrawsMovingMaskedCrowd)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
-// From nothing (no SDL, no engine) to the first frame of a splash-like scene drawn off-screen.
+// From nothing (no SDL, no engine) to the first frame of a splash-like scene
+// drawn off-screen, at a phone's 1280 x 720 and a tablet's 2560 x 1440.
 void BM_FirstFrameOfSplash(benchmark::State& state) {
+  const int width = int(state.range(0)), height = int(state.range(1));
   std::string splash = R"({"objects": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
     {"name": "Backdrop", "components": [{"type": "SpriteRenderer", "sprite": "backgrounds/splash", "sortingOrder": -100}]},
@@ -264,15 +266,18 @@ void BM_FirstFrameOfSplash(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     {
       app::SdlContext sdl(true);
-      app::Runner runner(options(assets, 0), log, std::cerr);
+      app::Options o = options(assets, 0);
+      o.width = width;
+      o.height = height;
+      app::Runner runner(o, log, std::cerr);
       app::RunnerHooks hooks;
       if (!runner.prepare(hooks)) {
         state.SkipWithError("the splash scene was refused");
         break;
       }
       app::WindowSettings surface;
-      surface.width = kWidth;
-      surface.height = kHeight;
+      surface.width = width;
+      surface.height = height;
       surface.offscreen = true;
       app::GameWindow window(surface);
       window.updateDisplay(runner.engine());
@@ -288,7 +293,12 @@ void BM_FirstFrameOfSplash(benchmark::State& state) {
   }
   fs::remove_all(assets);
 }
-BENCHMARK(BM_FirstFrameOfSplash)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_FirstFrameOfSplash)
+    ->Args({1280, 720})
+    ->Args({2560, 1440})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 }  // namespace
 

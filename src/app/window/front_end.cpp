@@ -124,6 +124,7 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err, Cloc
     drawer->textures().setPixelsPerUnit(ScreenMapping::forScene(engine, size.x, size.y).pixelsPerUnit);
     drawer->textures().adopt(*firstPictures);
     firstPictures.reset();
+    giveBackRasterMemory();
   }
   return runner.run(hooks);
 }

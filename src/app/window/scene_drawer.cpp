@@ -75,11 +75,13 @@ void SceneDrawer::draw() {
   if (auto* system = engine_.system<platform::RenderSystem>()) {
     list = &system->build();
     // A scene's new pictures are rasterised together, on several threads.
+    // The pictures this frame wants are marked first, so making room for new
+    // ones never drops a page they are on.
     missing_.clear();
     for (const RenderItem& item : list->items)
-      if (item.sprite && !textures_.has(*item.sprite)) missing_.push_back(item.sprite);
+      if (item.sprite && !textures_.touch(*item.sprite)) missing_.push_back(item.sprite);
     for (const platform::RenderMask& mask : list->masks)
-      if (mask.sprite && !textures_.has(*mask.sprite)) missing_.push_back(mask.sprite);
+      if (mask.sprite && !textures_.touch(*mask.sprite)) missing_.push_back(mask.sprite);
     if (!missing_.empty()) textures_.prepare(missing_);
     // The masked runs go into the layers before the screen is touched, so the
     // screen is drawn in one go (a switch of target in between would cost a flush).
@@ -101,9 +103,12 @@ void SceneDrawer::draw() {
     std::size_t run = 0;
     for (std::size_t i = 0; i < n; ++i) {
       if (run < runs_.size() && runs_[run].first == i) {
-        if (!runs_[run].ready) prepareLayers(*list, run);  // the layers were full
-        composeRun(*list, runs_[run]);
-        i = runs_[run++].end - 1;
+        // Every part of the run, in its place in the draw order.
+        for (; run < runs_.size() && runs_[run].first == i; ++run) {
+          if (!runs_[run].ready) prepareLayers(*list, run);  // the layers were full
+          composeRun(*list, runs_[run]);
+        }
+        i = runs_[run - 1].end - 1;
         continue;
       }
       useClip(*list, list->items[i].clip);

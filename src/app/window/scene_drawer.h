@@ -93,8 +93,12 @@ class SceneDrawer {
   // unturned one), by the masks' coverage drawn first into the second layer
   // (inside several), or away entirely (inside masks that reach none of it).
   enum class Cut { None, EachMask, Coverage, Hidden };
+  // A run is cut into parts whose boxes do not meet (sprites spread over the
+  // screen each get a small part, not one box as big as the screen): each part
+  // is drawn, cut and laid on the screen by itself, at the run's place.
   struct MaskedRun {
-    std::size_t first = 0, end = 0;  // items
+    std::size_t first = 0, end = 0;  // the run's items; its parts share them
+    std::size_t firstItem = 0, itemCount = 0;  // this part's, into runItems_
     std::size_t firstMask = 0, maskCount = 0;  // into runMasks_
     SDL_Rect box{0, 0, 0, 0};   // on the screen
     SDL_Rect slot{0, 0, 0, 0};  // in the layers
@@ -153,6 +157,15 @@ class SceneDrawer {
   std::vector<const platform::Sprite*> missing_;
   std::vector<MaskedRun> runs_;
   std::vector<const platform::RenderMask*> runMasks_;
+  std::vector<std::size_t> runItems_;
+  // Cutting a run into parts: each item's box and the part it falls in.
+  struct PartBox {
+    SDL_Rect box;
+    std::size_t item;
+    std::size_t part;
+  };
+  std::vector<PartBox> partBoxes_;
+  std::vector<SDL_Rect> parts_;
   // Each mask's box on the screen this frame, and whether it fills it (unturned), by mask.
   struct MaskBox {
     SDL_Rect box;

@@ -97,8 +97,8 @@ void SceneDrawer::sign(const RenderList& list, std::vector<std::uint32_t>& out) 
     out.push_back(static_cast<std::uint32_t>(r.cut));
     put(out, r.box);
     put(out, r.slot);
-    for (std::size_t i = r.first; i < r.end; ++i) {
-      const RenderItem& item = list.items[i];
+    for (std::size_t k = r.firstItem; k < r.firstItem + r.itemCount; ++k) {
+      const RenderItem& item = list.items[runItems_[k]];
       out.push_back(static_cast<std::uint32_t>(item.kind));
       put(out, item.sprite);
       put(out, item.world);
@@ -120,6 +120,7 @@ void SceneDrawer::sign(const RenderList& list, std::vector<std::uint32_t>& out) 
 void SceneDrawer::findMaskedRuns(const RenderList& list) {
   runs_.clear();
   runMasks_.clear();
+  runItems_.clear();
   // Every run asks which masks reach it: each mask is placed on the screen once.
   maskBoxes_.clear();
   for (const platform::RenderMask& mask : list.masks) {
@@ -134,49 +135,94 @@ void SceneDrawer::findMaskedRuns(const RenderList& list) {
   for (std::size_t i = 0; i < n; ++i) {
     const RenderItem& item = list.items[i];
     if (item.maskInteraction == MaskInteraction::None || item.maskCount == 0) continue;
-    MaskedRun r;
-    r.first = i;
-    r.end = i + 1;
-    while (r.end < n && sameMaskRule(list, item, list.items[r.end])) ++r.end;
-    i = r.end - 1;
-    for (std::size_t k = r.first; k < r.end; ++k) {
+    std::size_t end = i + 1;
+    while (end < n && sameMaskRule(list, item, list.items[end])) ++end;
+    const std::size_t first = i;
+    i = end - 1;
+
+    // The items' boxes, gathered into parts that do not meet: an item joins
+    // every part its box meets, and those parts become one.
+    partBoxes_.clear();
+    parts_.clear();
+    for (std::size_t k = first; k < end; ++k) {
       SDL_Rect b;
       if (!itemBox(list.items[k], b)) continue;
       if (list.items[k].clip >= 0) b = intersect(b, clipBox(list, list.items[k].clip));
-      SDL_UnionRect(&r.box, &b, &r.box);
+      b = intersect(b, screen);
+      if (b.w <= 0 || b.h <= 0) continue;
+      std::size_t part = parts_.size();
+      for (std::size_t p = 0; p < parts_.size(); ++p) {
+        if (parts_[p].w <= 0 || intersect(parts_[p], b).w <= 0) continue;
+        if (part == parts_.size()) {
+          part = p;
+          SDL_UnionRect(&parts_[p], &b, &parts_[p]);
+        } else {
+          // b bridges two parts: the later one goes into the earlier.
+          SDL_UnionRect(&parts_[part], &parts_[p], &parts_[part]);
+          for (PartBox& pb : partBoxes_)
+            if (pb.part == p) pb.part = part;
+          parts_[p] = SDL_Rect{0, 0, 0, 0};
+        }
+      }
+      if (part == parts_.size()) parts_.push_back(b);
+      partBoxes_.push_back({b, k, part});
+      // A union may now reach parts it did not before: join them too.
+      for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t p = 0; p < parts_.size(); ++p) {
+          if (p == part || parts_[p].w <= 0 || intersect(parts_[p], parts_[part]).w <= 0) continue;
+          const std::size_t keep = std::min(p, part), gone = std::max(p, part);
+          SDL_UnionRect(&parts_[keep], &parts_[gone], &parts_[keep]);
+          for (PartBox& pb : partBoxes_)
+            if (pb.part == gone) pb.part = keep;
+          parts_[gone] = SDL_Rect{0, 0, 0, 0};
+          part = keep;
+          joined = true;
+        }
+      }
     }
-    r.box = intersect(r.box, screen);
-    if (r.box.w <= 0 || r.box.h <= 0) continue;
 
-    // Only the masks that reach the run's box matter to it.
-    r.firstMask = runMasks_.size();
-    SDL_Rect onlyMask{0, 0, 0, 0};
-    bool maskIsBox = false;
-    for (std::uint32_t m = 0; m < item.maskCount; ++m) {
-      const std::uint32_t at = list.maskRefs[item.firstMask + m];
-      const platform::RenderMask& mask = list.masks[at];
-      const MaskBox& placed = maskBoxes_[at];
-      if (!mask.sprite || intersect(placed.box, r.box).w <= 0) continue;
-      runMasks_.push_back(&mask);
-      onlyMask = placed.box;
-      maskIsBox = placed.fillsBox;
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+      if (parts_[p].w <= 0 || parts_[p].h <= 0) continue;
+      MaskedRun r;
+      r.first = first;
+      r.end = end;
+      r.box = parts_[p];
+      r.firstItem = runItems_.size();
+      for (const PartBox& pb : partBoxes_)
+        if (pb.part == p) runItems_.push_back(pb.item);  // in draw order
+      r.itemCount = runItems_.size() - r.firstItem;
+
+      // Only the masks that reach the part's box matter to it.
+      r.firstMask = runMasks_.size();
+      SDL_Rect onlyMask{0, 0, 0, 0};
+      bool maskIsBox = false;
+      for (std::uint32_t m = 0; m < item.maskCount; ++m) {
+        const std::uint32_t at = list.maskRefs[item.firstMask + m];
+        const platform::RenderMask& mask = list.masks[at];
+        const MaskBox& placed = maskBoxes_[at];
+        if (!mask.sprite || intersect(placed.box, r.box).w <= 0) continue;
+        runMasks_.push_back(&mask);
+        onlyMask = placed.box;
+        maskIsBox = placed.fillsBox;
+      }
+      r.maskCount = runMasks_.size() - r.firstMask;
+      bool inside = item.maskInteraction == MaskInteraction::VisibleInsideMask;
+      if (r.maskCount == 0) {
+        r.cut = inside ? Cut::Hidden : Cut::None;  // inside masks that cover none of it: nothing of it shows
+      } else if (!inside) {
+        // Outside all of them: the layer is multiplied by what each mask leaves uncovered.
+        r.cut = Cut::EachMask;
+      } else if (r.maskCount == 1 && maskIsBox) {
+        // Inside its one mask: nothing outside the mask's box shows, and inside it the mask's own alpha cuts.
+        r.box = intersect(r.box, onlyMask);
+        if (r.box.w <= 0 || r.box.h <= 0) continue;
+        r.cut = Cut::EachMask;
+      } else {
+        r.cut = Cut::Coverage;  // inside any of several: their coverage is drawn first
+      }
+      runs_.push_back(r);
     }
-    r.maskCount = runMasks_.size() - r.firstMask;
-    bool inside = item.maskInteraction == MaskInteraction::VisibleInsideMask;
-    if (r.maskCount == 0) {
-      r.cut = inside ? Cut::Hidden : Cut::None;  // inside masks that cover none of it: nothing of it shows
-    } else if (!inside) {
-      // Outside all of them: the layer is multiplied by what each mask leaves uncovered.
-      r.cut = Cut::EachMask;
-    } else if (r.maskCount == 1 && maskIsBox) {
-      // Inside its one mask: nothing outside the mask's box shows, and inside it the mask's own alpha cuts.
-      r.box = intersect(r.box, onlyMask);
-      if (r.box.w <= 0 || r.box.h <= 0) continue;
-      r.cut = Cut::EachMask;
-    } else {
-      r.cut = Cut::Coverage;  // inside any of several: their coverage is drawn first
-    }
-    runs_.push_back(r);
   }
 }
 
@@ -250,8 +296,8 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
     SDL_RenderSetClipRect(renderer_, &r.slot);
     SDL_RenderFillRect(renderer_, &r.slot);
     offset_ = toSlot(r);
-    for (std::size_t i = r.first; i < r.end; ++i) {
-      const RenderItem& item = list.items[i];
+    for (std::size_t k = r.firstItem; k < r.firstItem + r.itemCount; ++k) {
+      const RenderItem& item = list.items[runItems_[k]];
       SDL_Rect cut = item.clip >= 0 ? intersect(r.box, clipBox(list, item.clip)) : r.box;
       if (cut.w <= 0 || cut.h <= 0) continue;
       cut.x += r.slot.x - r.box.x;
@@ -330,9 +376,9 @@ void SceneDrawer::composeRun(const RenderList& list, const MaskedRun& run) {
   if (run.cut == Cut::Hidden) return;
   if (layersFailed_ || run.cut == Cut::None) {
     // Uncut: outside masks that reach none of it, or (without render targets) rather than vanishing.
-    for (std::size_t i = run.first; i < run.end; ++i) {
-      useClip(list, list.items[i].clip);
-      drawItem(list.items[i]);
+    for (std::size_t k = run.firstItem; k < run.firstItem + run.itemCount; ++k) {
+      useClip(list, list.items[runItems_[k]].clip);
+      drawItem(list.items[runItems_[k]]);
     }
     return;
   }

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/window/raster_batch.h"
 #include "app/window/sdl_context.h"
 #include "platform/engine.h"
@@ -13,7 +17,9 @@ namespace app {
 
 namespace {
 constexpr int kLargestPage = 4096;
-constexpr std::size_t kMostPages = 2;
+constexpr int kSmallestPage = 512;
+// All pages together hold at most this many pixels (two of the largest).
+constexpr std::size_t kMostAtlasPixels = std::size_t(2) * kLargestPage * kLargestPage;
 constexpr long long kKeepUndrawnFrames = 300;  // five seconds at 60 frames per second
 // One pixel around each atlas picture repeats its edge, so smoothing never reaches a neighbour.
 constexpr int kPadding = 1;
@@ -34,15 +40,34 @@ void SpriteTextures::clear() {
   for (auto& [sprite, entry] : entries_)
     if (entry.ownTexture && entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
   entries_.clear();
-  for (Page& p : pages_) SDL_DestroyTexture(p.texture);
+  for (Page& p : pages_)
+    if (p.texture) SDL_DestroyTexture(p.texture);
   pages_.clear();
 }
 
 void SpriteTextures::clearAtlas() {
   for (auto it = entries_.begin(); it != entries_.end();)
     it = it->second.ownTexture || it->second.broken ? std::next(it) : entries_.erase(it);
-  for (Page& p : pages_) SDL_DestroyTexture(p.texture);
+  for (Page& p : pages_)
+    if (p.texture) SDL_DestroyTexture(p.texture);
   pages_.clear();
+}
+
+void SpriteTextures::freePage(std::size_t page) {
+  for (auto it = entries_.begin(); it != entries_.end();)
+    it = !it->second.ownTexture && it->second.page == int(page) ? entries_.erase(it) : std::next(it);
+  SDL_DestroyTexture(pages_[page].texture);
+  pages_[page] = Page{};
+}
+
+std::size_t SpriteTextures::atlasPages() const {
+  return std::size_t(std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.texture != nullptr; }));
+}
+
+std::size_t SpriteTextures::atlasPixels() const {
+  std::size_t pixels = 0;
+  for (const Page& p : pages_) pixels += std::size_t(p.side) * std::size_t(p.side);
+  return pixels;
 }
 
 void SpriteTextures::setPixelsPerUnit(float pixelsPerUnit) {
@@ -64,7 +89,16 @@ const SpritePicture* SpriteTextures::picture(const platform::Sprite& sprite) {
     if (it == entries_.end()) return nullptr;
   }
   it->second.lastDrawn = frame_;
+  if (it->second.page >= 0) pages_[std::size_t(it->second.page)].lastDrawn = frame_;
   return it->second.broken ? nullptr : &it->second.picture;
+}
+
+bool SpriteTextures::touch(const platform::Sprite& sprite) {
+  auto it = entries_.find(&sprite);
+  if (it == entries_.end()) return false;
+  it->second.lastDrawn = frame_;
+  if (it->second.page >= 0) pages_[std::size_t(it->second.page)].lastDrawn = frame_;
+  return true;
 }
 
 void SpriteTextures::prepare(const std::vector<const platform::Sprite*>& sprites) {
@@ -72,11 +106,26 @@ void SpriteTextures::prepare(const std::vector<const platform::Sprite*>& sprites
   if (!any) return;
   RasterBatch batch(engine_, sprites, pixelsPerUnit_, maxTextureSize_);
   adopt(batch);
+  giveBackRasterMemory();
+}
+
+void giveBackRasterMemory() {
+#if defined(__GLIBC__)
+  // The workers' strips were made and freed in their own heaps, which keep
+  // that memory unless told: hand it back to the system.
+  malloc_trim(0);
+#endif
 }
 
 void SpriteTextures::adopt(RasterBatch& batch) {
   std::vector<RasterBatch::Picture>& pictures = batch.finish();
   if (std::abs(batch.pixelsPerUnit() - pixelsPerUnit_) >= 1e-3f) return;
+  // What the atlas is to take from this batch: a new page is made to fit it.
+  waiting_ = 0;
+  for (const RasterBatch::Picture& p : pictures) {
+    const int pw = p.size.x + 2 * kPadding, ph = p.size.y + 2 * kPadding;
+    if (p.surface && fitsAtlas(pw, ph)) waiting_ += std::size_t(pw) * std::size_t(ph);
+  }
   for (RasterBatch::Picture& p : pictures) {
     // Made before the renderer was known, a picture may have been cut to another size limit.
     SDL_Point want = pixelSize(*p.sprite);
@@ -96,22 +145,58 @@ void SpriteTextures::adopt(RasterBatch& batch) {
 
 bool SpriteTextures::place(int w, int h, std::size_t& page, SDL_Point& at) {
   for (std::size_t i = 0; i <= pages_.size(); ++i) {
-    if (i == pages_.size()) {
-      if (pages_.size() >= kMostPages) return false;
-      SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize_,
-                                         pageSize_);
+    if (i == pages_.size() || !pages_[i].texture) {
+      if (i == pages_.size()) {
+        // Before a new page: the pages none of whose pictures this frame
+        // wants are the last scene's, and go (what is wanted again later is
+        // made again), so two scenes' art is never held at once.
+        bool freed = false;
+        for (std::size_t k = 0; k < pages_.size(); ++k)
+          if (pages_[k].texture && pages_[k].lastDrawn < frame_) {
+            freePage(k);
+            freed = true;
+          }
+        if (freed) {
+          i = std::size_t(-1);  // look again from the first page
+          continue;
+        }
+      }
+      if (i < pages_.size() && std::any_of(pages_.begin() + std::ptrdiff_t(i), pages_.end(),
+                                           [](const Page& p) { return p.texture != nullptr; }))
+        continue;  // a free place among pages: try those after it first
+      // A new page, as big as what still waits for the atlas needs (with room
+      // for the shelves' gaps), a power of two, within what the pages may take.
+      int side = kSmallestPage;
+      const double want = double(std::max(waiting_, std::size_t(w) * std::size_t(h))) * 1.3;
+      while (side < pageSize_ && (double(side) * side < want || side < w || side < h)) side *= 2;
+      side = std::min(side, pageSize_);
+      while (side > kSmallestPage && atlasPixels() + std::size_t(side) * std::size_t(side) > kMostAtlasPixels)
+        side /= 2;
+      if (side < w || side < h || atlasPixels() + std::size_t(side) * std::size_t(side) > kMostAtlasPixels)
+        return false;
+      SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
       if (!t) return false;
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-      pages_.push_back(Page{t});
+      Page fresh;
+      fresh.texture = t;
+      fresh.side = side;
+      fresh.lastDrawn = frame_;
+      fresh.made = frame_;
+      auto hole = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture; });
+      i = std::size_t(hole - pages_.begin());
+      if (hole == pages_.end())
+        pages_.push_back(fresh);
+      else
+        *hole = fresh;
     }
     Page& p = pages_[i];
-    if (p.shelfX + w > pageSize_) {
+    if (p.shelfX + w > p.side) {
       p.shelfX = 0;
       p.shelfY += p.shelfHeight;
       p.shelfHeight = 0;
     }
-    if (p.shelfY + h > pageSize_) continue;
+    if (p.shelfY + h > p.side) continue;
     at = {p.shelfX, p.shelfY};
     p.shelfX += w;
     p.shelfHeight = std::max(p.shelfHeight, h);
@@ -126,8 +211,9 @@ void SpriteTextures::store(const platform::Sprite& sprite, SDL_Surface* s, Entry
   const int pw = w + 2 * kPadding, ph = h + 2 * kPadding;
   std::size_t page = 0;
   SDL_Point at{0, 0};
-  bool small = pw <= pageSize_ / 2 && ph <= pageSize_ / 2 && s->format->format == SDL_PIXELFORMAT_RGBA32;
+  bool small = fitsAtlas(pw, ph) && s->format->format == SDL_PIXELFORMAT_RGBA32;
   bool placed = small && place(pw, ph, page, at);
+  if (small) waiting_ -= std::min(waiting_, std::size_t(pw) * std::size_t(ph));
   if (small && !placed) {
     // The pages are full of other scenes' pictures: start them afresh.
     clearAtlas();
@@ -148,7 +234,9 @@ void SpriteTextures::store(const platform::Sprite& sprite, SDL_Surface* s, Entry
     SDL_Rect dest{at.x, at.y, pw, ph};
     SDL_Texture* t = pages_[page].texture;
     if (SDL_UpdateTexture(t, &dest, padded_.data(), pw * 4) == 0) {
-      float side = static_cast<float>(pageSize_);
+      float side = static_cast<float>(pages_[page].side);
+      entry.page = static_cast<int>(page);
+      pages_[page].lastDrawn = std::max(pages_[page].lastDrawn, entry.lastDrawn);
       entry.picture.texture = t;
       entry.picture.rect = {at.x + kPadding, at.y + kPadding, w, h};
       entry.picture.uv = {entry.picture.rect.x / side, entry.picture.rect.y / side, w / side, h / side};
@@ -172,6 +260,21 @@ void SpriteTextures::store(const platform::Sprite& sprite, SDL_Surface* s, Entry
 void SpriteTextures::endFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
+  // Pages of scenes gone by: none of their pictures drawn for a while, or so
+  // few that they are better made again on a page of the scene now shown
+  // (a page kept alive by the pause button alone would hold a whole scene's art).
+  drawnArea_.assign(pages_.size(), 0);
+  for (const auto& [sprite, e] : entries_)
+    if (e.page >= 0 && frame_ - e.lastDrawn <= kKeepUndrawnFrames)
+      drawnArea_[std::size_t(e.page)] += std::size_t(e.picture.rect.w) * std::size_t(e.picture.rect.h);
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    const Page& p = pages_[i];
+    if (!p.texture) continue;
+    const bool idle = frame_ - p.lastDrawn > kKeepUndrawnFrames;
+    const bool mostlyIdle = frame_ - p.made > kKeepUndrawnFrames &&
+                            drawnArea_[i] * 8 < std::size_t(p.side) * std::size_t(p.side);
+    if (idle || mostlyIdle) freePage(i);
+  }
   for (auto it = entries_.begin(); it != entries_.end();) {
     Entry& e = it->second;
     if (e.ownTexture && frame_ - e.lastDrawn > kKeepUndrawnFrames) {

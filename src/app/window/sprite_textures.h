@@ -3,10 +3,13 @@
 // drawn, at the window's pixels per world unit, and kept until the window's
 // pixel density changes. One picture per sprite and size.
 //
-// Most pictures share a few big atlas pages, so a scene of many sprites is
+// Most pictures share a few atlas pages, so a scene of many sprites is
 // drawn with few texture changes (each change costs the renderer a batch).
-// Pictures too big for that (backdrops) get a texture of their own, freed
-// when they have not been drawn for a while.
+// A page is made as big as the pictures waiting for it need (a power of two,
+// up to the largest the renderer takes), so memory follows the art; a page
+// none of whose pictures has been drawn for a while is freed, as scenes come
+// and go. Pictures too big for a page (backdrops) get a texture of their own,
+// freed the same way.
 
 #include <SDL.h>
 
@@ -22,6 +25,9 @@ struct Sprite;
 namespace app {
 
 class RasterBatch;
+
+// Hands memory freed by the rasterising workers back to the system.
+void giveBackRasterMemory();
 
 // Where a sprite's picture is: a texture and the part of it that holds the picture.
 struct SpritePicture {
@@ -48,6 +54,9 @@ class SpriteTextures {
   const SpritePicture* picture(const platform::Sprite& sprite);
   // Whether the sprite was rasterised (or found broken) at the current size.
   bool has(const platform::Sprite& sprite) const { return entries_.count(&sprite) != 0; }
+  // Marks the sprite's picture as wanted this frame (the drawer does so for
+  // its whole list before anything is rasterised); false when it has none yet.
+  bool touch(const platform::Sprite& sprite);
   // Rasterises these sprites at once, on several threads, so a new scene's
   // first frame does not wait on one picture after another.
   void prepare(const std::vector<const platform::Sprite*>& sprites);
@@ -61,22 +70,31 @@ class SpriteTextures {
   // The pixel size a sprite is rasterised at for the current density.
   SDL_Point pixelSize(const platform::Sprite& sprite) const;
   std::size_t size() const { return entries_.size(); }
-  std::size_t atlasPages() const { return pages_.size(); }
+  std::size_t atlasPages() const;
+  // Pixels of the atlas pages alive now.
+  std::size_t atlasPixels() const;
 
  private:
   struct Entry {
     SpritePicture picture;
     bool broken = false;
     bool ownTexture = false;
+    int page = -1;  // on the atlas
     long long lastDrawn = 0;
   };
   struct Page {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // nullptr: a free place in pages_
+    int side = 0;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    long long lastDrawn = 0;
+    long long made = 0;
   };
   void clear();
   void clearAtlas();
+  void freePage(std::size_t page);
   void store(const platform::Sprite& sprite, SDL_Surface* surface, Entry& entry);
+  // Whether a picture of w x h pixels (padding included) goes on the atlas.
+  bool fitsAtlas(int w, int h) const { return w <= pageSize_ / 2 && h <= pageSize_ / 2; }
   // A place for w x h pixels (padding included) on some page; false when the pages are full.
   bool place(int w, int h, std::size_t& page, SDL_Point& at);
 
@@ -88,6 +106,8 @@ class SpriteTextures {
   long long frame_ = 0;
   std::unordered_map<const platform::Sprite*, Entry> entries_;
   std::vector<Page> pages_;
+  std::size_t waiting_ = 0;
+  std::vector<std::size_t> drawnArea_;  // by page: pixels of its pictures drawn lately  // pixels of the batch being stored still to place on the atlas
   std::vector<const platform::Sprite*> one_;
   std::vector<std::uint32_t> padded_;  // a picture with its edge pixels repeated around it
 };
