@@ -17,7 +17,7 @@ namespace app {
 
 namespace {
 constexpr int kLargestPage = 4096;
-constexpr int kSmallestPage = 512;
+constexpr int kSmallestPage = 256;
 // All pages together hold at most this many pixels (two of the largest).
 constexpr std::size_t kMostAtlasPixels = std::size_t(2) * kLargestPage * kLargestPage;
 constexpr long long kKeepUndrawnFrames = 300;  // five seconds at 60 frames per second
@@ -165,13 +165,12 @@ bool SpriteTextures::place(int w, int h, std::size_t& page, SDL_Point& at) {
                                            [](const Page& p) { return p.texture != nullptr; }))
         continue;  // a free place among pages: try those after it first
       // A new page, as big as what still waits for the atlas needs (with room
-      // for the shelves' gaps), a power of two, within what the pages may take.
-      int side = kSmallestPage;
+      // for the shelves' gaps), in steps of 64 pixels, within what pages may take.
       const double want = double(std::max(waiting_, std::size_t(w) * std::size_t(h))) * 1.3;
-      while (side < pageSize_ && (double(side) * side < want || side < w || side < h)) side *= 2;
-      side = std::min(side, pageSize_);
+      int side = std::max({kSmallestPage, w, h, int(std::ceil(std::sqrt(want)))});
+      side = std::min((side + 63) / 64 * 64, pageSize_);
       while (side > kSmallestPage && atlasPixels() + std::size_t(side) * std::size_t(side) > kMostAtlasPixels)
-        side /= 2;
+        side = std::max(kSmallestPage, side - 256);
       if (side < w || side < h || atlasPixels() + std::size_t(side) * std::size_t(side) > kMostAtlasPixels)
         return false;
       SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
