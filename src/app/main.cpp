@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -29,6 +33,12 @@ std::string defaultDataDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Each thread that allocates (the picture workers, a software renderer's
+  // own) would get a heap of its own that keeps all it ever held: two heaps
+  // serve them all and keep the game's memory near what it uses.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   return app::runParty(args, std::cout, std::cerr, defaultAssetRoot(), defaultDataDir());
 }
