@@ -100,6 +100,7 @@ class SceneDrawer {
     std::size_t first = 0, end = 0;  // the run's items; its parts share them
     std::size_t firstItem = 0, itemCount = 0;  // this part's, into runItems_
     std::size_t firstMask = 0, maskCount = 0;  // into runMasks_
+    std::uint32_t listFirst = 0, listCount = 0;  // the run's masks in the render list (RenderItem::firstMask)
     SDL_Rect box{0, 0, 0, 0};   // on the screen
     SDL_Rect slot{0, 0, 0, 0};  // in the layers
     Cut cut = Cut::EachMask;
@@ -177,6 +178,17 @@ class SceneDrawer {
   std::vector<std::uint32_t> signature_, lastSignature_;
   bool layersHold_ = false;  // the layers hold the runs that lastSignature_ describes
   std::vector<CoverageRecord> coverage_;  // what the coverage layer's slots hold, run by run
+  // Many parts inside one set of masks: the set's coverage is drawn once, in
+  // screen places, over the parts' boxes together, and each part cuts by its own box of it.
+  void drawSharedCoverage(const platform::RenderList& list, std::size_t from, std::size_t to, const SDL_Rect& over);
+  bool sharedCoverage_ = false;  // the coverage layer holds screen places this frame
+  // Masks of one texture drawn in one call: thousands of them cost one draw, not thousands.
+  void queueMask(const SpritePicture& picture, const platform::Mat4& world, SDL_BlendMode mode);
+  void flushMasks();
+  std::vector<SDL_Vertex> maskVertices_;
+  std::vector<int> maskIndices_;
+  SDL_Texture* maskTexture_ = nullptr;
+  SDL_BlendMode maskMode_ = SDL_BLENDMODE_BLEND;
   std::vector<std::uint32_t> coverageView_, maskSignature_;
   Stats stats_;
 };

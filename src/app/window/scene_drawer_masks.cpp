@@ -187,6 +187,8 @@ void SceneDrawer::findMaskedRuns(const RenderList& list) {
       MaskedRun r;
       r.first = first;
       r.end = end;
+      r.listFirst = item.firstMask;
+      r.listCount = item.maskCount;
       r.box = parts_[p];
       r.firstItem = runItems_.size();
       for (const PartBox& pb : partBoxes_)
@@ -267,7 +269,23 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   auto toSlot = [](const MaskedRun& r) { return SDL_FPoint{float(r.slot.x - r.box.x), float(r.slot.y - r.box.y)}; };
 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  if (coverage) {
+  // Several parts inside the same masks: one coverage for them all.
+  std::size_t coverageParts = 0;
+  bool oneSet = true;
+  const MaskedRun* set = nullptr;
+  SDL_Rect over{0, 0, 0, 0};
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
+    if (r.cut != Cut::Coverage) continue;
+    if (!set) set = &r;
+    oneSet = oneSet && r.listFirst == set->listFirst && r.listCount == set->listCount;
+    SDL_UnionRect(&over, &r.box, &over);
+    ++coverageParts;
+  }
+  sharedCoverage_ = coverage && coverageParts > 1 && oneSet;
+  if (sharedCoverage_) {
+    drawSharedCoverage(list, from, to, over);
+  } else if (coverage) {
     // The coverage of runs inside several masks, each in its slot.
     setTarget(layers_.coverage);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -312,7 +330,7 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
     } else {
       offset_ = {0, 0};
       SDL_SetTextureBlendMode(layers_.coverage, keepInside_);
-      SDL_RenderCopy(renderer_, layers_.coverage, &r.slot, &r.slot);
+      SDL_RenderCopy(renderer_, layers_.coverage, sharedCoverage_ ? &r.box : &r.slot, &r.slot);
     }
   }
   offset_ = {0, 0};
@@ -320,23 +338,71 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   setTarget(nullptr);
 }
 
-void SceneDrawer::drawRunMasks(const MaskedRun& run, std::size_t first, std::size_t end, SDL_BlendMode mode) {
-  // The texture keeps the masks' blend mode while they are drawn one after
-  // another (most share an atlas page), so the renderer draws them in one batch.
-  SDL_Texture* cutting = nullptr;
-  for (std::size_t m = run.firstMask + first; m < run.firstMask + end; ++m) {
-    const platform::RenderMask& mask = *runMasks_[m];
+void SceneDrawer::drawSharedCoverage(const RenderList& list, std::size_t from, std::size_t to, const SDL_Rect& over) {
+  setTarget(layers_.coverage);
+  coverage_.clear();  // the slots' records no longer say what the layer holds
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderSetClipRect(renderer_, &over);
+  SDL_RenderFillRect(renderer_, &over);
+  // Each mask once, in the order of the list, where some part may need it.
+  const MaskedRun* set = nullptr;
+  for (std::size_t k = from; k < to && !set; ++k)
+    if (runs_[k].cut == Cut::Coverage) set = &runs_[k];
+  offset_ = {0, 0};
+  for (std::uint32_t m = 0; m < set->listCount; ++m) {
+    const std::uint32_t at = list.maskRefs[set->listFirst + m];
+    const platform::RenderMask& mask = list.masks[at];
+    if (!mask.sprite || intersect(maskBoxes_[at].box, over).w <= 0) continue;
+    bool wanted = false;
+    for (std::size_t k = from; k < to && !wanted; ++k)
+      wanted = runs_[k].cut == Cut::Coverage && intersect(maskBoxes_[at].box, runs_[k].box).w > 0;
+    if (!wanted) continue;
     const SpritePicture* picture = textures_.picture(*mask.sprite);
     if (!picture) continue;
-    if (picture->texture != cutting) {
-      if (cutting) SDL_SetTextureBlendMode(cutting, SDL_BLENDMODE_BLEND);
-      cutting = picture->texture;
-      SDL_SetTextureBlendMode(cutting, mode);
-    }
-    drawQuad(*picture, mask.world, RenderRegion{}, {255, 255, 255, 255});
-    ++stats_.masksDrawn;
+    queueMask(*picture, mask.world, SDL_BLENDMODE_BLEND);
   }
-  if (cutting) SDL_SetTextureBlendMode(cutting, SDL_BLENDMODE_BLEND);
+  flushMasks();
+}
+
+void SceneDrawer::queueMask(const SpritePicture& picture, const platform::Mat4& world, SDL_BlendMode mode) {
+  if (picture.texture != maskTexture_ || mode != maskMode_) flushMasks();
+  maskTexture_ = picture.texture;
+  maskMode_ = mode;
+  SDL_FPoint corners[4];
+  quadCorners(world, RenderRegion{}, corners);
+  // Texture rows run top down; the unit square's v runs bottom up.
+  const SDL_FRect& part = picture.uv;
+  const SDL_FPoint tex[4] = {{part.x, part.y + part.h},
+                             {part.x + part.w, part.y + part.h},
+                             {part.x + part.w, part.y},
+                             {part.x, part.y}};
+  const int base = static_cast<int>(maskVertices_.size());
+  for (int i = 0; i < 4; ++i) maskVertices_.push_back(SDL_Vertex{corners[i], {255, 255, 255, 255}, tex[i]});
+  for (int i : {0, 1, 2, 0, 2, 3}) maskIndices_.push_back(base + i);
+  stats_.pixels += 0.5 * std::abs((corners[2].x - corners[0].x) * (corners[3].y - corners[1].y) -
+                                  (corners[3].x - corners[1].x) * (corners[2].y - corners[0].y));
+  ++stats_.masksDrawn;
+}
+
+void SceneDrawer::flushMasks() {
+  if (maskTexture_ && !maskIndices_.empty()) {
+    SDL_SetTextureBlendMode(maskTexture_, maskMode_);
+    SDL_RenderGeometry(renderer_, maskTexture_, maskVertices_.data(), static_cast<int>(maskVertices_.size()),
+                       maskIndices_.data(), static_cast<int>(maskIndices_.size()));
+    SDL_SetTextureBlendMode(maskTexture_, SDL_BLENDMODE_BLEND);
+  }
+  maskVertices_.clear();
+  maskIndices_.clear();
+  maskTexture_ = nullptr;
+}
+
+void SceneDrawer::drawRunMasks(const MaskedRun& run, std::size_t first, std::size_t end, SDL_BlendMode mode) {
+  // Masks sharing a texture (most share an atlas page) go in one draw.
+  for (std::size_t m = run.firstMask + first; m < run.firstMask + end; ++m) {
+    const platform::RenderMask& mask = *runMasks_[m];
+    if (const SpritePicture* picture = textures_.picture(*mask.sprite)) queueMask(*picture, mask.world, mode);
+  }
+  flushMasks();
 }
 
 void SceneDrawer::drawCoverage(const MaskedRun& run) {

@@ -219,8 +219,8 @@ void RenderListBuilder::finish(RenderList& out) {
       continue;
     if (item.maskInteraction != MaskInteraction::None) {
       // The masks acting on an item depend on its sorting order alone: items
-      // of one order share one list (a trail of thousands of masks is listed
-      // once, not once per item).
+      // of one order share one list, and orders with the same masks share it
+      // too (a trail of thousands of masks is listed once, not once per item).
       auto known = std::find_if(maskLists_.begin(), maskLists_.end(),
                                 [&](const MaskList& l) { return l.sortingOrder == item.sortingOrder; });
       if (known == maskLists_.end()) {
@@ -228,6 +228,15 @@ void RenderListBuilder::finish(RenderList& out) {
         for (std::uint32_t m = 0; m < maskComponents_.size(); ++m)
           if (maskComponents_[m]->affects(item.sortingOrder)) out.maskRefs.push_back(m);
         list.count = static_cast<std::uint32_t>(out.maskRefs.size()) - list.first;
+        // Orders the same masks act on (all of them, without ranges) share the list too.
+        for (const MaskList& other : maskLists_)
+          if (other.count == list.count &&
+              std::equal(out.maskRefs.begin() + other.first, out.maskRefs.begin() + other.first + other.count,
+                         out.maskRefs.begin() + list.first)) {
+            out.maskRefs.resize(list.first);
+            list.first = other.first;
+            break;
+          }
         known = maskLists_.insert(maskLists_.end(), list);
       }
       item.firstMask = known->first;
