@@ -1,0 +1,104 @@
+// Sprites shown only inside masks, scattered over the screen and broken up
+// in the draw order by plain ones: the drawer cuts them into small parts that
+// share one coverage of the masks. Each sprite shows where a mask covers it
+// and nowhere else, whichever part it fell in.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/runner/headless_runner.h"
+#include "app/window/game_window.h"
+#include "app/window/scene_drawer.h"
+#include "app/window/sdl_context.h"
+#include "platform/engine.h"
+#include "platform/physics/display.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 360;
+constexpr float kPixelsPerUnit = kHeight / 10.0f;  // the camera shows 10 units from top to bottom
+
+struct Placed {
+  const char* name;
+  float x, y;
+  int sortingOrder;
+  bool masked;  // shown only inside masks
+  bool shows;   // what the pixel at its centre should be
+};
+
+// Masks (pairs of discs of radius 0.6) stand at x = -6, -2, 2, 6 on y = 2, and at x = -4, 4 on y = -2.
+const Placed kSprites[] = {
+    {"InsideA", -6, 2, 1, true, true},    {"Plain1", -4, 0, 1, false, true},  {"InsideB", 2, 2, 1, true, true},
+    {"OutsideA", 0, 0, 1, true, false},   {"Plain2", 0, -3.5f, 1, false, true}, {"InsideC", 4, -2, 2, true, true},
+    {"OutsideB", -7, -3.5f, 2, true, false}, {"Plain3", 7, -3.5f, 2, false, true}, {"InsideD", -2, 2, 2, true, true},
+    {"OutsideC", 7, 0, 2, true, false},
+};
+
+std::string scene() {
+  std::ostringstream s;
+  s << R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "background": "#000000"}]})";
+  const float masks[][2] = {{-6, 2}, {-2, 2}, {2, 2}, {6, 2}, {-4, -2}, {4, -2}};
+  // Each place holds two discs that overlap, so the sprite there is cut by their coverage together.
+  for (const auto& m : masks)
+    for (float dx : {-0.25f, 0.25f})
+      s << R"(, {"name": "Mask", "position": [)" << m[0] + dx << ", " << m[1]
+        << R"(, 0], "scale": [0.6, 0.6, 1], "components": [{"type": "SpriteMask", "sprite": "fixture/disc"}]})";
+  for (const Placed& p : kSprites) {
+    s << R"(, {"name": ")" << p.name << R"(", "position": [)" << p.x << ", " << p.y
+      << R"(, 0], "scale": [0.6, 0.6, 1], "components": [{"type": "SpriteRenderer", "sprite": "fixture/star", "sortingOrder": )"
+      << p.sortingOrder;
+    if (p.masked) s << R"(, "maskInteraction": "VisibleInsideMask")";
+    s << "}]}";
+  }
+  s << "]}";
+  return s.str();
+}
+
+TEST(MaskParts, ScatteredSpritesShowInsideTheirMasksAndNowhereElse) {
+  std::unique_ptr<app::SdlContext> sdl;
+  std::unique_ptr<app::GameWindow> window;
+  try {
+    sdl = std::make_unique<app::SdlContext>(true);
+    app::WindowSettings surface;
+    surface.width = kWidth;
+    surface.height = kHeight;
+    surface.offscreen = true;
+    window = std::make_unique<app::GameWindow>(surface);
+  } catch (const std::runtime_error& e) {
+    GTEST_SKIP() << "no off-screen surface on this machine: " << e.what();
+  }
+  app::Options o;
+  o.headless = true;
+  o.assets = std::string(TEST_FIXTURES) + "/window";
+  std::ostringstream out, err;
+  app::Runner runner(o, out, err);
+  ASSERT_TRUE(runner.prepare()) << err.str();
+  platform::Engine& engine = runner.engine();
+  ASSERT_TRUE(engine.loadSceneText(scene(), "parts.json"));
+  platform::Display::find(engine)->setSize(kWidth, kHeight);
+  engine.frame(1.0f / 60);
+
+  app::SceneDrawer drawer(window->renderer(), engine);
+  for (int frame = 0; frame < 2; ++frame) {  // the second frame finds the layers as they are
+    drawer.draw();
+    EXPECT_GE(drawer.stats().layers, 3) << "the scattered sprites are drawn in parts";
+    for (const Placed& p : kSprites) {
+      SDL_Rect at{int(kWidth / 2 + p.x * kPixelsPerUnit), int(kHeight / 2 - p.y * kPixelsPerUnit), 1, 1};
+      std::uint32_t pixel = 0;
+      SDL_RenderReadPixels(window->renderer(), &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+      const int r = int(pixel >> 16 & 255), g = int(pixel >> 8 & 255), b = int(pixel & 255);
+      const bool yellow = r > 200 && g > 170 && b < 120;  // the star's #ffd54d
+      EXPECT_EQ(yellow, p.shows) << p.name << " in frame " << frame << ": " << r << "," << g << "," << b;
+    }
+    window->present();
+  }
+}
+
+}  // namespace
