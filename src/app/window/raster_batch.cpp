@@ -54,6 +54,8 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
     texts_.push_back(text ? std::move(*text) : std::string());
   }
   failed_ = std::make_unique<std::atomic<bool>[]>(pictures_.size());
+  stripsLeft_ = std::make_unique<std::atomic<int>[]>(pictures_.size());
+  done_.reserve(pictures_.size());
 
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     Picture& p = pictures_[i];
@@ -67,8 +69,14 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
     }
     bool cut = p.size.x * p.size.y >= kSmallPicture && p.size.y > kStripRows && svgViewBox(texts_[i]).has_value();
     int rows = cut ? kStripRows : p.size.y;
-    for (int top = 0; top < p.size.y; top += rows) strips_.push_back({i, top, std::min(rows, p.size.y - top)});
+    for (int top = 0; top < p.size.y; top += rows) {
+      strips_.push_back({i, top, std::min(rows, p.size.y - top)});
+      ++stripsLeft_[i];
+    }
   }
+  // Pictures with nothing to draw are over at once.
+  for (std::size_t i = 0; i < pictures_.size(); ++i)
+    if (stripsLeft_[i] == 0) done_.push_back(i);
   // Big strips first, so the workers finish close together.
   std::stable_sort(strips_.begin(), strips_.end(), [&](const Strip& a, const Strip& b) {
     return pictures_[a.picture].size.x * a.rows > pictures_[b.picture].size.x * b.rows;
@@ -86,7 +94,38 @@ RasterBatch::~RasterBatch() {
 }
 
 void RasterBatch::work() {
-  for (std::size_t i; (i = next_++) < strips_.size();) rasterise(strips_[i]);
+  for (std::size_t i; (i = next_++) < strips_.size();) {
+    rasterise(strips_[i]);
+    if (--stripsLeft_[strips_[i].picture] == 0) pictureDone(strips_[i].picture);
+  }
+}
+
+void RasterBatch::pictureDone(std::size_t picture) {
+  {
+    std::lock_guard<std::mutex> hold(doneLock_);
+    done_.push_back(picture);
+  }
+  doneSignal_.notify_one();
+}
+
+void RasterBatch::settle(Picture& p, std::size_t index) {
+  if (!failed_[index] || !p.surface) return;
+  SDL_FreeSurface(p.surface);
+  p.surface = nullptr;
+  if (p.problem.empty()) p.problem = "the SVG cannot be drawn";
+}
+
+RasterBatch::Picture* RasterBatch::next() {
+  if (handedOut_ == pictures_.size()) return nullptr;
+  std::size_t index;
+  {
+    std::unique_lock<std::mutex> hold(doneLock_);
+    doneSignal_.wait(hold, [&] { return done_.size() > handedOut_; });
+    index = done_[handedOut_++];
+  }
+  Picture& p = pictures_[index];
+  settle(p, index);
+  return &p;
 }
 
 void RasterBatch::rasterise(const Strip& strip) {
@@ -127,13 +166,7 @@ std::vector<RasterBatch::Picture>& RasterBatch::finish() {
     for (std::thread& t : threads_) t.join();
     threads_.clear();
     finished_ = true;
-    for (std::size_t i = 0; i < pictures_.size(); ++i) {
-      Picture& p = pictures_[i];
-      if (!failed_[i] || !p.surface) continue;
-      SDL_FreeSurface(p.surface);
-      p.surface = nullptr;
-      if (p.problem.empty()) p.problem = "the SVG cannot be drawn";
-    }
+    for (std::size_t i = 0; i < pictures_.size(); ++i) settle(pictures_[i], i);
   }
   return pictures_;
 }

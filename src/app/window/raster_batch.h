@@ -10,6 +10,8 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <thread>
@@ -42,6 +44,13 @@ class RasterBatch {
   RasterBatch& operator=(const RasterBatch&) = delete;
 
   float pixelsPerUnit() const { return pixelsPerUnit_; }
+  // The pictures as they were asked for (sizes known; surfaces being drawn).
+  const std::vector<Picture>& pictures() const { return pictures_; }
+  // The next picture whose drawing is over (the caller takes its surface,
+  // setting it to nullptr), waiting for one if need be; nullptr once each
+  // has been handed out. Taken as they finish, pictures need not all be in
+  // memory at once.
+  Picture* next();
   // Waits for the workers; the caller takes the surfaces it keeps (sets them to nullptr).
   std::vector<Picture>& finish();
 
@@ -52,12 +61,20 @@ class RasterBatch {
   };
   void work();
   void rasterise(const Strip& strip);
+  void pictureDone(std::size_t picture);
+  // A picture that failed loses its surface and gets its reason.
+  void settle(Picture& p, std::size_t index);
 
   float pixelsPerUnit_;
   std::vector<Picture> pictures_;
   std::vector<std::string> texts_;
   std::vector<Strip> strips_;
   std::unique_ptr<std::atomic<bool>[]> failed_;
+  std::unique_ptr<std::atomic<int>[]> stripsLeft_;  // by picture
+  std::mutex doneLock_;
+  std::condition_variable doneSignal_;
+  std::vector<std::size_t> done_;  // pictures whose strips are all drawn, in the order they finished
+  std::size_t handedOut_ = 0;
   std::atomic<std::size_t> next_{0};
   std::vector<std::thread> threads_;
   bool finished_ = false;

@@ -118,18 +118,26 @@ void giveBackRasterMemory() {
 }
 
 void SpriteTextures::adopt(RasterBatch& batch) {
-  std::vector<RasterBatch::Picture>& pictures = batch.finish();
-  if (std::abs(batch.pixelsPerUnit() - pixelsPerUnit_) >= 1e-3f) return;
+  if (std::abs(batch.pixelsPerUnit() - pixelsPerUnit_) >= 1e-3f) {
+    batch.finish();
+    return;
+  }
   // What the atlas is to take from this batch: a new page is made to fit it.
   waiting_ = 0;
-  for (const RasterBatch::Picture& p : pictures) {
+  for (const RasterBatch::Picture& p : batch.pictures()) {
     const int pw = p.size.x + 2 * kPadding, ph = p.size.y + 2 * kPadding;
     if (p.surface && fitsAtlas(pw, ph)) waiting_ += std::size_t(pw) * std::size_t(ph);
   }
-  for (RasterBatch::Picture& p : pictures) {
+  // Each picture is uploaded, and its surface freed, as soon as it is drawn.
+  while (RasterBatch::Picture* next = batch.next()) {
+    RasterBatch::Picture& p = *next;
     // Made before the renderer was known, a picture may have been cut to another size limit.
     SDL_Point want = pixelSize(*p.sprite);
-    if (has(*p.sprite) || p.size.x != want.x || p.size.y != want.y) continue;
+    if (has(*p.sprite) || p.size.x != want.x || p.size.y != want.y) {
+      if (p.surface) SDL_FreeSurface(p.surface);
+      p.surface = nullptr;
+      continue;
+    }
     Entry& entry = entries_[p.sprite];
     entry.lastDrawn = frame_;
     if (!p.surface) {
@@ -190,6 +198,7 @@ bool SpriteTextures::place(int w, int h, std::size_t& page, SDL_Point& at) {
         *hole = fresh;
     }
     Page& p = pages_[i];
+    if (w > p.side || h > p.side) continue;  // a page made for smaller pictures
     if (p.shelfX + w > p.side) {
       p.shelfX = 0;
       p.shelfY += p.shelfHeight;
