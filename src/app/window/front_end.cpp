@@ -72,6 +72,8 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err, Cloc
   hooks.addCommands = [&](ScriptCommands& commands) { addShotCommand(commands, shots); };
   hooks.keepRunning = [&] { return window->pumpEvents(runner.engine()); };
   hooks.frameSeconds = [&](const Options&) -> double { return window->frameSeconds(); };
+  // A child at the screen is never left on a scene that leads nowhere.
+  hooks.sceneRefused = returnHomeAfterRefusal;
   hooks.afterFrame = [&](platform::Engine& engine) {
     switch (window->takeLost()) {
       case GameWindow::Lost::RenderTargets:
@@ -137,7 +139,9 @@ int runOffscreen(const Options& options, std::ostream& out, std::ostream& err) {
   };
   hooks.addCommands = [&](ScriptCommands& commands) { addShotCommand(commands, shots); };
   if (!runner.prepare(hooks)) return runner.status();
-  return runner.run(hooks);
+  const int status = runner.run(hooks);
+  out << runner.summary() << "\n";
+  return status;
 }
 
 }  // namespace
@@ -147,6 +151,10 @@ int runParty(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const Clock::time_point launched = Clock::now();
   auto options = parseCommandLine(args, err, defaultAssets, defaultDataDir);
   if (!options) return kExitBadInput;
+  if (options->help) {
+    out << usage();
+    return kExitOk;
+  }
   return options->headless ? runOffscreen(*options, out, err) : runWindow(*options, out, err, launched);
 }
 
