@@ -223,7 +223,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
   try {
     options = parseOptions(args);
   } catch (const std::invalid_argument& e) {
-    err << "party: " << e.what() << "\n" << usage();
+    err << "party: " << e.what() << "\n" << synopsis();
     return std::nullopt;
   }
   if (options.assets.empty()) options.assets = defaultAssets;

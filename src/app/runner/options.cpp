@@ -34,10 +34,14 @@ double parseSeconds(const std::string& option, const std::string& text) {
 }
 }  // namespace
 
-std::string usage() {
+std::string synopsis() {
   return "usage: party [--headless] [--fullscreen] [--size WxH] [--fps N] [--seed N]\n"
          "             [--assets DIR] [--data-dir DIR] [--scene INDEX|NAME] [--seconds S]\n"
-         "             [--script FILE] [--log FILE]\n"
+         "             [--script FILE] [--log FILE] [--help]\n";
+}
+
+std::string usage() {
+  return synopsis() +
          "\n"
          "  --headless          play without a window, frame by frame, as fast as the machine allows\n"
          "  --fullscreen        fill the screen\n"
