@@ -6,7 +6,8 @@
 //
 // `pressedColor` tints the picture from the frame of the press until the
 // pressed sprite gives way to the rest sprite, so even the quickest tap shows
-// (icon buttons have one picture for down, up and pressed). White changes nothing.
+// (icon buttons have one picture for down, up and pressed). It darkens a
+// little unless the scene says otherwise; white changes nothing.
 
 #include <cstdint>
 #include <functional>
@@ -59,7 +60,7 @@ class PivraButton : public platform::Component {
   float targetScale = 1.1f;
   float scaleTime = 0.05f;
   float pressedWaitTime = 0.3f;
-  platform::Color pressedColor{1, 1, 1, 1};
+  platform::Color pressedColor{0.847f, 0.792f, 0.839f, 1};  // #d8cad6
 
   void start() override;
   void update() override;

@@ -204,6 +204,21 @@ TEST(ToolkitButton, ThePressedColourShowsFromTheFrameOfThePressUntilTheRestSprit
     EXPECT_EQ(picture.color, rest);
   }
   {
+    SCOPED_TRACE("a scene that names no colour darkens a little; white leaves it alone");
+    ButtonGame g;
+    auto& picture = g.engine.require("B").getComponent<SpriteRenderer>();
+    g.input().pointerDown(g.screen(3, 0));
+    g.frames(1);
+    EXPECT_LT(picture.color.r + picture.color.g + picture.color.b, 2.8f);
+    g.input().pointerUp(g.screen(3, 0));
+    g.seconds(0.6);
+    EXPECT_EQ(picture.color, (Color{1, 1, 1, 1}));
+    g.button("B").pressedColor = {1, 1, 1, 1};
+    g.input().pointerDown(g.screen(3, 0));
+    g.frames(1);
+    EXPECT_EQ(picture.color, (Color{1, 1, 1, 1}));
+  }
+  {
     SCOPED_TRACE("recoloured by the game while pressed");
     ButtonGame g;
     SpriteRenderer& picture = setUp(g);

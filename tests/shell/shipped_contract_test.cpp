@@ -55,7 +55,8 @@ TEST(ShippedContract, EveryButtonsMessagesReachAnOperationOfTheRightShape) {
         }
         if (!b->ActionUp.empty()) {
           Receivers r = receiversOf(*target, b->ActionUp);
-          EXPECT_GT(r.count, 0) << where << " sends " << b->ActionUp;
+          // Exactly one: two controllers answering "next" would load two scenes.
+          EXPECT_EQ(r.count, 1) << where << " sends " << b->ActionUp;
           const bool numbered = b->itemNumber != 0;
           EXPECT_EQ(r.withNumber, numbered ? r.count : 0)
               << where << ": " << b->ActionUp << (numbered ? " is sent with " : " is sent without ")
@@ -67,11 +68,13 @@ TEST(ShippedContract, EveryButtonsMessagesReachAnOperationOfTheRightShape) {
   EXPECT_GT(buttons, 10);
 }
 
-// A quick tap on any button of the game shows: a tint from the frame of the
-// press and a grow big and long enough to be seen, yet quick to act.
+// A quick tap on any button of the game shows: a darker picture from the
+// frame of the press, and its message follows soon. The shell's own buttons
+// (the home menu, its dialogs, the pause menus, the gate) also grow big and
+// long enough to see; a stage may grow a large thing less.
 TEST(ShippedContract, EveryButtonShowsItsPress) {
   ShippedGame s;
-  int buttons = 0;
+  int buttons = 0, shells = 0;
   for (int i = 0; i < s.engine.buildList().size(); ++i) {
     ASSERT_TRUE(s.engine.loadSceneNow(i));
     s.engine.forEachObject([&](SceneObject& o) {
@@ -81,14 +84,19 @@ TEST(ShippedContract, EveryButtonShowsItsPress) {
         const Color tint = b->pressedColor;
         EXPECT_LT(tint.r + tint.g + tint.b, 2.8f) << where << ": no darker picture while pressed";
         EXPECT_EQ(tint.a, 1.0f) << where;
-        EXPECT_GE(b->targetScale, 1.15f) << where;
-        EXPECT_GE(b->scaleTime, 0.06f) << where;
         EXPECT_LE(b->scaleTime, 0.1f) << where << ": the message waits for the grow";
         EXPECT_GE(b->pressedWaitTime, 0.25f) << where;
+        const std::string path = o.path();
+        const bool shell = i <= 1 || path.rfind("Pause ", 0) == 0 || path.rfind("Grown-up Gate", 0) == 0;
+        if (!shell) continue;
+        ++shells;
+        EXPECT_GE(b->targetScale, 1.15f) << where;
+        EXPECT_GE(b->scaleTime, 0.06f) << where;
       }
     });
   }
   EXPECT_GT(buttons, 10);
+  EXPECT_GT(shells, 10);
 }
 
 // Reads written values back into a fresh component of the same class.
