@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/physics/input.h"
+#include "platform/physics/pointer_events.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 
@@ -14,13 +15,12 @@ namespace {
 constexpr int kPasses = 2;  // taps or carries in one nudge
 constexpr float kAppear = 0.25f;
 
-bool fingerOnScreen(Engine& engine) {
-  const Input* input = Input::find(engine);
-  if (!input) return false;
-  if (input->pointerHeld()) return true;
-  for (const Touch& t : input->touches())
-    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled) return true;
-  return false;
+// Only a finger that holds something keeps the hand away: a palm or a wrist
+// resting on the screen holds nothing, and the child behind it may be the
+// one who needs the nudge most.
+bool thingInHand(Engine& engine) {
+  const PointerEvents* pointers = PointerEvents::find(engine);
+  return pointers && pointers->holding();
 }
 
 bool pressedThisFrame(Engine& engine) {
@@ -89,7 +89,7 @@ void StageHint::update() {
     }
     return;
   }
-  if (now + 1e-6 < dueAt_ || fingerOnScreen(engine()) || !hand) return;
+  if (now + 1e-6 < dueAt_ || thingInHand(engine()) || !hand) return;
   showing_ = true;
   startSequence(nudge());
 }

@@ -2,8 +2,9 @@
 // The nudge for a child who does not know what to do next: a hand taps the
 // thing to touch while it wobbles, or carries it to where it goes. The hand
 // comes at once the first time a stage points at something, and again each
-// time `idleSeconds` pass without progress. It never shows while a finger is
-// on the screen, and a touch sends it away.
+// time `idleSeconds` pass without progress. It never shows while a finger
+// holds something (a finger or palm resting on nothing does not keep it
+// away), and a touch sends it away.
 //
 // Stages point through the static calls; a scene without a hint ignores them.
 

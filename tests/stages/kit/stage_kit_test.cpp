@@ -38,7 +38,7 @@ struct KitGame : GameFixture {
               R"(", "components": [{"type": "AudioSource", "clip": "cheer"}]})";
     EXPECT_TRUE(load(R"({"objects": [
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
-      {"name": "Duck", "position": [-3, 0, 0]},
+      {"name": "Duck", "position": [-3, 0, 0], "components": [{"type": "BoxCollider", "size": [1.5, 1.5, 0.2]}]},
       {"name": "Boat", "position": [3, 0, 0]},
       {"name": "Shelf", "components": [{"type": "Shelf", "Toys": ["Duck", "Boat"]}]},
       {"name": "Next", "position": [12, -3, 0]},
@@ -91,20 +91,37 @@ TEST(StageKit, NextSlidesInOnXInOneSecond) {
   EXPECT_EQ(kit::numbered("Item", 3), "Item3");
 }
 
-TEST(StageHint, NudgesAtOnceThenAfterEachQuietSpellButNeverUnderAFinger) {
+TEST(StageHint, NudgesAtOnceThenAfterEachQuietSpellButNeverWhileAThingIsHeld) {
   KitGame g;
   EXPECT_FALSE(g.handShown());
   kit::StageHint::point(g.engine, g.at("Duck"), g.at("Boat").position());
   g.frames(2);
   EXPECT_TRUE(g.handShown());  // the first thing to touch is shown at once
   // A touch sends the hand away; the next nudge waits out the quiet spell.
-  g.input().pointerDown(g.screen(8, 4));
+  g.input().pointerDown(g.screen(-3, 0));
   g.frames(1);
   EXPECT_FALSE(g.handShown());
-  g.seconds(6);  // held down all along: no nudge under a finger
+  g.seconds(6);  // the duck held all along: no nudge while it is in hand
   EXPECT_FALSE(g.handShown());
-  g.input().pointerUp(g.screen(8, 4));
+  g.input().pointerUp(g.screen(-3, 0));
   g.frames(2);
+  EXPECT_TRUE(g.handShown());
+}
+
+TEST(StageHint, APalmRestingOnTheEdgeDoesNotKeepTheNudgeAway) {
+  KitGame g;
+  g.input().touchDown(9, g.screen(0, -4.9f));  // resting there from the start
+  g.frames(1);
+  kit::StageHint::point(g.engine, g.at("Duck"));
+  g.frames(2);
+  EXPECT_TRUE(g.handShown());
+  // Another finger's touch still sends it away, and it comes back after the spell.
+  g.input().touchDown(1, g.screen(6, 3));
+  g.frames(1);
+  g.input().touchUp(1, g.screen(6, 3));
+  g.frames(1);
+  EXPECT_FALSE(g.handShown());
+  g.seconds(4.2);
   EXPECT_TRUE(g.handShown());
 }
 
