@@ -1,10 +1,14 @@
 #include "stages/kit/stage_hint.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/physics/input.h"
 #include "platform/physics/pointer_events.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
+#include "shell/grown_up_gate.h"
+#include "shell/paused_menu.h"
 
 using namespace platform;
 
@@ -56,6 +60,11 @@ void StageHint::clear(Engine& engine) {
 }
 
 void StageHint::start() {
+  // Found once, hidden ones too: the pause panel waits inactive until it is opened.
+  engine().forEachObject([this](SceneObject& o) {
+    if (auto* menu = o.findComponent<Paused_Menu>(); menu && !pausePanel_) pausePanel_ = menu;
+    if (auto* gate = o.findComponent<GrownUpGate>(); gate && !gate_) gate_ = gate;
+  });
   if (SceneObject* h = hand.get()) h->setActive(false);
 }
 
@@ -66,6 +75,15 @@ void StageHint::aim(SceneObject& target, std::optional<Vec3> goal, bool now) {
   const bool first = !pointedBefore_;
   pointedBefore_ = true;
   dueAt_ = engine().clock().time + ((now || first) ? 0.0 : idleSeconds);
+}
+
+// The pause panel or the grown-up gate covers the stage: a hand pointing
+// through it at the stage behind would only confuse.
+bool StageHint::stageCovered() const {
+  const Paused_Menu* menu = pausePanel_.get();
+  if (menu && menu->object().activeInHierarchy()) return true;
+  const GrownUpGate* gate = gate_.get();
+  return gate && gate->isOpen();
 }
 
 void StageHint::stopNudge() {
@@ -80,6 +98,11 @@ void StageHint::update() {
   const double now = engine().clock().time;
   if (!target_) {
     if (showing_) stopNudge();
+    return;
+  }
+  if (stageCovered()) {
+    if (showing_) stopNudge();
+    dueAt_ = std::max(dueAt_, now + idleSeconds);
     return;
   }
   if (showing_) {

@@ -14,6 +14,9 @@
 #include "platform/math.h"
 #include "platform/sequence.h"
 
+class GrownUpGate;
+class Paused_Menu;
+
 namespace kit {
 
 class StageHint : public platform::Component {
@@ -41,11 +44,14 @@ class StageHint : public platform::Component {
  private:
   void aim(platform::SceneObject& target, std::optional<platform::Vec3> goal, bool now);
   void stopNudge();
+  bool stageCovered() const;
   platform::Sequence nudge();
   platform::Sequence tapNudge(platform::SceneObject& hand, platform::SceneObject& target);
   platform::Sequence dragNudge(platform::SceneObject& hand, platform::Vec3 from, platform::Vec3 to);
 
   platform::ObjectRef target_;
+  platform::ComponentRef<Paused_Menu> pausePanel_;
+  platform::ComponentRef<GrownUpGate> gate_;
   std::optional<platform::Vec3> goal_;
   double dueAt_ = 0;
   bool pointedBefore_ = false;

@@ -42,6 +42,7 @@ struct KitGame : GameFixture {
       {"name": "Boat", "position": [3, 0, 0]},
       {"name": "Shelf", "components": [{"type": "Shelf", "Toys": ["Duck", "Boat"]}]},
       {"name": "Next", "position": [12, -3, 0]},
+      {"name": "Pause Panel", "active": false, "components": [{"type": "Paused_Menu"}]},
       {"name": "Sounds", "children": [)" + bank + R"(]},
       {"name": "Hint", "position": [0, 0, -8], "components": [{"type": "StageHint", "hand": "Hint/Hand",
         "idleSeconds": 4}], "children": [{"name": "Hand", "active": false,
@@ -122,6 +123,25 @@ TEST(StageHint, APalmRestingOnTheEdgeDoesNotKeepTheNudgeAway) {
   g.frames(1);
   EXPECT_FALSE(g.handShown());
   g.seconds(4.2);
+  EXPECT_TRUE(g.handShown());
+}
+
+TEST(StageHint, TheHandStaysAwayWhileThePausePanelCoversTheStage) {
+  KitGame g;
+  kit::StageHint::point(g.engine, g.at("Duck"));
+  g.frames(2);
+  ASSERT_TRUE(g.handShown());
+  SceneObject& panel = *g.engine.findPath("Pause Panel");
+  panel.setActive(true);
+  g.frames(1);
+  EXPECT_FALSE(g.handShown());
+  g.seconds(10);
+  EXPECT_FALSE(g.handShown());
+  // Closed again: the child gets the nudge after a quiet spell of play.
+  panel.setActive(false);
+  g.seconds(3.8);
+  EXPECT_FALSE(g.handShown());
+  g.seconds(0.4);
   EXPECT_TRUE(g.handShown());
 }
 
