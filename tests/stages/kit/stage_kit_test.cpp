@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/registry.h"
+#include "input/pivra_button.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
@@ -202,6 +205,48 @@ TEST(TouchAnswer, APressSquashesSoundsAndLiftsThePictureUntilLetGoOrTakenAway) {
   ball.getComponent<BoxCollider>().setEnabled(false);
   g.frames(2);
   EXPECT_EQ(picture.sortingOrder, 30);
+}
+
+TEST(NotYet, ASleepingIconWobblesSoftlyOnceForABurstOfTapsAndKeepsQuietOnceAwake) {
+  GameFixture g;
+  g.files["art/fx/icon.svg"] = testing_support::squareSvg(150);
+  g.files["sounds/mmhm.wav"] = testing_support::tinyWav();
+  ASSERT_TRUE(g.load(R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Icon", "components": [{"type": "SpriteRenderer", "sprite": "fx/icon"},
+      {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]},
+      {"type": "PivraButton", "targetObject": "Icon", "ActionUp": "Nothing", "enabled": false},
+      {"type": "NotYet", "sound": "mmhm"}]}
+  ]})")) << g.lastError();
+  g.frames(1);
+  SceneObject& icon = g.engine.require("Icon");
+  auto answers = [&] { return AudioSystem::of(g.engine).count(AudioEventKind::OneShot, "Icon", "mmhm"); };
+  auto turn = [&] {
+    const float z = icon.localEulerAngles().z;
+    return z > 180 ? z - 360 : z;
+  };
+  g.tap(0, 0);
+  float widest = 0;
+  for (int f = 0; f < 10; ++f) {
+    g.frames(1);
+    widest = std::max(widest, std::abs(turn()));
+  }
+  EXPECT_EQ(answers(), 1u);
+  EXPECT_GT(widest, 3.0f);  // it shakes its head
+  g.tap(0, 0);  // tapped again at once: still the one answer
+  g.seconds(0.6);
+  EXPECT_EQ(answers(), 1u);
+  EXPECT_NEAR(turn(), 0, 1e-3);  // and it stands upright again
+  g.tap(0, 0);
+  g.frames(2);
+  EXPECT_EQ(answers(), 2u);
+  // Awake, the button answers the press; the soft "not yet" stays quiet.
+  g.seconds(0.6);
+  icon.getComponent<PivraButton>().setEnabled(true);
+  g.frames(1);
+  g.tap(0, 0);
+  g.seconds(0.5);
+  EXPECT_EQ(answers(), 2u);
 }
 
 }  // namespace
