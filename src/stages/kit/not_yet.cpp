@@ -1,28 +1,46 @@
 #include "stages/kit/not_yet.h"
 
+#include <cmath>
+
 #include "input/pivra_button.h"
 #include "platform/engine.h"
 #include "platform/media/audio_source.h"
 #include "platform/object.h"
-#include "platform/tween/tween.h"
+#include "stages/kit/touch_answer.h"
 
 namespace kit {
 
 namespace {
-constexpr float kWobbleSeconds = 0.4f;
+constexpr double kShakeSeconds = 0.45;
+constexpr float kSwings = 3;  // to and fro, dying away
+constexpr float kPi = 3.14159265f;
+
+// An angle's difference, the short way round.
+float angleGap(float a, float b) {
+  float d = std::fmod(a - b, 360.0f);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return d;
+}
 }  // namespace
 
 bool NotYet::asleep() const {
   const auto* button = object().findComponent<PivraButton>();
-  return !button || !button->isEnabled();
+  if (button && button->isEnabled()) return false;
+  const auto* answer = object().findComponent<TouchAnswer>();
+  return !(answer && answer->isEnabled());
 }
 
 void NotYet::pointerDown() {
   if (!asleep()) return;
   const double now = engine().clock().time;
-  if (now < quietUntil_) return;
-  quietUntil_ = now + kWobbleSeconds;
-  if (wobble != 0) platform::tween::punchRotation(object(), {0, 0, wobble}, kWobbleSeconds, 6, 0.5f);
+  if (shaking_ && now < startedAt_ + kShakeSeconds) return;
+  startedAt_ = now;
+  if (wobble != 0 && !shaking_) {
+    shaking_ = true;
+    shown_ = 0;
+    drawnZ_ = object().localEulerAngles().z;
+  }
   if (!sound) return;
   auto* voice = object().findComponent<platform::AudioSource>();
   if (!voice) {
@@ -30,6 +48,27 @@ void NotYet::pointerDown() {
     voice->playOnAwake = false;
   }
   voice->playOneShot(sound, volume);
+}
+
+void NotYet::update() {
+  if (!shaking_) return;
+  const float t = static_cast<float>((engine().clock().time - startedAt_) / kShakeSeconds);
+  const float offset = t >= 1 ? 0 : wobble * std::sin(2 * kPi * kSwings * t) * (1 - t);
+  turnBy(offset);
+  if (t >= 1) shaking_ = false;
+}
+
+// Something else (a tween) may have turned the thing since the last frame:
+// then its new angle is the one to shake about, with nothing to take back.
+void NotYet::turnBy(float offset) {
+  platform::SceneObject& o = object();
+  platform::Vec3 euler = o.localEulerAngles();
+  const bool untouched = std::abs(angleGap(euler.z, drawnZ_)) < 1e-3f;
+  const float base = untouched ? euler.z - shown_ : euler.z;
+  euler.z = base + offset;
+  o.setLocalEulerAngles(euler);
+  shown_ = offset;
+  drawnZ_ = o.localEulerAngles().z;
 }
 
 }  // namespace kit

@@ -12,6 +12,7 @@
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "platform/tween/tween.h"
 #include "platform/registry.h"
 #include "input/pivra_button.h"
 #include "stages/kit/list_at.h"
@@ -240,13 +241,21 @@ TEST(NotYet, ASleepingIconWobblesSoftlyOnceForABurstOfTapsAndKeepsQuietOnceAwake
   g.tap(0, 0);
   g.frames(2);
   EXPECT_EQ(answers(), 2u);
+  // Turned into place by a tween in the middle of a shake, it lands exactly there.
+  g.seconds(0.6);
+  g.tap(0, 0);
+  g.frames(3);
+  tween::rotate(icon, {0, 0, 90}, 0.2f);
+  g.seconds(0.7);
+  EXPECT_NEAR(turn(), 90, 1e-3);
+  EXPECT_EQ(answers(), 3u);
   // Awake, the button answers the press; the soft "not yet" stays quiet.
   g.seconds(0.6);
   icon.getComponent<PivraButton>().setEnabled(true);
   g.frames(1);
   g.tap(0, 0);
   g.seconds(0.5);
-  EXPECT_EQ(answers(), 2u);
+  EXPECT_EQ(answers(), 3u);
 }
 
 }  // namespace
