@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/media/audio_source.h"
 #include "platform/object.h"
+#include "platform/physics/collider.h"
 #include "stages/kit/touch_answer.h"
 
 namespace kit {
@@ -24,11 +25,30 @@ float angleGap(float a, float b) {
 }
 }  // namespace
 
+platform::SceneObject& NotYet::shaken() const {
+  platform::SceneObject* t = thing.get();
+  return t ? *t : object();
+}
+
 bool NotYet::asleep() const {
+  if (const platform::SceneObject* t = thing.get()) {
+    const auto* box = t->findComponent<platform::BoxCollider>();
+    return !(box && box->isEnabled());
+  }
   const auto* button = object().findComponent<PivraButton>();
   if (button && button->isEnabled()) return false;
   const auto* answer = object().findComponent<TouchAnswer>();
   return !(answer && answer->isEnabled());
+}
+
+void NotYet::start() { followThing(); }
+
+// A stand-in takes presses only while the thing it stands for is asleep.
+void NotYet::followThing() {
+  if (!thing.get()) return;
+  auto* box = object().findComponent<platform::Collider>();
+  const bool on = asleep();
+  if (box && box->isEnabled() != on) box->setEnabled(on);
 }
 
 void NotYet::pointerDown() {
@@ -39,7 +59,7 @@ void NotYet::pointerDown() {
   if (wobble != 0 && !shaking_) {
     shaking_ = true;
     shown_ = 0;
-    drawnZ_ = object().localEulerAngles().z;
+    drawnZ_ = shaken().localEulerAngles().z;
   }
   if (!sound) return;
   auto* voice = object().findComponent<platform::AudioSource>();
@@ -51,6 +71,7 @@ void NotYet::pointerDown() {
 }
 
 void NotYet::update() {
+  followThing();
   if (!shaking_) return;
   const float t = static_cast<float>((engine().clock().time - startedAt_) / kShakeSeconds);
   const float offset = t >= 1 ? 0 : wobble * std::sin(2 * kPi * kSwings * t) * (1 - t);
@@ -61,7 +82,7 @@ void NotYet::update() {
 // Something else (a tween) may have turned the thing since the last frame:
 // then its new angle is the one to shake about, with nothing to take back.
 void NotYet::turnBy(float offset) {
-  platform::SceneObject& o = object();
+  platform::SceneObject& o = shaken();
   platform::Vec3 euler = o.localEulerAngles();
   const bool untouched = std::abs(angleGap(euler.z, drawnZ_)) < 1e-3f;
   const float base = untouched ? euler.z - shown_ : euler.z;

@@ -1,29 +1,38 @@
 #pragma once
 // A gentle answer for a thing that is not for now: a sleeping tool icon, a
-// locked pump, a row that waits its turn. A press gives a small wobble and a
-// soft "mm-mm", so the child learns it is asleep instead of thinking the
-// game is broken. While a toolkit button on the same object is switched on,
-// the thing is awake and the button answers the press instead; the same
-// while a touch answer on it is switched on (a tool that can be taken).
+// locked pump, a row that waits its turn, a packet whose turn has not come.
+// A press gives a small head-shake and a soft "mm-mm", so the child learns
+// it is asleep instead of thinking the game is broken.
+//
+// On the thing itself: it is asleep while no toolkit button and no touch
+// answer on it is switched on (those answer a press of a thing that is
+// awake). The thing needs a collider of its own in the scene: a button that
+// starts switched off adds none.
+//
+// As a stand-in for a thing whose stage switches its box off while it waits
+// (`thing` set): the stand-in is a child with a box of its own, nearer the
+// camera than the thing's and clear of every trigger area in depth. The
+// thing is asleep while its own box is off, and the stand-in's box is on
+// exactly then, so a press of the thing when awake reaches the thing.
 //
 // The shake is added on top of whatever else turns the thing, frame by frame,
 // so a thing that is flying or turning into place when it is pressed still
 // lands exactly where its own tweens take it.
-//
-// The thing needs a collider of its own in the scene: a button that starts
-// switched off adds none.
 
 #include "platform/component.h"
 #include "platform/media/audio_clip.h"
+#include "platform/object.h"
 
 namespace kit {
 
 class NotYet : public platform::Component {
  public:
-  platform::ClipRef sound;  // played on the object's audio source; none: only the wobble
+  platform::ClipRef sound;   // played on the object's audio source; none: only the wobble
   float volume = 0.5f;
-  float wobble = 9;         // degrees of the shake about z; 0: none
+  float wobble = 9;          // degrees of the shake about z; 0: none
+  platform::ObjectRef thing; // the thing stood in for; none: this object itself
 
+  void start() override;
   void pointerDown() override;
   void update() override;
 
@@ -31,6 +40,8 @@ class NotYet : public platform::Component {
   bool asleep() const;
 
  private:
+  platform::SceneObject& shaken() const;
+  void followThing();
   void turnBy(float degrees);
 
   double startedAt_ = -1;   // when the shake began; a burst of taps shakes once, not in a pile

@@ -18,6 +18,7 @@ void registerKitComponents(platform::ComponentRegistry& r) {
   r.add<kit::NotYet>("NotYet")
       .field("sound", &kit::NotYet::sound)
       .field("volume", &kit::NotYet::volume)
-      .field("wobble", &kit::NotYet::wobble);
+      .field("wobble", &kit::NotYet::wobble)
+      .field("thing", &kit::NotYet::thing);
   r.add<towelSscript>("towelSscript").field("Change", &towelSscript::Change);
 }

@@ -258,4 +258,43 @@ TEST(NotYet, ASleepingIconWobblesSoftlyOnceForABurstOfTapsAndKeepsQuietOnceAwake
   EXPECT_EQ(answers(), 3u);
 }
 
+TEST(NotYet, AStandInTakesThePressOnlyWhileTheThingsOwnBoxIsOff) {
+  GameFixture g;
+  g.files["art/fx/packet.svg"] = testing_support::squareSvg(150);
+  g.files["sounds/mmhm.wav"] = testing_support::tinyWav();
+  g.files["sounds/boing.wav"] = testing_support::tinyWav();
+  ASSERT_TRUE(g.load(R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Packet", "components": [{"type": "SpriteRenderer", "sprite": "fx/packet"},
+      {"type": "BoxCollider", "size": [1.5, 1.5, 0.4]}, {"type": "TouchAnswer", "sound": "boing"}],
+     "children": [{"name": "Asleep", "position": [0, 0, -0.6], "components": [
+      {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]}, {"type": "NotYet", "sound": "mmhm", "thing": "Packet"}]}]}
+  ]})")) << g.lastError();
+  g.frames(1);
+  SceneObject& packet = g.engine.require("Packet");
+  auto& standIn = packet.child(0).getComponent<BoxCollider>();
+  auto count = [&](const char* object, const char* clip) {
+    return AudioSystem::of(g.engine).count(AudioEventKind::OneShot, object, clip);
+  };
+  EXPECT_FALSE(standIn.isEnabled());  // awake: a press reaches the packet
+  g.tap(0, 0);
+  g.seconds(0.5);
+  EXPECT_EQ(count("Packet", "boing"), 1u);
+  EXPECT_EQ(count("Packet/Asleep", "mmhm"), 0u);
+
+  packet.getComponent<BoxCollider>().setEnabled(false);  // not its turn
+  g.frames(1);
+  EXPECT_TRUE(standIn.isEnabled());
+  g.tap(0, 0);
+  float widest = 0;
+  for (int f = 0; f < 10; ++f) {
+    g.frames(1);
+    const float z = packet.localEulerAngles().z;
+    widest = std::max(widest, std::abs(z > 180 ? z - 360 : z));
+  }
+  EXPECT_EQ(count("Packet/Asleep", "mmhm"), 1u);
+  EXPECT_EQ(count("Packet", "boing"), 1u);
+  EXPECT_GT(widest, 3.0f);  // the packet itself shakes its head
+}
+
 }  // namespace
