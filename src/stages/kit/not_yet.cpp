@@ -32,6 +32,7 @@ platform::SceneObject& NotYet::shaken() const {
 
 bool NotYet::asleep() const {
   if (const platform::SceneObject* t = thing.get()) {
+    if (const platform::SceneObject* h = home.get(); h && t->parent() != h) return false;
     const auto* box = t->findComponent<platform::BoxCollider>();
     return !(box && box->isEnabled());
   }

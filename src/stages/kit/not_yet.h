@@ -13,7 +13,10 @@
 // (`thing` set): the stand-in is a child with a box of its own, nearer the
 // camera than the thing's and clear of every trigger area in depth. The
 // thing is asleep while its own box is off, and the stand-in's box is on
-// exactly then, so a press of the thing when awake reaches the thing.
+// exactly then, so a press of the thing when awake reaches the thing. With
+// `home` set, it stands in only while the thing hangs under that object: a
+// thing the stage has taken elsewhere (into the oven) is left alone there,
+// and so is the button in front of which it now lies.
 //
 // The shake is added on top of whatever else turns the thing, frame by frame,
 // so a thing that is flying or turning into place when it is pressed still
@@ -31,6 +34,7 @@ class NotYet : public platform::Component {
   float volume = 0.5f;
   float wobble = 9;          // degrees of the shake about z; 0: none
   platform::ObjectRef thing; // the thing stood in for; none: this object itself
+  platform::ObjectRef home;  // where the thing waits; none: wherever it is
 
   void start() override;
   void pointerDown() override;

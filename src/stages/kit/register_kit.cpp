@@ -19,6 +19,7 @@ void registerKitComponents(platform::ComponentRegistry& r) {
       .field("sound", &kit::NotYet::sound)
       .field("volume", &kit::NotYet::volume)
       .field("wobble", &kit::NotYet::wobble)
-      .field("thing", &kit::NotYet::thing);
+      .field("thing", &kit::NotYet::thing)
+      .field("home", &kit::NotYet::home);
   r.add<towelSscript>("towelSscript").field("Change", &towelSscript::Change);
 }
