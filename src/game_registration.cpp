@@ -1,5 +1,6 @@
 #include "game_registration.h"
 
+#include "ads/register_ads.h"
 #include "feedback/register_feedback.h"
 #include "input/register_input.h"
 #include "platform/register_platform.h"
@@ -20,6 +21,7 @@ void registerAllComponents(platform::ComponentRegistry& registry) {
   registerFeedbackComponents(registry);
   registerInputComponents(registry);
   registerShellComponents(registry);
+  registerAdsComponents(registry);
   registerKitComponents(registry);
   registerMatchingComponents(registry);
   registerBathComponents(registry);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds every sound of the game into assets/sounds/ from generated tones,
-# noises (sox) and synthesised speech (espeak-ng).
+# noises (sox) and synthesised speech (festival, with its natural HTS voice).
 #
 # The WAV files are committed, so neither tool is needed to build or play the
 # game; run this again only after changing a recipe below. Every file is
@@ -19,11 +19,12 @@ RATE=22050
 
 missing=()
 { command -v sox && command -v soxi; } >/dev/null 2>&1 || missing+=(sox)
-command -v espeak-ng >/dev/null 2>&1 || missing+=(espeak-ng)
+command -v text2wave >/dev/null 2>&1 || missing+=(festival)
+[[ -d /usr/share/festival/voices/us/cmu_us_slt_arctic_hts ]] || missing+=(festvox-us-slt-hts)
 command -v awk >/dev/null 2>&1 || missing+=(mawk)
 if ((${#missing[@]})); then
     echo "make_sounds.sh: missing tools: ${missing[*]}" >&2
-    echo "Install the Debian packages with:  sudo apt-get install sox espeak-ng" >&2
+    echo "Install the Debian packages with:  sudo apt-get install sox festival festvox-us-slt-hts" >&2
     exit 1
 fi
 
@@ -187,15 +188,21 @@ loopify() {
     mixv "$o" "$o.head" 1 "$o.tail" 1
 }
 
-# say OUT TEXT [PITCH [SPEED [CENTS]]]   cheerful voice line: espeak-ng, then
-# a small pitch lift, brightness and a touch of room
+# say OUT TEXT [PITCH [SPEED [CENTS]]]   cheerful voice line: festival's
+# natural female voice, then sox for the finish: a little higher (CENTS, plus
+# a lift from PITCH, 50 neutral), a touch faster or slower (SPEED in words a
+# minute, 165 neutral), warm lows, bright highs and a touch of room
 say() {
-    local o=$1 text=$2 p=${3:-70} s=${4:-150} c=${5:-150}
-    espeak-ng -v en-us+f3 -p "$p" -s "$s" -w "$W/$o.speech.wav" "$text"
+    local o=$1 text=$2 p=${3:-70} s=${4:-165} c=${5:-150}
+    printf '%s\n' "$text" >"$W/$o.txt"
+    text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$W/$o.speech.wav" "$W/$o.txt" 2>/dev/null
+    local lift tempo
+    lift=$(calc "$c + ($p - 50) * 3")
+    tempo=$(calc "$s / 165")
     sox "${SOXG[@]}" "$W/$o.speech.wav" -r "$RATE" -c 1 -e floating-point -b 32 "$W/$o.wav" \
         silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse \
-        pitch "$c" highpass 140 treble 3 3500 lowpass 8000 \
-        pad 0.03 0.30 gain -6 reverb 22 60 35 100 8 -7
+        tempo -s "$tempo" pitch "$lift" highpass 110 bass 2 220 treble 3 3800 lowpass 9000 \
+        pad 0.03 0.30 gain -6 reverb 18 60 30 100 6 -8
 }
 
 # sparkle run: glock blips rising through a pentatonic scale

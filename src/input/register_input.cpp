@@ -4,6 +4,7 @@
 #include "input/drag2.h"
 #include "input/drag3.h"
 #include "input/pivra_button.h"
+#include "input/raycast_check6.h"
 #include "platform/registry.h"
 
 void registerInputComponents(platform::ComponentRegistry& r) {
@@ -21,9 +22,11 @@ void registerInputComponents(platform::ComponentRegistry& r) {
       .field("ActionUp", &PivraButton::ActionUp)
       .field("targetScale", &PivraButton::targetScale)
       .field("scaleTime", &PivraButton::scaleTime)
-      .field("pressedWaitTime", &PivraButton::pressedWaitTime);
+      .field("pressedWaitTime", &PivraButton::pressedWaitTime)
+      .field("pressedColor", &PivraButton::pressedColor);
   // The drags keep their state to themselves: scene files set no field.
   r.add<Drag>("Drag");
   r.add<Drag2>("Drag2");
   r.add<Drag3>("Drag3");
+  r.add<RaycastCheck6>("RaycastCheck6");
 }

@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "shell/ads_ids.h"
+#include "shell/grown_up_gate.h"
 #include "shell/links.h"
 #include "shell/settings_keys.h"
 
@@ -22,6 +23,6 @@ void RateUs::start() {
 void RateUs::HideAllPanel() { oth->setActive(false); }
 
 void RateUs::GoingToStore() {
-  engine().settings().set(settings_keys::kRateUs, 1);
-  openLink(engine(), AdsIds::appId);
+  openLinkBehindGate(
+      engine(), AdsIds::appId, [&e = engine()] { e.settings().set(settings_keys::kRateUs, 1); }, links::kStorePage);
 }

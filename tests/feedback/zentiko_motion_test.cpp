@@ -78,6 +78,30 @@ TEST_F(ZentikoMotion, ShakesTurnToTheAnglesJumpBackAndRepeat) {
   EXPECT_NEAR(box.eulerAngles().z, 20, kTol);
 }
 
+// A quarter into the second pass a loop has turned a quarter of the way again,
+// where a ping-pong would be three quarters of the way back.
+TEST(ZentikoShakes, EveryShakeJumpsBackAndTurnsAgainEachPass) {
+  struct Case {
+    const char* what;
+    void (*shake)(SceneObject&);
+    Vec3 full;
+  };
+  for (const Case& c : {Case{"shake", [](SceneObject& o) { zentiko::shake(o, 20, 10, 1); }, {20, 10, 0}},
+                        Case{"shake_x", [](SceneObject& o) { zentiko::shake_x(o, 40, 1); }, {40, 0, 0}},
+                        Case{"shake_y", [](SceneObject& o) { zentiko::shake_y(o, 40, 1); }, {0, 40, 0}},
+                        Case{"shake_z", [](SceneObject& o) { zentiko::shake_z(o, 40, 1); }, {0, 0, 40}}}) {
+    SCOPED_TRACE(c.what);
+    MotionGame g;
+    SceneObject& box = g.engine.createObject("Box");
+    c.shake(box);
+    g.run(1.25);
+    const Vec3 e = box.localEulerAngles();
+    EXPECT_NEAR(e.x, c.full.x * 0.25f, 0.05f);
+    EXPECT_NEAR(e.y, c.full.y * 0.25f, 0.05f);
+    EXPECT_NEAR(e.z, c.full.z * 0.25f, 0.05f);
+  }
+}
+
 TEST_F(ZentikoMotion, PopUpTwiceGivesOnePulseAndPopStopEndsIt) {
   zentiko::pop_up(box);
   zentiko::pop_up(box);

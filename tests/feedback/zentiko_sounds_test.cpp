@@ -90,6 +90,42 @@ TEST(FeedbackSounds, ParticleShowersAndPraisePlayTheirOwnObjects) {
   EXPECT_EQ(g.engine.require("Hit_03").position(), Vec3(2, -1, 5));
 }
 
+TEST(FeedbackSounds, EachPraiseLinePlaysItsOwnVoiceAndNoOther) {
+  struct Case {
+    void (*praise)();
+    const char* voice;
+  };
+  for (const Case c : {Case{zentiko::amazing, "Amazing"}, Case{zentiko::amazing_u, "Amazing you did it"},
+                       Case{zentiko::fantastic, "Fantastic"}, Case{zentiko::good_job, "Great job"},
+                       Case{zentiko::nice, "Nice work"}, Case{zentiko::very_good, "Very good"},
+                       Case{zentiko::outstanding, "Outstanding"}, Case{zentiko::splendid, "Splendid"}}) {
+    FeedbackGame g;
+    c.praise();
+    EXPECT_EQ(g.played(), (std::set<std::string>{c.voice}));
+  }
+}
+
+TEST(FeedbackSounds, EachShowerStartsExactlyItsSystemsAndItsSound) {
+  struct Case {
+    void (*shower)();
+    const char* sound;
+    std::set<std::string> systems;
+  };
+  const std::vector<std::string> all = {"Hit_03", "particles_set_1", "particles_set_2", "last_2 (1)"};
+  for (const Case& c : {Case{zentiko::particles_1, "particle_1", {"particles_set_1", "last_2 (1)"}},
+                        Case{zentiko::particles_2, "particles_3", {"particles_set_2", "last_2 (1)"}},
+                        Case{zentiko::particles_3, "particles_3", {"last_2 (1)"}}}) {
+    SCOPED_TRACE(c.sound);
+    FeedbackGame g;
+    c.shower();
+    EXPECT_EQ(g.played(), (std::set<std::string>{c.sound}));
+    std::set<std::string> started;
+    for (const auto& name : all)
+      if (g.emitting(name.c_str())) started.insert(name);
+    EXPECT_EQ(started, c.systems);
+  }
+}
+
 TEST(FeedbackSwitches, EachSwitchActsOnItsOnePart) {
   FeedbackGame g;
   SceneObject& t = g.engine.require("Thing");

@@ -220,7 +220,9 @@ TEST(MultiRoleDrag, ABalloonInsideItsSlotIsPlacedAndWakesItsRowOnlyWhileTheRowHa
     EXPECT_EQ(g.engine.find(c.balloon) == nullptr, c.placed);
     const char* row = firstRow ? "ScroolBallons" : "ScroolBallons1";
     EXPECT_EQ(g.at(row).child(1).getComponent<PivraButton>().isEnabled(), c.placed);
-    if (c.placed) EXPECT_FLOAT_EQ(g.at(firstRow ? "b1" : "C2").getComponent<SpriteRenderer>().color.a, 1);
+    if (c.placed) {
+      EXPECT_FLOAT_EQ(g.at(firstRow ? "b1" : "C2").getComponent<SpriteRenderer>().color.a, 1);
+    }
     g.letGo();
   }
 }

@@ -142,4 +142,123 @@ TEST(ToolkitButton, ASwitchedOffButtonIgnoresPressesAndANewMessageCountsNextTime
   EXPECT_EQ(g.got(), (std::vector<std::string>{"Down"}));
 }
 
+TEST(ToolkitButton, ButtonsSwitchedOffOrHiddenMidPressGoBackToTheirRestSize) {
+  for (bool hide : {false, true}) {
+    SCOPED_TRACE(hide ? "hidden" : "switched off");
+    ButtonGame g;
+    SceneObject& a = g.engine.require("A");
+    for (int round = 0; round < 3; ++round) {
+      g.input().pointerDown(g.screen(-3, 0));
+      g.seconds(0.1);
+      ASSERT_FLOAT_EQ(a.localScale().x, 1.1f);
+      if (hide) a.setActive(false); else g.button("A").setEnabled(false);
+      g.input().pointerUp(g.screen(-3, 0));
+      g.frames(2);
+      if (hide) a.setActive(true); else g.button("A").setEnabled(true);
+      g.frames(1);
+      EXPECT_FLOAT_EQ(a.localScale().x, 1.0f);
+      EXPECT_FALSE(g.button("A").isHandlingPress());
+    }
+    EXPECT_EQ(g.spriteOf("A"), "buttons/button_up");
+  }
+}
+
+// Even the quickest tap shows: the tint is there in the frame of the press
+// and stays until the rest sprite comes back; sliding off, switching the
+// button off, or the game recolouring it in the meantime each end it right.
+TEST(ToolkitButton, ThePressedColourShowsFromTheFrameOfThePressUntilTheRestSpriteReturns) {
+  const Color rest{1, 0.5f, 1, 1}, tinted{0.5f, 0.25f, 0.75f, 1};
+  auto setUp = [&](ButtonGame& g) -> SpriteRenderer& {
+    g.button("A").pressedColor = {0.5f, 0.5f, 0.75f, 1};
+    auto& picture = g.engine.require("A").getComponent<SpriteRenderer>();
+    picture.color = rest;
+    return picture;
+  };
+  {
+    SCOPED_TRACE("a quick tap");
+    ButtonGame g;
+    SpriteRenderer& picture = setUp(g);
+    g.input().pointerDown(g.screen(-3, 0));
+    g.frames(1);
+    EXPECT_EQ(picture.color, tinted);
+    g.input().pointerUp(g.screen(-3, 0));
+    g.seconds(0.3);  // the grow, the shrink and most of the pressed wait
+    EXPECT_EQ(picture.color, tinted);
+    g.seconds(0.2);
+    EXPECT_EQ(picture.color, rest);
+    EXPECT_EQ(g.spriteOf("A"), "buttons/button_up");
+  }
+  {
+    SCOPED_TRACE("slid off and back on");
+    ButtonGame g;
+    SpriteRenderer& picture = setUp(g);
+    g.input().pointerDown(g.screen(-3, 0));
+    g.seconds(0.1);
+    g.input().pointerMove(g.screen(0, 3));
+    g.seconds(0.1);
+    EXPECT_EQ(picture.color, rest);
+    g.input().pointerMove(g.screen(-3, 0));
+    g.frames(1);
+    EXPECT_EQ(picture.color, tinted);
+    g.button("A").setEnabled(false);
+    EXPECT_EQ(picture.color, rest);
+  }
+  {
+    SCOPED_TRACE("a scene that names no colour darkens a little; white leaves it alone");
+    ButtonGame g;
+    auto& picture = g.engine.require("B").getComponent<SpriteRenderer>();
+    g.input().pointerDown(g.screen(3, 0));
+    g.frames(1);
+    EXPECT_LT(picture.color.r + picture.color.g + picture.color.b, 2.8f);
+    g.input().pointerUp(g.screen(3, 0));
+    g.seconds(0.6);
+    EXPECT_EQ(picture.color, (Color{1, 1, 1, 1}));
+    g.button("B").pressedColor = {1, 1, 1, 1};
+    g.input().pointerDown(g.screen(3, 0));
+    g.frames(1);
+    EXPECT_EQ(picture.color, (Color{1, 1, 1, 1}));
+  }
+  {
+    SCOPED_TRACE("recoloured by the game while pressed");
+    ButtonGame g;
+    SpriteRenderer& picture = setUp(g);
+    g.input().pointerDown(g.screen(-3, 0));
+    g.frames(1);
+    const Color faded{1, 1, 1, 0.2f};
+    picture.color = faded;
+    g.input().pointerUp(g.screen(-3, 0));
+    g.seconds(0.6);
+    EXPECT_EQ(picture.color, faded);
+  }
+}
+
+TEST(ToolkitButton, ACompletedPressRaisesUpThenPressedAfterItsMessage) {
+  ButtonGame g;
+  std::vector<std::string> order;
+  PivraButton& b = g.button("B");
+  b.ButtonPressedEvent.subscribe([&](PivraButton&) { order.push_back("pressed"); });
+  b.ButtonUpEvent.subscribe([&](PivraButton&) { order.push_back("up:" + std::to_string(g.got().size())); });
+  g.tap(3, 0);
+  g.seconds(0.2);
+  EXPECT_EQ(order, (std::vector<std::string>{"up:1", "pressed"}));
+}
+
+// A button under an object with a camera of its own is pressed through that
+// camera, not the main one.
+TEST(ToolkitButton, FindsTheCameraAboveItBeforeTheMainOne) {
+  ButtonGame g;
+  ASSERT_TRUE(g.load(R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Target", "components": [{"type": "Receiver"}]},
+    {"name": "Overlay", "position": [40, 0, -10], "components": [{"type": "Camera"}], "children": [
+      {"name": "Corner", "position": [3, 0, 10], "components": [{"type": "SpriteRenderer", "sprite": "buttons/button_up"},
+        {"type": "PivraButton", "targetObject": "Target", "ActionUp": "Up"}]}]}
+  ]})")) << g.lastError();
+  g.frames(1);
+  // Where the overlay camera shows the button on screen: the same pixel as world (3, 0) for the main camera.
+  g.tap(3, 0);
+  g.seconds(0.2);
+  EXPECT_EQ(g.got(), (std::vector<std::string>{"Up"}));
+}
+
 }  // namespace

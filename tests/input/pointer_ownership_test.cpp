@@ -126,6 +126,18 @@ TEST(SmallHands, AThingTakenOutOfTheChildsHandsStaysWhereItWas) {
   }
 }
 
+TEST(SmallHands, WhereAThingWasTappedIsTheTappingFingersPointNotThePalms) {
+  HandsGame g;
+  g.restPalm();
+  g.input().touchDown(1, g.screen(4, 3));  // a tap on the button
+  g.frames(1);
+  g.input().touchUp(1, g.screen(4, 3));
+  g.frames(2);
+  const Vec3 at = Camera::pointerWorld(g.engine);
+  EXPECT_NEAR(at.x, 4, 1e-3);
+  EXPECT_NEAR(at.y, 3, 1e-3);
+}
+
 TEST(SmallHands, TheMouseOwnsWhatItPicksUpToo) {
   HandsGame g;
   g.drag(-4, 0, -2, 2, 0.2);

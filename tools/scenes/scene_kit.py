@@ -43,11 +43,18 @@ def box(size, center=None, trigger=False, **kw):
     return c
 
 
+# How every button shows a press: a tint from the very frame of the touch
+# (icon buttons have one picture for all three looks) and a grow big and slow
+# enough to see on a quick tap, which still sends its message within 0.2 s.
+PRESS = {"targetScale": 1.18, "scaleTime": 0.08, "pressedWaitTime": 0.3, "pressedColor": "#d8cad6"}
+
+
 def button(target, up, down=None, art=None, **kw):
     """A toolkit button sending `up` (and `down`) to the target object. An icon
     button names its own picture as its down, up and pressed sprites."""
     c = {"type": "PivraButton", "targetObject": target, "ActionUp": up,
          "buttonDownSound": "button_down", "buttonPressedSound": "button_pressed"}
+    c.update(PRESS)
     if art:
         short = art.split("/")[-1]
         c.update({"buttonDownSprite": short, "buttonUpSprite": short, "buttonPressedSprite": short})
@@ -93,8 +100,14 @@ def write(path, doc):
 
 
 # Which pause menu each stage carries: "panel" (the pause panel) or "fan"
-# (the fan of buttons out of the pause button).
-PAUSE_MENUS = {}
+# (the fan of buttons out of the pause button). The fan keeps more of the
+# stage in sight: it goes to the stages with the most dragging.
+PAUSE_MENUS = {"matching": "panel", "bath": "fan", "dressup": "panel", "mixing": "fan",
+               "baking": "panel", "creaming": "fan", "decoration": "fan", "gift": "panel"}
+
+# The stage that opens with the run's one interstitial between stages: after
+# the cake has been mixed and baked, before it is creamed.
+AD_BREAK_STAGE = "creaming"
 
 
 def play_scene(name, objects, templates=None):
@@ -107,6 +120,8 @@ def play_scene(name, objects, templates=None):
     kind = PAUSE_MENUS.get(name)
     if kind:
         includes.append("scenes/shared/pause_%s.json" % kind)
+    if name == AD_BREAK_STAGE:
+        includes.append("scenes/shared/ad_break.json")
     doc = {"name": name, "objects": objects}
     if templates:
         doc["templates"] = templates

@@ -9,6 +9,7 @@
 #include "app/window/mixer_audio.h"
 #include "app/window/raster_batch.h"
 #include "app/window/scene_drawer.h"
+#include "app/window/scene_transition.h"
 #include "app/window/shot_taker.h"
 #include "app/window/sdl_context.h"
 #include "app/window/sdl_services.h"
@@ -51,6 +52,7 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err, Cloc
   Runner runner(options, out, err);
   std::unique_ptr<GameWindow> window;
   std::unique_ptr<SceneDrawer> drawer;
+  std::unique_ptr<SceneTransition> transition;
   ShotTaker shots(options.width, options.height);
   MixerAudio* audio = nullptr;
   bool firstFrame = true;
@@ -70,13 +72,18 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err, Cloc
   hooks.addCommands = [&](ScriptCommands& commands) { addShotCommand(commands, shots); };
   hooks.keepRunning = [&] { return window->pumpEvents(runner.engine()); };
   hooks.frameSeconds = [&](const Options&) -> double { return window->frameSeconds(); };
+  // A child at the screen is never left on a scene that leads nowhere.
+  hooks.sceneRefused = returnHomeAfterRefusal;
   hooks.afterFrame = [&](platform::Engine& engine) {
     switch (window->takeLost()) {
-      case GameWindow::Lost::RenderTargets: drawer->forgetLayers(); break;
+      case GameWindow::Lost::RenderTargets:
+        drawer->forgetLayers();
+        transition->forgetFrames();
+        break;
       case GameWindow::Lost::Textures: drawer->forgetTextures(); break;
       case GameWindow::Lost::Nothing: break;
     }
-    drawer->draw();
+    transition->draw(*drawer);
     window->present();
     if (firstFrame) {
       firstFrame = false;
@@ -112,6 +119,7 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err, Cloc
   }
   window->updateDisplay(engine);
   drawer = std::make_unique<SceneDrawer>(window->renderer(), engine);
+  transition = std::make_unique<SceneTransition>(window->renderer(), engine);
   shots.useWindow(window.get(), drawer.get());
   if (firstPictures) {
     SDL_Point size = window->outputSize();
@@ -131,7 +139,9 @@ int runOffscreen(const Options& options, std::ostream& out, std::ostream& err) {
   };
   hooks.addCommands = [&](ScriptCommands& commands) { addShotCommand(commands, shots); };
   if (!runner.prepare(hooks)) return runner.status();
-  return runner.run(hooks);
+  const int status = runner.run(hooks);
+  out << runner.summary() << "\n";
+  return status;
 }
 
 }  // namespace
@@ -141,6 +151,10 @@ int runParty(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const Clock::time_point launched = Clock::now();
   auto options = parseCommandLine(args, err, defaultAssets, defaultDataDir);
   if (!options) return kExitBadInput;
+  if (options->help) {
+    out << usage();
+    return kExitOk;
+  }
   return options->headless ? runOffscreen(*options, out, err) : runWindow(*options, out, err, launched);
 }
 

@@ -90,6 +90,7 @@ void SceneDrawer::draw() {
   platform::Color background{0, 0, 0, 1};
   if (platform::Camera* camera = platform::Camera::main(engine_)) background = camera->background;
   SDL_Color bg = toSdlColor(background);
+  SDL_SetRenderTarget(renderer_, screen_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   currentClip_ = -1;
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -240,7 +241,7 @@ bool SceneDrawer::itemBox(const RenderItem& item, SDL_Rect& box) {
 }
 
 void SceneDrawer::setTarget(SDL_Texture* target) {
-  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetRenderTarget(renderer_, target ? target : screen_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   currentClip_ = -1;
 }

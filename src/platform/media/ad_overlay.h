@@ -35,7 +35,7 @@ struct ScreenRect {
 class AdOverlay {
  public:
   static constexpr double kLongestCloseDelay = 5.0;
-  static constexpr const char* kLabel = "Advertisement";
+  static constexpr const char* kLabel = "Ad";
 
   explicit AdOverlay(Log& log) : log_(log) {}
 

@@ -84,6 +84,7 @@ void PointerEvents::pressNew(Engine& engine) {
     pointerId_ = p.fingerId;
     position_ = p.position;
     holding_ = true;
+    pressedBefore_ = true;
     send(engine, target, Hook::Down);
     return;
   }

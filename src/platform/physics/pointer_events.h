@@ -36,8 +36,11 @@ class PointerEvents : public EngineSystem {
   bool holding() const { return holding_; }
   // The pointer holding the pressed object: a finger id or kMousePointer.
   int holdingPointer() const { return pointerId_; }
-  // Where the holding pointer is (screen pixels), during its press, drags and release.
+  // Where the holding pointer is (screen pixels), during its press, drags and
+  // release; after that, where the last hold ended, until the next press.
   Vec2 holdingPosition() const { return position_; }
+  // Some pointer has pressed an object since the scene's systems started.
+  bool pressedBefore() const { return pressedBefore_; }
 
   void dispatchPointer(Engine& engine) override;
 
@@ -53,6 +56,7 @@ class PointerEvents : public EngineSystem {
   int pointerId_ = 0;
   Vec2 position_;
   bool holding_ = false;
+  bool pressedBefore_ = false;
   std::vector<Component*> listeners_;
 };
 

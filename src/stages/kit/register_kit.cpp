@@ -12,6 +12,7 @@ void registerKitComponents(platform::ComponentRegistry& r) {
   r.add<kit::TouchAnswer>("TouchAnswer")
       .field("sound", &kit::TouchAnswer::sound)
       .field("squash", &kit::TouchAnswer::squash)
-      .field("volume", &kit::TouchAnswer::volume);
+      .field("volume", &kit::TouchAnswer::volume)
+      .field("lift", &kit::TouchAnswer::lift);
   r.add<towelSscript>("towelSscript").field("Change", &towelSscript::Change);
 }

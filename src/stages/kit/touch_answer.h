@@ -13,9 +13,18 @@ class TouchAnswer : public platform::Component {
   platform::ClipRef sound;  // played once on the object's audio source; none: silent
   float squash = 0.12f;     // how far the scale kicks, as a fraction; 0: no squash
   float volume = 0.8f;
+  // Sorting orders the picture rises by while held, so a thing carried across
+  // the room passes over the others; 0: it stays in its place.
+  int lift = 0;
 
   void start() override;
+  void update() override;
   void pointerDown() override;
+  void pointerUp() override;
+
+ private:
+  void settle();
+  bool lifted_ = false;
 };
 
 }  // namespace kit

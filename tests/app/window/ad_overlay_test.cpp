@@ -79,10 +79,10 @@ TEST_F(AdOverlayDrawing, CoversTheGameWithAMarkedCardAndALiveCloseButton) {
   for (float x : {0.02f, 0.5f, 0.98f})
     for (float y : {0.02f, 0.5f, 0.98f}) EXPECT_NE(p.at(x, y), backdrop) << "the game shows at " << x << ", " << y;
   EXPECT_EQ(p.at(0.2f, 0.6f), card);
-  EXPECT_EQ(p.at(0.12f, 0.14f), band) << "the band that carries the word 'Advertisement'";
+  EXPECT_EQ(p.at(0.12f, 0.14f), band) << "the band that carries the label 'Ad'";
   int lettering = 0;
-  for (float x = 0.3f; x < 0.7f; x += 0.002f) lettering += p.at(x, 0.1875f) != band;  // across the band's middle
-  EXPECT_GT(lettering, 20) << "the band's word";
+  for (float x = 0.4f; x < 0.6f; x += 0.0005f) lettering += p.at(x, 0.1875f) != band;  // across the band's middle
+  EXPECT_GT(lettering, 20) << "the band's label";
   // The fixture has no close picture: the button is drawn plainly, in the top right.
   EXPECT_EQ(p.at(0.915f, 0.085f - 0.03f), closeButton);
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/media/audio_system.h"
+#include "platform/physics/collider.h"
+#include "platform/sprites/sprite_renderer.h"
 #include "platform/registry.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_hint.h"
@@ -134,6 +136,35 @@ TEST(StageHint, ProgressPostponesTheNudgeAndPointNowShowsItAtOnce) {
   g.engine.destroy(g.at("Duck"));
   g.frames(2);
   EXPECT_FALSE(g.handShown());
+}
+
+TEST(TouchAnswer, APressSquashesSoundsAndLiftsThePictureUntilLetGoOrTakenAway) {
+  GameFixture g;
+  g.files["art/fx/ball.svg"] = testing_support::squareSvg(150);
+  g.files["sounds/boing.wav"] = testing_support::tinyWav();
+  ASSERT_TRUE(g.load(R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Ball", "components": [{"type": "SpriteRenderer", "sprite": "fx/ball", "sortingOrder": 30},
+      {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]}, {"type": "TouchAnswer", "sound": "boing", "lift": 50}]}
+  ]})")) << g.lastError();
+  g.frames(1);
+  SceneObject& ball = g.engine.require("Ball");
+  auto& picture = ball.getComponent<SpriteRenderer>();
+  g.input().pointerDown(g.screen(0, 0));
+  g.frames(3);
+  EXPECT_GT(ball.localScale().x, 1.0f);
+  EXPECT_EQ(picture.sortingOrder, 80);
+  EXPECT_EQ(AudioSystem::of(g.engine).events().back().clip, "boing");
+  g.input().pointerUp(g.screen(0, 0));
+  g.seconds(0.4);
+  EXPECT_EQ(picture.sortingOrder, 30);
+  EXPECT_FLOAT_EQ(ball.localScale().x, 1.0f);
+  // Taken out of the child's hands, it settles back too.
+  g.input().pointerDown(g.screen(0, 0));
+  g.frames(2);
+  ball.getComponent<BoxCollider>().setEnabled(false);
+  g.frames(2);
+  EXPECT_EQ(picture.sortingOrder, 30);
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include "ads/plenvo_generic.h"
+
+#include "platform/engine.h"
+#include "platform/media/ad_networks.h"
+
+using platform::AdNetworks;
+
+bool PlenvoGeneric::firstTimeOnMainMenu = true;
+
+const platform::EnumNames& enumNames(PlenvoGeneric::CallType) {
+  static const platform::EnumNames names{{"MainMenu", 0},
+                                         {"UnitLocationPlacement", 1},
+                                         {"UnitPlacementLocation", 2},
+                                         {"PlacementUnitLocation", 3},
+                                         {"PlacementLocationUnit", 4},
+                                         {"LocationPlacementUnit", 5},
+                                         {"none", 6}};
+  return names;
+}
+
+namespace {
+
+constexpr const char* kLocations[] = {"MainMenuStart", "Static", "GameLoopEnd", "MainMenuEnd"};
+
+enum class Network { Unit, Location, Placement };
+
+struct Attempt {
+  Network network;
+  const char* location = nullptr;  // the location network's only
+  bool caching = false;            // ask the location network to cache when it has none
+};
+
+// One step of an order: true when this network had an ad and showed it.
+bool attempt(AdNetworks& ads, const Attempt& a) {
+  switch (a.network) {
+    case Network::Unit:
+      if (!ads.unit().isInterstitialReady()) return false;
+      ads.unit().showInterstitial();
+      return true;
+    case Network::Placement:
+      if (!ads.placement().isReady()) return false;
+      ads.placement().show();
+      return true;
+    case Network::Location:
+      if (ads.location().hasInterstitial(a.location)) {
+        ads.location().showInterstitial(a.location);
+        return true;
+      }
+      if (a.caching) ads.location().cacheInterstitial(a.location);
+      return false;
+  }
+  return false;
+}
+
+void tryInOrder(AdNetworks& ads, std::initializer_list<Attempt> order) {
+  for (const Attempt& a : order)
+    if (attempt(ads, a)) return;
+}
+
+}  // namespace
+
+void PlenvoGeneric::created() {
+  auto& location = AdNetworks::of(engine()).location();
+  for (const char* l : kLocations)
+    if (!location.hasInterstitial(l)) location.cacheInterstitial(l);
+}
+
+void PlenvoGeneric::enabled() {
+  using C = CallType;
+  if (CallTypeName == C::MainMenu && firstTimeOnMainMenu) {
+    firstTimeOnMainMenu = false;
+    return;
+  }
+  if (engine().clock().time < kQuietSeconds) return;
+  AdNetworks& ads = AdNetworks::of(engine());
+  const Network U = Network::Unit, L = Network::Location, P = Network::Placement;
+  switch (CallTypeName) {
+    case C::MainMenu: tryInOrder(ads, {{L, "MainMenuEnd", true}, {U}, {P}}); break;
+    case C::UnitLocationPlacement: tryInOrder(ads, {{U}, {L, "Static", true}, {P}}); break;
+    case C::UnitPlacementLocation: tryInOrder(ads, {{U}, {P}, {L, "GameLoopEnd", false}}); break;
+    case C::PlacementUnitLocation: tryInOrder(ads, {{P}, {U}, {L, "GameLoopEnd", false}}); break;
+    case C::PlacementLocationUnit: tryInOrder(ads, {{P}, {L, "GameLoopEnd", true}, {U}}); break;
+    case C::LocationPlacementUnit: tryInOrder(ads, {{L, "GameLoopEnd", true}, {P}, {U}}); break;
+    case C::none: break;
+  }
+}

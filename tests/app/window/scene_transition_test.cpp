@@ -1,0 +1,101 @@
+// The curtain between scenes: it closes over the old scene's last frame,
+// opens on the new one, and leaves every scene's own timing alone.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/window/game_window.h"
+#include "app/window/scene_drawer.h"
+#include "app/window/scene_transition.h"
+#include "app/window/sdl_context.h"
+#include "support/probe.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+  bool near(Rgb o) const { return std::abs(r - o.r) < 8 && std::abs(g - o.g) < 8 && std::abs(b - o.b) < 8; }
+};
+constexpr Rgb kOld{0x62, 0xa9, 0xf5}, kNew{0x74, 0xd6, 0x5a}, kCurtain{0xff, 0x8f, 0xbd};
+
+std::string sceneOf(const char* colour) {
+  return std::string(R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+    "components": [{"type": "Camera", "background": ")") + colour + R"("}]}]})";
+}
+
+class SceneTransitionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    try {
+      sdl = std::make_unique<app::SdlContext>(true);
+      app::WindowSettings s;
+      s.offscreen = true;
+      s.width = 320;
+      s.height = 180;
+      window = std::make_unique<app::GameWindow>(s);
+    } catch (const std::runtime_error& e) {
+      GTEST_SKIP() << "no off-screen SDL window on this machine: " << e.what();
+    }
+    ASSERT_TRUE(game.load(sceneOf("#62a9f5")));
+    drawer = std::make_unique<app::SceneDrawer>(window->renderer(), game.engine);
+    curtain = std::make_unique<app::SceneTransition>(window->renderer(), game.engine);
+  }
+  void TearDown() override {
+    curtain.reset();
+    drawer.reset();
+    window.reset();
+    sdl.reset();
+  }
+  // Plays and draws frames for `seconds`.
+  void play(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) {
+      game.frames(1);
+      curtain->draw(*drawer);
+    }
+  }
+  Rgb pixel(int x, int y) {
+    Uint8 p[4];
+    SDL_Rect r{x, y, 1, 1};
+    SDL_RenderReadPixels(window->renderer(), &r, SDL_PIXELFORMAT_RGBA32, p, 4);
+    return {p[0], p[1], p[2]};
+  }
+  Rgb centre() { return pixel(160, 90); }
+  Rgb corner() { return pixel(2, 2); }
+
+  testing_support::TestGame game;
+  std::unique_ptr<app::SdlContext> sdl;
+  std::unique_ptr<app::GameWindow> window;
+  std::unique_ptr<app::SceneDrawer> drawer;
+  std::unique_ptr<app::SceneTransition> curtain;
+};
+
+TEST_F(SceneTransitionTest, ClosesOverTheOldSceneThenOpensOnTheNew) {
+  play(0.1);
+  EXPECT_TRUE(centre().near(kOld));
+  EXPECT_TRUE(corner().near(kOld));
+  ASSERT_TRUE(game.load(sceneOf("#74d65a")));  // the new scene is there at once
+  const double loadedAt = game.engine.clock().time;
+  play(0.15);
+  EXPECT_TRUE(curtain->running());
+  EXPECT_TRUE(centre().near(kOld));  // the old scene's last frame, behind the closing curtain
+  EXPECT_TRUE(corner().near(kCurtain));
+  play(0.3);
+  EXPECT_TRUE(centre().near(kNew));
+  EXPECT_TRUE(corner().near(kCurtain));
+  play(0.25);
+  EXPECT_FALSE(curtain->running());
+  EXPECT_TRUE(corner().near(kNew));
+  EXPECT_NEAR(game.engine.clock().time - loadedAt, 0.7, 0.02);  // the game ran on all along
+}
+
+TEST_F(SceneTransitionTest, AReloadOfTheSameSceneDrawsTheCurtainToo) {
+  play(0.1);
+  ASSERT_TRUE(game.load(sceneOf("#62a9f5")));
+  play(0.1);
+  EXPECT_TRUE(curtain->running());
+  EXPECT_TRUE(corner().near(kCurtain));
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The grown-up gate in front of the links that leave the game.
+
+#include <gtest/gtest.h>
+
+#include "platform/media/application.h"
+#include "platform/sprites/ui.h"
+#include "shell/grown_up_gate.h"
+#include "shell/main_menu_button.h"
+#include "support/game_fixture.h"
+
+using namespace platform;
+using testing_support::GameFixture;
+
+namespace {
+
+const char* kUrl = "https://example.org/parents";
+
+// The gate of a scene: a sum, two answer slots, a row of keys 0 to 9 at
+// y -2 (the key for d at x d - 4.5), a close button, a shade over it all.
+std::string gateScene(const std::string& more = "") {
+  std::string keys;
+  for (int d = 0; d <= 9; ++d)
+    keys += R"(, {"name": "Key )" + std::to_string(d) + R"(", "position": [)" + std::to_string(d - 4.5) +
+            R"(, -2, -0.2], "components": [{"type": "BoxCollider", "size": [0.9, 0.9, 0.1]},
+               {"type": "PivraButton", "targetObject": "Gate", "targetScale": 1, "ActionUp": "Key", "itemNumber": )" +
+            std::to_string(d ? d : 10) + "}]}";
+  return R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Stage", "components": [{"type": "BoxCollider", "size": [30, 20, 0.1]}]})" + more + R"(,
+    {"name": "Gate", "position": [0, 0, -7], "components": [{"type": "GrownUpGate", "panel": "Gate/Panel",
+       "question": "Gate/Panel/Question", "slots": ["Gate/Panel/Slot 1", "Gate/Panel/Slot 2"]}], "children": [
+      {"name": "Panel", "active": false, "children": [
+        {"name": "Shade", "position": [0, 0, 0.5], "components": [{"type": "BoxCollider", "size": [30, 20, 0.1]}]},
+        {"name": "Question", "components": [{"type": "TextLabel"}]},
+        {"name": "Slot 1", "components": [{"type": "TextLabel"}]},
+        {"name": "Slot 2", "components": [{"type": "TextLabel"}]},
+        {"name": "Close", "position": [4, 3, -0.2], "components": [{"type": "BoxCollider", "size": [1, 1, 0.1]},
+           {"type": "PivraButton", "targetObject": "Gate", "targetScale": 1, "ActionUp": "Close"}]})" +
+         keys + "]}]}]}";
+}
+
+struct GateGame : GameFixture {
+  explicit GateGame(bool gateOn = true) {
+    files["settings/links.json"] = std::string(R"({"grownUpGate": )") + (gateOn ? "true" : "false") +
+                                   R"(, "storePrefix": "https://store.example/app?id=", "privacyPolicy": "",
+                                         "moreGames": "", "document": ""})";
+    files["settings/build.json"] = R"({"applicationId": "org.example.party"})";
+  }
+  void open(const std::string& scene = gateScene()) {
+    ASSERT_TRUE(load(scene)) << lastError();
+    frames(1);
+  }
+  GrownUpGate& gate() { return engine.require("Gate").getComponent<GrownUpGate>(); }
+  bool panelShown() { return engine.findPath("Gate/Panel")->activeSelf(); }
+  std::string text(const char* path) { return engine.findPath(path)->getComponent<TextLabel>().text; }
+  void press(int digit) {
+    tap(static_cast<float>(digit) - 4.5f, -2);
+    seconds(0.35);  // the key rests after each press
+  }
+  void type(int number) {
+    for (char c : std::to_string(number)) press(c - '0');
+  }
+  const std::vector<std::string>& links() { return Application::of(engine).openedLinks(); }
+};
+
+TEST(GrownUpGate, TheRightAnswerOpensTheLinkOnceAfterWhatThePressDoesBesides) {
+  GateGame g;
+  g.open();
+  std::vector<std::string> order;
+  openLinkBehindGate(g.engine, kUrl, [&] { order.push_back("passed, links: " + std::to_string(g.links().size())); });
+  ASSERT_TRUE(g.panelShown());
+  const int answer = g.gate().answer();
+  g.press(answer / 10);
+  EXPECT_EQ(g.text("Gate/Panel/Slot 1"), std::to_string(answer / 10));
+  EXPECT_TRUE(g.links().empty());
+  g.press(answer % 10);
+  EXPECT_FALSE(g.panelShown());
+  EXPECT_EQ(g.links(), std::vector<std::string>{kUrl});
+  EXPECT_EQ(order, std::vector<std::string>{"passed, links: 0"});
+  EXPECT_TRUE(g.engine.log().contains("grown-up gate: passed"));
+  g.type(answer);  // the keys are gone with the panel
+  EXPECT_EQ(g.links().size(), 1u);
+  EXPECT_EQ(order.size(), 1u);
+}
+
+TEST(GrownUpGate, AWrongAnswerTheCloseButtonAndTheBackKeyOpenNothing) {
+  const char* ways[] = {"wrong answer", "close button", "back key"};
+  for (const char* way : ways) {
+    SCOPED_TRACE(way);
+    GateGame g;
+    g.open();
+    bool passed = false;
+    openLinkBehindGate(g.engine, kUrl, [&] { passed = true; });
+    const int answer = g.gate().answer();
+    if (std::string(way) == "wrong answer") {
+      g.type(answer + 1);
+      EXPECT_TRUE(g.panelShown()) << "the wrong answer shows a moment";
+      g.press(answer % 10);  // too late: the keys wait for the close
+      g.seconds(0.5);
+    } else if (std::string(way) == "close button") {
+      g.tap(4, 3);
+      g.frames(1);
+    } else {
+      g.pressKeyBack();
+    }
+    EXPECT_FALSE(g.panelShown());
+    EXPECT_FALSE(g.gate().isOpen());
+    EXPECT_TRUE(g.engine.log().contains("grown-up gate: closed"));
+    g.type(answer);
+    EXPECT_TRUE(g.links().empty());
+    EXPECT_FALSE(passed);
+  }
+}
+
+TEST(GrownUpGate, SwitchedOffTheLinkOpensAtOnceAsThePartsSay) {
+  GateGame g(false);
+  g.open();
+  std::vector<std::string> order;
+  openLinkBehindGate(g.engine, kUrl, [&] { order.push_back("passed, links: " + std::to_string(g.links().size())); });
+  EXPECT_FALSE(g.panelShown());
+  EXPECT_EQ(g.links(), std::vector<std::string>{kUrl});
+  EXPECT_EQ(order, std::vector<std::string>{"passed, links: 0"});
+}
+
+TEST(GrownUpGate, EveryOpeningAsksANewSumOfTwoDigitsAndTheShadeTakesThePresses) {
+  GateGame g;
+  g.open();
+  int last = -1;
+  for (int k = 0; k < 30; ++k) {
+    openLinkBehindGate(g.engine, kUrl);
+    const std::string question = g.text("Gate/Panel/Question");
+    int a = 0, b = 0;
+    ASSERT_EQ(std::sscanf(question.c_str(), "%d + %d =", &a, &b), 2) << question;
+    EXPECT_EQ(a + b, g.gate().answer());
+    EXPECT_GE(a, 2);
+    EXPECT_LE(a, 9);
+    EXPECT_GE(a + b, 10) << "two digits to press";
+    EXPECT_NE(a * 10 + b, last) << "never the same sum twice in a row";
+    last = a * 10 + b;
+    g.gate().Close();
+  }
+
+  // A second link while one is open keeps the first.
+  openLinkBehindGate(g.engine, kUrl);
+  openLinkBehindGate(g.engine, "https://example.org/other");
+  g.type(g.gate().answer());
+  EXPECT_EQ(g.links(), std::vector<std::string>{kUrl});
+}
+
+TEST(GrownUpGate, NothingOpensWithoutAGateOrWithoutALink) {
+  GateGame g;
+  ASSERT_TRUE(g.load(R"({"objects": [{"name": "Stage"}]})"));
+  openLinkBehindGate(g.engine, kUrl);
+  EXPECT_TRUE(g.links().empty());
+  EXPECT_EQ(g.engine.log().errorCount(), 1u);
+  EXPECT_NE(g.lastError().find("grown-up gate"), std::string::npos);
+
+  g.open();
+  openLinkBehindGate(g.engine, "");
+  EXPECT_FALSE(g.panelShown()) << "a link never filled asks nothing of a grown-up";
+  openLinkBehindGate(g.engine, "javascript:alert(1)");
+  EXPECT_FALSE(g.panelShown());
+  EXPECT_NE(g.lastError().find("link refused"), std::string::npos);
+}
+
+// The home menu: the store page marks the game as rated only once a grown-up
+// has passed the gate; the back key closes the gate and leaves the menu alone.
+TEST(GrownUpGate, OnTheHomeMenuRatedOnlyWhenPassedAndTheBackKeyClosesOnlyTheGate) {
+  GateGame g;
+  g.files["art/ui/sound_on.svg"] = testing_support::squareSvg();
+  ASSERT_TRUE(g.engine.loadSceneText(gateScene(R"(, {"name": "Menu", "components": [{"type": "MainMenuButton", "ExistPanel": "Exit",
+      "RateUs": "Rate", "soundBtn": "Sound", "soundOn": "ui/sound_on", "soundOff": "ui/sound_on"}]},
+      {"name": "Sound", "position": [7, 4], "components": [{"type": "SpriteRenderer", "sprite": "ui/sound_on"},
+         {"type": "PivraButton"}]},
+      {"name": "Exit", "active": false}, {"name": "Rate", "active": false})"), "home.json", 1));
+  g.frames(1);
+  auto& menu = g.engine.require("Menu").getComponent<MainMenuButton>();
+
+  menu.GoingToStore();
+  g.pressKeyBack();
+  EXPECT_FALSE(g.gate().isOpen());
+  EXPECT_FALSE(menu.DialgouOpen) << "the key was the gate's";
+  EXPECT_EQ(g.engine.settings().get("RateUs"), 0);
+  EXPECT_EQ(g.engine.settings().get("escbtn"), 0);
+
+  menu.GoingToStore();
+  g.type(g.gate().answer());
+  EXPECT_EQ(g.engine.settings().get("RateUs"), 1);
+  EXPECT_EQ(g.links(), std::vector<std::string>{"https://store.example/app?id=org.example.party"});
+}
+
+}  // namespace
