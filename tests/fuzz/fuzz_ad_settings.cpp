@@ -1,6 +1,8 @@
-// The ad networks' settings: whatever they hold, the three clients exist,
-// say whether they have an ad, and show one without stopping the game.
+// The ad settings: whatever they hold, the game's reader hands them to the
+// three clients or switches the ads off with one line, and the clients then
+// say whether they have an ad and show one without stopping the game.
 
+#include "ads/ad_settings.h"
 #include "fuzz_support.h"
 #include "platform/media/ad_networks.h"
 #include "platform/register_platform.h"
@@ -10,14 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::Engine engine(fuzz_support::assets(&files));
   platform::registerPlatformComponents(engine.registry());
   platform::installPlatformSystems(engine);
-  auto& ads = platform::AdNetworks::of(engine);
-  ads.unit().configure({});
-  ads.location().cacheInterstitial("Default");
-  ads.placement().initialize("1", true);
+  (void)ads::setUpAdNetworks(engine);
+  auto& networks = platform::AdNetworks::of(engine);
+  networks.location().cacheInterstitial("Default");
   for (int i = 0; i < 3; ++i) {
-    if (ads.unit().isInterstitialReady()) ads.unit().showInterstitial();
-    if (ads.location().hasInterstitial("Default")) ads.location().showInterstitial("Default");
-    if (ads.placement().isReady()) ads.placement().show();
+    if (networks.unit().isInterstitialReady()) networks.unit().showInterstitial();
+    if (networks.location().hasInterstitial("Default")) networks.location().showInterstitial("Default");
+    if (networks.placement().isReady()) networks.placement().show();
     engine.frame(2.0);
   }
   return 0;
