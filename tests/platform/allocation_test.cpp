@@ -10,9 +10,16 @@
 #include "platform/tween/tween.h"
 #include "support/probe.h"
 
+// The address sanitizer owns the allocator (GCC says so with a macro, clang
+// through __has_feature).
 #if defined(__SANITIZE_ADDRESS__)
-#define PARTY_COUNTS_ALLOCATIONS 0  // the sanitizer owns the allocator
-#else
+#define PARTY_COUNTS_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PARTY_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#ifndef PARTY_COUNTS_ALLOCATIONS
 #define PARTY_COUNTS_ALLOCATIONS 1
 #endif
 
