@@ -33,5 +33,5 @@ class Drag : public platform::Component {
   platform::Vec3 screenPoint;  // only its z is read: the depth of the pointer's world point
   platform::Vec3 offset;
   platform::Vec3 DFT;
-  std::int32_t A = 0;  // kept for scene content; the drag itself never uses it
+  [[maybe_unused]] std::int32_t A = 0;  // kept for scene content; the drag itself never uses it
 };
