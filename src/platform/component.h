@@ -39,6 +39,8 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void triggerStay(Collider&) {}
 
   SceneObject& object() const { return *object_; }
+  // Carried by an object (a component made by its factory is not, until added).
+  bool attached() const { return object_ != nullptr; }
   Engine& engine() const { return object_->engine(); }
   const ComponentType* type() const { return type_; }
   std::string typeName() const;

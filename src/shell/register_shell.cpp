@@ -9,7 +9,6 @@
 #include "shell/pause_back_key.h"
 #include "shell/pause_menu_new.h"
 #include "shell/paused_menu.h"
-#include "shell/placeholder_stage.h"
 #include "shell/rate_us.h"
 #include "shell/scene_flow.h"
 #include "shell/show_hide.h"
@@ -28,10 +27,6 @@ void registerShellComponents(platform::ComponentRegistry& r) {
   r.add<dont>("dont");
   r.add<HidePanel>("HidePanel").operation("PanelOff", &HidePanel::PanelOff).operation("_delay", &HidePanel::_delay);
   r.add<finalscene>("finalscene").operation("Fin", &finalscene::Fin);
-  r.add<PlaceholderStage>("PlaceholderStage")
-      .field("nextFrom", &PlaceholderStage::nextFrom)
-      .field("slideDelay", &PlaceholderStage::slideDelay)
-      .operation("nextStage", &PlaceholderStage::nextStage);
 
   r.add<MainMenuButton>("MainMenuButton")
       .field("ExistPanel", &MainMenuButton::ExistPanel)

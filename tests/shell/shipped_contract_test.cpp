@@ -55,7 +55,8 @@ TEST(ShippedContract, EveryButtonsMessagesReachAnOperationOfTheRightShape) {
         }
         if (!b->ActionUp.empty()) {
           Receivers r = receiversOf(*target, b->ActionUp);
-          EXPECT_GT(r.count, 0) << where << " sends " << b->ActionUp;
+          // Exactly one: two controllers answering "next" would load two scenes.
+          EXPECT_EQ(r.count, 1) << where << " sends " << b->ActionUp;
           const bool numbered = b->itemNumber != 0;
           EXPECT_EQ(r.withNumber, numbered ? r.count : 0)
               << where << ": " << b->ActionUp << (numbered ? " is sent with " : " is sent without ")

@@ -1,5 +1,233 @@
 #!/usr/bin/env python3
-"""The creaming stage (a stand-in until it is built)."""
-from standin import write_standin
+"""The creaming and piping stage: the plate with the baked cake, the cream
+bowl and the spoon hop onto the table; the spoon spreads cream over the cake
+(418 cream spots to take, a trail of smears that shows the cream where the
+finger goes); then three icons open panels of piping cones, necklaces and
+fruits, and "Next" rises once one of each is chosen.
 
-write_standin("creaming")
+Depth: the cream spots, the piping spots and the tools' trigger boxes lie far
+behind the camera's reach for the trail (from z 91; the trail's ray stops at
+z 90), so only the spoon in the finger makes smears, never a bare finger on
+the cake. Pointer presses reach everything, but the tools stand in front. The
+spots are deep boxes (z 91 to 291): spread over depth more than over the
+cake, the physics would sweep for overlaps along z, where all of them meet."""
+import math
+
+from scene_kit import obj, sprite, audio, box, button, play_scene
+
+ART = "creaming/"
+
+# ---------------------------------------------------------------- layout
+# Where the entry hops land (the stage script knows these too), and where the
+# things wait off screen before they hop in.
+PLATE_FROM, BOWL_FROM, SPOON_FROM = [15, -1.06, 0], [-15, -0.83, 0], [-15, 0.07, 0]
+CONE_AWAY = [2.53, -9, 0]
+NEXT_FROM = [5.6, -9, -1]
+FAR = 95  # depth of the trigger layer: the tools' trigger boxes
+SPOT_DEPTH, SPOT_Z = 200, 96  # the spots' boxes: from z 91 on, deep (their objects stand at FAR)
+
+# The cake on its plate, in the plate's own units (the cake pictures share one
+# canvas and pivot): the top's ellipse, the base's ellipse and the sides.
+TOP_C, TOP_R = (0.0, 2.0), (2.05, 0.52)
+BASE_C, BASE_R = (0.0, -0.45), (2.05, 0.52)
+
+
+def on_cake(x, y, inset):
+    rx = TOP_R[0] - inset
+    if abs(x) > rx:
+        return False
+    if BASE_C[1] <= y <= TOP_C[1]:
+        return True
+    c, r = (TOP_C, TOP_R) if y > TOP_C[1] else (BASE_C, BASE_R)
+    return (x / rx) ** 2 + ((y - c[1]) / (r[1] - inset)) ** 2 <= 1
+
+
+def rows_of_spots(spacing, inset):
+    spots, y, row = [], TOP_C[1] + TOP_R[1] - inset, 0
+    while y >= BASE_C[1] - BASE_R[1] + inset - 1e-9:
+        x = -TOP_R[0] + inset + (spacing / 2 if row % 2 else 0)
+        while x <= TOP_R[0] - inset + 1e-9:
+            if on_cake(x, y, inset):
+                spots.append((round(x, 3), round(y, 3)))
+            x += spacing
+        y -= spacing * 0.866
+        row += 1
+    return spots
+
+
+def cream_spots(count=418, inset=0.12):
+    """`count` spots in staggered rows over the cake's face, as wide apart as fits."""
+    lo, hi = 0.05, 0.5
+    for _ in range(60):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if len(rows_of_spots(mid, inset)) >= count else (lo, mid)
+    spots = rows_of_spots(lo, inset)
+    extra = len(spots) - count
+    drop = set(int((k + 0.5) * len(spots) / extra) for k in range(extra)) if extra > 0 else set()
+    spots = [s for i, s in enumerate(spots) if i not in drop]
+    assert len(spots) == count
+    return spots
+
+
+def along_ellipse(c, r, t0, t1, count, closed):
+    """`count` points evenly spaced by arc length on an ellipse arc."""
+    n = 2000
+    pts = [(c[0] + r[0] * math.cos(t0 + (t1 - t0) * i / n), c[1] + r[1] * math.sin(t0 + (t1 - t0) * i / n))
+           for i in range(n + 1)]
+    lengths = [0.0]
+    for a, b in zip(pts, pts[1:]):
+        lengths.append(lengths[-1] + math.hypot(b[0] - a[0], b[1] - a[1]))
+    out, j = [], 0
+    for k in range(count):
+        target = lengths[-1] * k / (count if closed else count - 1)
+        while j < n and lengths[j] < target:
+            j += 1
+        out.append((round(pts[j][0], 3), round(pts[j][1], 3)))
+    return out
+
+
+# The piped layer runs round the top's rim and along the front of the base;
+# its spots cover it there (the layer pictures follow the same two paths).
+PIPING_SPOTS = along_ellipse((0.0, 2.0), (2.0, 0.48), 0, 2 * math.pi, 24, True) + \
+               along_ellipse((0.0, -0.45), (2.05, 0.52), math.pi, 2 * math.pi, 13, False)
+
+CONES = [("pink", "#ff8fbd"), ("chocolate", "#8b5a3c"), ("mint", "#86e3c3"), ("lemon", "#ffd54d"),
+         ("lilac", "#b9a1f2")]
+CHOICES = 5
+
+
+def numbered_list(name):
+    """A list indexed by an item number: element 0 is a spare copy of element 1."""
+    return [ART + name % 1] + [ART + name % n for n in range(1, CHOICES + 1)]
+
+
+# ---------------------------------------------------------------- the cake
+def cake_plate():
+    cream = [obj("Cream", [x, y, 0], [box([0.08, 0.08, SPOT_DEPTH], center=[0, 0, SPOT_Z])], tag="Tag1")
+             for x, y in cream_spots()]
+    piping = [obj("Spot%d" % (k + 1), [x, y, 0],
+                  [box([0.5, 0.5, SPOT_DEPTH], center=[0, 0, SPOT_Z], enabled=False),
+                   {"type": "SpriteMask", "sprite": ART + "spot", "customRange": True,
+                    "frontSortingOrder": 5, "backSortingOrder": 4, "enabled": False}], tag="Tag2")
+              for k, (x, y) in enumerate(PIPING_SPOTS)]
+    return obj("cake-plate", PLATE_FROM, [sprite(ART + "plate", 1)], children=[
+        obj("cake", comps=[sprite(ART + "cake", 2)]),
+        # The cream shows only under the spoon's smears until the cake is done.
+        obj("cake (1)", comps=[sprite(ART + "cake_cream", 3, maskInteraction="VisibleInsideMask")]),
+        obj("Outline", comps=[sprite(ART + "outline", 4, enabled=False)]),
+        # Piped where the cone has been: each spot's mask hides it until then.
+        obj("UpLayer", comps=[sprite(None, 5, maskInteraction="VisibleOutsideMask")]),
+        obj("Layer1", comps=[sprite(ART + "necklace_1", 6, enabled=False)]),
+        obj("Upperlayer", [0, 0, FAR], children=piping),
+        obj("CreamSpots", [0, 0, FAR], children=cream),
+    ])
+
+
+# ---------------------------------------------------------------- the tools
+def spoon():
+    return obj("Spoon1", SPOON_FROM, [
+        sprite(ART + "spoon", 25),
+        box([1.45, 1.6, 0.5], center=[0, -0.25, 0]),
+        # What the spoon's head reaches on the cake: a little wider than the smear it leaves.
+        box([1.9, 1.9, 1], center=[0, -0.4, FAR], trigger=True),
+        {"type": "Drag3"}, {"type": "creamColl"},
+        {"type": "TouchAnswer", "sound": "creaming_spoon_pick", "squash": 0.08}], rotation=[0, 0, -12])
+
+
+def piping_effect(n, colour):
+    return obj("P%d" % n, [0, -1.27, -0.2], [
+        {"type": "ParticleSystem", "playOnAwake": False, "looping": True, "duration": 1, "rate": 28,
+         "lifetime": [0.4, 0.65], "speed": [0.6, 1.3], "direction": 270, "spread": 40, "gravity": [0, -5],
+         "startSize": [0.4, 0.55], "endSize": 0.15, "startColor": colour, "endColor": colour + "00",
+         "rotationSpeed": [-90, 90], "sprite": ART + "dollop", "maxParticles": 40, "sortingOrder": 46},
+        audio("creaming_pipe_%d" % n, loop=True, volume=0.5)])
+
+
+def cone():
+    return obj("face-1-piping", CONE_AWAY, [
+        sprite(ART + "cone_1", 45),
+        box([1.4, 2.3, 0.5], center=[0, 0.05, 0]),
+        # The nozzle: the piping spots it touches are piped.
+        box([0.55, 0.55, 1], center=[0, -1.15, FAR], trigger=True),
+        {"type": "Drag3"}, {"type": "pipingcol"},
+        {"type": "TouchAnswer", "sound": "creaming_cone_pick", "squash": 0.08}],
+        children=[piping_effect(n, colour) for n, (_, colour) in enumerate(CONES, 1)])
+
+
+# ---------------------------------------------------------------- icons and panels
+# The decorating controls appear when the cake is creamed: the tray of three
+# icons at the left, and beside it the window whose list shows an icon's choices.
+TOOLS_AT, LIST_AT = [-7.4, 0.05, -1], [-5.0, 0.2, -1]
+ICONS = ["icon_cone", "icon_necklace", "icon_fruit"]
+
+
+def icon(n, picture):
+    comps = [sprite(ART + picture, 230), button("Stage", "Btn", art=ART + picture, itemNumber=n)]
+    if n == 1:
+        # Played when the decorating begins: "start here".
+        comps += [{"type": "TweenPreset", "id": "1", "kind": "PunchScale", "values": [0.25, 0.25, 0],
+                   "duration": 0.8, "vibrato": 4, "elasticity": 0.6, "loops": 3, "delay": 0.4},
+                  {"type": "TweenPreset", "id": "1", "kind": "PunchRotation", "values": [0, 0, 14],
+                   "duration": 0.8, "vibrato": 4, "elasticity": 0.6, "loops": 3, "delay": 0.4}]
+    return obj("Icon%d" % n, [0, 1.75 * (2 - n), -0.1], comps)
+
+
+def tools():
+    return obj("Tools", TOOLS_AT, [sprite(ART + "tools_tray", 228)], active=False,
+               children=[icon(n, picture) for n, picture in enumerate(ICONS, 1)])
+
+
+def panel(name, strip, operation, pictures, picture_scale):
+    items = [obj("%s%d" % (name[:-1], k), [0, 3.8 - 1.9 * (k - 1), -0.1],
+                 [sprite(ART + "card", 241), button("Stage", operation, art=ART + "card", itemNumber=k)],
+                 children=[obj("Picture", [0, 0, -0.05], [sprite(ART + pictures % k, 242)],
+                               scale=[picture_scale, picture_scale, 1])])
+             for k in range(1, CHOICES + 1)]
+    return obj(name, active=False, children=[obj("Strip", comps=[sprite(ART + strip, 240)])] + items)
+
+
+def shelf():
+    """The list's window: empty until an icon is pressed, its frame over the list's cut ends."""
+    return obj("Shelf", LIST_AT, [sprite(ART + "shelf_back", 238)], active=False,
+               children=[obj("Frame", [0, 0, -0.3], [sprite(ART + "shelf_frame", 246)])])
+
+
+def panels():
+    return obj("P", LIST_AT, [{"type": "ScrollView", "content": "P/List", "viewportSize": [2.3, 6.8],
+                               "horizontal": False, "vertical": True}], active=False, children=[
+        obj("List", children=[
+            panel("Cones", "strip_cones", "ConeSelect", "cone_%d", 0.55),
+            panel("Necklaces", "strip_necklaces", "Necklase", "necklace_icon_%d", 1.0),
+            panel("Fruits", "strip_fruits", "Fruits", "fruit_%d", 1.35),
+        ])])
+
+
+# ---------------------------------------------------------------- the scene
+def stage():
+    return obj("Stage", comps=[
+        {"type": "creamingScript",
+         "Layers": numbered_list("layer_%d"), "Connes": numbered_list("cone_%d"),
+         "Paneels": ["P/List/Cones", "P/List/Necklaces", "P/List/Fruits"],
+         "Necklaseeesss": numbered_list("necklace_%d"), "FruitPrefab": "Fruit",
+         "phall": numbered_list("fruit_%d"), "Setscene": ["Tools", "Shelf", "P"]}])
+
+
+play_scene("creaming", [
+    obj("Background", [0, 0, 5], [sprite("backgrounds/creaming", -100)]),
+    # The smear the trail copies, far off screen, and the trail's parent: the
+    # trail runs on "AB" itself, so it ends the moment creaming does.
+    obj("DPM", [40, 40, 0], [{"type": "SpriteMask", "sprite": ART + "stamp", "customRange": True,
+                              "frontSortingOrder": 3, "backSortingOrder": 2}]),
+    obj("AB", comps=[{"type": "RaycastCheck6"}]),
+    stage(),
+    # Its own object: beside the controller, its `next` would answer "Next" too.
+    obj("Play", comps=[{"type": "PlayingScene"}]),
+    cake_plate(),
+    obj("cream-bowl", BOWL_FROM, [sprite(ART + "bowl", 20)], children=[
+        obj("BowlFront", comps=[sprite(ART + "bowl_front", 28)])]),
+    spoon(),
+    obj("shave-cream_M1OjT9Nd", comps=[audio("creaming_spread", volume=0.8)]),
+    cone(),
+    tools(), shelf(), panels(),
+    obj("Next", NEXT_FROM, [sprite("ui/next", 300), button("Stage", "next", art="ui/next")], scale=0.85),
+], templates=[obj("Fruit", [0, 8, -0.5], [sprite(ART + "fruit_1", 11)])])

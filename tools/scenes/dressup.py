@@ -95,8 +95,9 @@ stars = {"type": "ParticleSystem", "playOnAwake": False, "duration": 0.5, "rate"
 
 objects = [
     obj("Background", [0, 0, 5], [sprite("backgrounds/dressup", -100)]),
+    # Its own object: beside the controller, its `next` would answer "Next" too.
+    obj("Play", comps=[{"type": "PlayingScene"}]),
     obj("Stage", comps=[
-        {"type": "PlayingScene"},
         {"type": "DressingScript", "Panelsss": ["Wardrobe/" + c["panel"] for c in CATEGORIES]},
         {"type": "DressupGuide", "icons": [c["icon"] for c in CATEGORIES]},
     ]),

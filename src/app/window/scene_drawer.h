@@ -12,6 +12,9 @@
 // frame are packed side by side into the layers and prepared together before
 // the screen is drawn, because every switch of render target costs a flush;
 // when they look exactly as last frame, the layers are used as they are.
+// A coverage whose masks are last frame's with more after them (a trail that
+// grows by a smear a frame) keeps its pixels and takes only the new masks,
+// so a picture under thousands of masks costs a few quads a frame.
 
 #include <SDL.h>
 
@@ -61,6 +64,7 @@ class SceneDrawer {
     int items = 0;
     int layers = 0;        // masked runs composed through render targets
     int reusedLayers = 0;  // 1 when the layers still held this frame's runs
+    int masksDrawn = 0;    // mask quads drawn into the layers
     double pixels = 0;  // screen area of every quad drawn, masks and layers included
   };
   const Stats& stats() const { return stats_; }
@@ -84,10 +88,11 @@ class SceneDrawer {
   // The label's texture and its four screen corners; nullptr when there is nothing to draw.
   const TextRenderer::Line* textLine(const platform::RenderItem& item, SDL_FPoint* corners);
   void drawShine(const platform::RenderItem& item, const SpritePicture& picture);
-  // How a run is cut: not at all (no mask reaches it), by drawing each mask
-  // onto its slot (outside masks, or inside a single unturned one), or by
-  // the masks' coverage drawn first into the second layer (inside several).
-  enum class Cut { None, EachMask, Coverage };
+  // How a run is cut: not at all (outside masks that reach none of it), by
+  // drawing each mask onto its slot (outside masks, or inside a single
+  // unturned one), by the masks' coverage drawn first into the second layer
+  // (inside several), or away entirely (inside masks that reach none of it).
+  enum class Cut { None, EachMask, Coverage, Hidden };
   struct MaskedRun {
     std::size_t first = 0, end = 0;  // items
     std::size_t firstMask = 0, maskCount = 0;  // into runMasks_
@@ -113,6 +118,20 @@ class SceneDrawer {
   bool ensureLayers();
   // What the masked runs look like, to tell whether the layers still hold them.
   void sign(const platform::RenderList& list, std::vector<std::uint32_t>& out) const;
+  // What a coverage slot holds: the view, the run's place and its masks so far.
+  struct CoverageRecord {
+    SDL_Rect slot{0, 0, 0, 0};
+    SDL_Rect box{0, 0, 0, 0};
+    std::vector<std::uint32_t> masks;  // each mask's picture and placement, in order
+    bool live = false;                 // the slot still holds them
+    bool touched = false;              // drawn in the current pass
+  };
+  // Draws a run's coverage into its slot, keeping what the slot already holds
+  // when that is the start of the same masks; records what the slot now holds.
+  void drawCoverage(const MaskedRun& run);
+  void drawRunMasks(const MaskedRun& run, std::size_t first, std::size_t end, SDL_BlendMode mode);
+  void signView(std::vector<std::uint32_t>& out) const;
+  static void signMask(const platform::RenderMask& mask, std::vector<std::uint32_t>& out);
   const SpritePicture* dotTexture();
   // The picture in white with its own alpha: what a glint lights up.
   SDL_Texture* silhouette(const platform::Sprite& sprite, const SpritePicture& picture);
@@ -138,6 +157,8 @@ class SceneDrawer {
   SDL_Texture* screen_ = nullptr;  // what stands for the screen
   std::vector<std::uint32_t> signature_, lastSignature_;
   bool layersHold_ = false;  // the layers hold the runs that lastSignature_ describes
+  std::vector<CoverageRecord> coverage_;  // what the coverage layer's slots hold, run by run
+  std::vector<std::uint32_t> coverageView_, maskSignature_;
   Stats stats_;
 };
 

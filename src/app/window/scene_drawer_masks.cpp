@@ -43,12 +43,19 @@ bool SceneDrawer::ensureLayers() {
   }
   SDL_SetTextureBlendMode(layers_.content, premultiplied_);
   layersHold_ = false;
+  coverage_.clear();
   return true;
 }
 
-void SceneDrawer::forgetLayers() { layersHold_ = false; }
+void SceneDrawer::forgetLayers() {
+  layersHold_ = false;
+  coverage_.clear();
+}
 
 namespace {
+// A mask's words in a signature: its picture (two) and its placement (sixteen).
+constexpr std::size_t kMaskWords = 18;
+
 void put(std::vector<std::uint32_t>& out, float v) {
   std::uint32_t bits;
   std::memcpy(&bits, &v, sizeof bits);
@@ -70,12 +77,21 @@ void put(std::vector<std::uint32_t>& out, const platform::Color& c) {
 }
 }  // namespace
 
-void SceneDrawer::sign(const RenderList& list, std::vector<std::uint32_t>& out) const {
-  // Everything that decides the layers' pixels: the view, and each run's place, items and masks.
-  out.clear();
+void SceneDrawer::signView(std::vector<std::uint32_t>& out) const {
   for (float v : {mapping_.origin.x, mapping_.origin.y, mapping_.alongX.x, mapping_.alongX.y, mapping_.alongY.x,
                   mapping_.alongY.y, mapping_.pixelsPerUnit})
     put(out, v);
+}
+
+void SceneDrawer::signMask(const platform::RenderMask& mask, std::vector<std::uint32_t>& out) {
+  put(out, mask.sprite);
+  put(out, mask.world);
+}
+
+void SceneDrawer::sign(const RenderList& list, std::vector<std::uint32_t>& out) const {
+  // Everything that decides the layers' pixels: the view, and each run's place, items and masks.
+  out.clear();
+  signView(out);
   for (const MaskedRun& r : runs_) {
     out.push_back(static_cast<std::uint32_t>(r.cut));
     put(out, r.box);
@@ -96,10 +112,7 @@ void SceneDrawer::sign(const RenderList& list, std::vector<std::uint32_t>& out) 
         out.push_back(static_cast<std::uint32_t>(item.textAlignment));
       }
     }
-    for (std::size_t m = r.firstMask; m < r.firstMask + r.maskCount; ++m) {
-      put(out, runMasks_[m]->sprite);
-      put(out, runMasks_[m]->world);
-    }
+    for (std::size_t m = r.firstMask; m < r.firstMask + r.maskCount; ++m) signMask(*runMasks_[m], out);
   }
 }
 
@@ -144,8 +157,7 @@ void SceneDrawer::findMaskedRuns(const RenderList& list) {
     r.maskCount = runMasks_.size() - r.firstMask;
     bool inside = item.maskInteraction == MaskInteraction::VisibleInsideMask;
     if (r.maskCount == 0) {
-      if (inside) continue;  // nothing covers it: nothing of it shows
-      r.cut = Cut::None;
+      r.cut = inside ? Cut::Hidden : Cut::None;  // inside masks that cover none of it: nothing of it shows
     } else if (!inside) {
       // Outside all of them: the layer is multiplied by what each mask leaves uncovered.
       r.cut = Cut::EachMask;
@@ -172,7 +184,7 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   bool coverage = false;
   for (; to < runs_.size(); ++to) {
     MaskedRun& r = runs_[to];
-    if (r.cut == Cut::None) continue;
+    if (r.cut == Cut::None || r.cut == Cut::Hidden) continue;
     if (x + r.box.w > layers_.size.x) {
       x = 0;
       y += shelf;
@@ -198,16 +210,7 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   } else {
     layersHold_ = false;  // the layers now hold a later part of the frame
   }
-  auto drawMasks = [&](const MaskedRun& r, SDL_BlendMode mode) {
-    for (std::size_t m = r.firstMask; m < r.firstMask + r.maskCount; ++m) {
-      const platform::RenderMask& mask = *runMasks_[m];
-      const SpritePicture* picture = textures_.picture(*mask.sprite);
-      if (!picture) continue;
-      SDL_SetTextureBlendMode(picture->texture, mode);
-      drawQuad(*picture, mask.world, RenderRegion{}, {255, 255, 255, 255});
-      SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
-    }
-  };
+  auto drawMasks = [&](const MaskedRun& r, SDL_BlendMode mode) { drawRunMasks(r, 0, r.maskCount, mode); };
   auto toSlot = [](const MaskedRun& r) { return SDL_FPoint{float(r.slot.x - r.box.x), float(r.slot.y - r.box.y)}; };
 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
@@ -215,13 +218,18 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
     // The coverage of runs inside several masks, each in its slot.
     setTarget(layers_.coverage);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    for (std::size_t k = from; k < to; ++k) {
-      const MaskedRun& r = runs_[k];
-      if (r.cut != Cut::Coverage) continue;
-      SDL_RenderSetClipRect(renderer_, &r.slot);
-      SDL_RenderFillRect(renderer_, &r.slot);
-      offset_ = toSlot(r);
-      drawMasks(r, SDL_BLENDMODE_BLEND);
+    maskSignature_.clear();
+    signView(maskSignature_);
+    if (from != 0 || maskSignature_ != coverageView_) {
+      // Another view, or a second pass of this frame over the same slots: what they held is gone.
+      coverage_.clear();
+      coverageView_ = maskSignature_;
+    }
+    for (std::size_t k = from; k < to; ++k)
+      if (runs_[k].cut == Cut::Coverage) drawCoverage(runs_[k]);
+    for (CoverageRecord& c : coverage_) {
+      c.live = c.touched;
+      c.touched = false;
     }
   }
 
@@ -230,7 +238,7 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   for (std::size_t k = from; k < to; ++k) {
     MaskedRun& r = runs_[k];
     r.ready = true;
-    if (r.cut == Cut::None) continue;
+    if (r.cut == Cut::None || r.cut == Cut::Hidden) continue;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderSetClipRect(renderer_, &r.slot);
     SDL_RenderFillRect(renderer_, &r.slot);
@@ -259,7 +267,53 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   setTarget(nullptr);
 }
 
+void SceneDrawer::drawRunMasks(const MaskedRun& run, std::size_t first, std::size_t end, SDL_BlendMode mode) {
+  for (std::size_t m = run.firstMask + first; m < run.firstMask + end; ++m) {
+    const platform::RenderMask& mask = *runMasks_[m];
+    const SpritePicture* picture = textures_.picture(*mask.sprite);
+    if (!picture) continue;
+    SDL_SetTextureBlendMode(picture->texture, mode);
+    drawQuad(*picture, mask.world, RenderRegion{}, {255, 255, 255, 255});
+    SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
+    ++stats_.masksDrawn;
+  }
+}
+
+void SceneDrawer::drawCoverage(const MaskedRun& run) {
+  maskSignature_.clear();
+  for (std::size_t m = run.firstMask; m < run.firstMask + run.maskCount; ++m) signMask(*runMasks_[m], maskSignature_);
+  auto sameRect = [](const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; };
+  CoverageRecord* held = nullptr;
+  for (CoverageRecord& c : coverage_)
+    if (c.live && !c.touched && sameRect(c.slot, run.slot) && sameRect(c.box, run.box)) {
+      held = &c;
+      break;
+    }
+  // Masks are added in hierarchy order, so a trail's new smears come last.
+  std::size_t kept = 0;
+  if (held && held->masks.size() <= maskSignature_.size() &&
+      std::equal(held->masks.begin(), held->masks.end(), maskSignature_.begin()))
+    kept = held->masks.size() / kMaskWords;
+  if (!held) {
+    for (CoverageRecord& c : coverage_)
+      if (!c.live && !c.touched) {
+        held = &c;
+        break;
+      }
+    if (!held) held = &coverage_.emplace_back();
+  }
+  SDL_RenderSetClipRect(renderer_, &run.slot);
+  if (kept == 0) SDL_RenderFillRect(renderer_, &run.slot);
+  offset_ = {float(run.slot.x - run.box.x), float(run.slot.y - run.box.y)};
+  drawRunMasks(run, kept, run.maskCount, SDL_BLENDMODE_BLEND);
+  held->slot = run.slot;
+  held->box = run.box;
+  held->masks = maskSignature_;
+  held->touched = true;
+}
+
 void SceneDrawer::composeRun(const RenderList& list, const MaskedRun& run) {
+  if (run.cut == Cut::Hidden) return;
   if (layersFailed_ || run.cut == Cut::None) {
     // Uncut: outside masks that reach none of it, or (without render targets) rather than vanishing.
     for (std::size_t i = run.first; i < run.end; ++i) {

@@ -19,9 +19,61 @@ Camera* cameraOn(const SceneObject& o, bool only2D) {
   return nullptr;
 }
 
+// Where an object stands among its siblings (or the scene's roots).
+std::size_t siblingIndex(const Engine& engine, const SceneObject& o) {
+  const auto& row = o.parent() ? o.parent()->children() : engine.roots();
+  for (std::size_t i = 0; i < row.size(); ++i)
+    if (row[i].get() == &o) return i;
+  return row.size();
+}
+
+// Whether a comes before b in a walk of the scene, parents before their children.
+bool comesBefore(const Engine& engine, const SceneObject& a, const SceneObject& b) {
+  constexpr std::size_t kDeepest = 64;
+  const SceneObject* up[2][kDeepest];
+  std::size_t depth[2] = {0, 0};
+  for (int k = 0; k < 2; ++k)
+    for (const SceneObject* o = k ? &b : &a; o && depth[k] < kDeepest; o = o->parent()) up[k][depth[k]++] = o;
+  // From the roots down to where the two lines part.
+  std::size_t i = depth[0], j = depth[1];
+  while (i > 0 && j > 0 && up[0][i - 1] == up[1][j - 1]) --i, --j;
+  if (i == 0) return j > 0;  // a is b, or one of b's parents
+  if (j == 0) return false;
+  return siblingIndex(engine, *up[0][i - 1]) < siblingIndex(engine, *up[1][j - 1]);
+}
+
 }  // namespace
 
+void CameraList::add(Camera& camera) {
+  if (std::find(live_.begin(), live_.end(), &camera) == live_.end()) live_.push_back(&camera);
+}
+
+void CameraList::remove(Camera& camera) { live_.erase(std::remove(live_.begin(), live_.end(), &camera), live_.end()); }
+
+Camera* CameraList::first(bool tagged, bool only2D) const {
+  Camera* best = nullptr;
+  for (Camera* c : live_) {
+    if (c->removed() || !c->isEnabled() || (only2D && !c->isMain2D)) continue;
+    if (tagged && !c->object().compareTag("MainCamera")) continue;
+    if (!best || comesBefore(c->engine(), c->object(), best->object())) best = c;
+  }
+  return best;
+}
+
+void Camera::enabled() {
+  if (auto* list = engine().system<CameraList>()) list->add(*this);
+}
+
+void Camera::disabled() {
+  if (auto* list = engine().system<CameraList>()) list->remove(*this);
+}
+
 Camera* Camera::main(Engine& engine) {
+  if (const auto* list = engine.system<CameraList>()) {
+    if (Camera* tagged = list->first(true, false)) return tagged;
+    return list->first(false, false);
+  }
+  // An engine without the list (a bare test set-up): walk the scene.
   Camera* tagged = nullptr;
   Camera* first = nullptr;
   engine.visitActive([&](SceneObject& o) {
@@ -40,6 +92,7 @@ Camera& Camera::requireMain(Engine& engine) {
 }
 
 Camera* Camera::main2D(Engine& engine) {
+  if (const auto* list = engine.system<CameraList>()) return list->first(false, true);
   Camera* found = nullptr;
   engine.visitActive([&](SceneObject& o) {
     found = cameraOn(o, true);

@@ -6,7 +6,10 @@
 //
 // Screen positions are in pixels, origin top-left, y down.
 
+#include <vector>
+
 #include "platform/component.h"
+#include "platform/engine.h"
 #include "platform/math.h"
 #include "platform/physics/physics_system.h"
 
@@ -41,8 +44,26 @@ class Camera : public Component {
   // the last one, until the next press), or the primary pointer before any press.
   static Vec3 pointerWorld(Engine& engine, float depth = 0);
 
+  void enabled() override;
+  void disabled() override;
+
  private:
   Vec2 screenSize() const;
+};
+
+// The cameras enabled on active objects, kept as they come and go, so that
+// finding the main camera (the drags ask every frame) looks at a camera or
+// two instead of walking a scene of thousands of objects.
+class CameraList : public EngineSystem {
+ public:
+  void add(Camera& camera);
+  void remove(Camera& camera);
+  // The first live camera in hierarchy order that is tagged "MainCamera" (or
+  // any, when not `tagged`), and marked main2D when `only2D`; nullptr when none is.
+  Camera* first(bool tagged, bool only2D) const;
+
+ private:
+  std::vector<Camera*> live_;
 };
 
 }  // namespace platform

@@ -33,6 +33,7 @@ void installPhysicsSystems(Engine& engine) {
   engine.addSystem<Input>();
   engine.addSystem<PointerEvents>();
   engine.addSystem<PhysicsSystem>();
+  engine.addSystem<CameraList>();
 }
 
 }  // namespace platform

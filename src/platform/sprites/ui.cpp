@@ -116,7 +116,9 @@ void ScrollView::moveEdge(int axis, float edge) {
 }
 
 float ScrollView::normalized(int axis) const {
-  if (!content.get()) return pending_[axis].value_or(0);
+  // Set before the content was there and not applied yet, or without its
+  // object (no window to measure against): it reads as set.
+  if (pending_[axis] || !content.get() || !attached()) return pending_[axis].value_or(0);
   Span s = span(axis);
   if (s.scroll == 0) return 0;
   float vNear = axisOf(viewportMin(), axis);
@@ -125,7 +127,7 @@ float ScrollView::normalized(int axis) const {
 
 void ScrollView::setNormalized(int axis, float value) {
   value = value > 0 ? (value < 1 ? value : 1.0f) : 0.0f;
-  if (!content.get()) {
+  if (!content.get() || !attached()) {
     pending_[axis] = value;
     return;
   }

@@ -1,5 +1,25 @@
 #include "stages/bath/register_bath.h"
 
 #include "platform/registry.h"
+#include "stages/bath/bath_guide.h"
+#include "stages/bath/buble_collide.h"
+#include "stages/bath/cleaning_script.h"
+#include "stages/bath/coliddebath.h"
 
-void registerBathComponents(platform::ComponentRegistry& r) { (void)r; }
+void registerBathComponents(platform::ComponentRegistry& r) {
+  r.add<cleaningScript>("cleaningScript")
+      .field("Pst", &cleaningScript::Pst)
+      .field("BubbObj", &cleaningScript::BubbObj)
+      .field("Toys", &cleaningScript::Toys)
+      .field("toyinst", &cleaningScript::toyinst)
+      .field("drops", &cleaningScript::drops)
+      .field("Panelsss", &cleaningScript::Panelsss)
+      .field("Change", &cleaningScript::Change)
+      .operation("Btn", &cleaningScript::Btn)
+      .operation("Khelonay", &cleaningScript::Khelonay)
+      .operation("next", &cleaningScript::next)
+      .sequence("DonneToe", &cleaningScript::DonneToe);
+  r.add<coliddebath>("coliddebath");
+  r.add<bubleCollide>("bubleCollide");
+  r.add<BathGuide>("BathGuide");
+}

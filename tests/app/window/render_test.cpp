@@ -141,6 +141,7 @@ TEST_F(RenderTest, MasksCutBothWaysTheDoorNarrowsTheBarFillsHalfAndAViewportClip
       {"inside only the left of two masks", 1.45f, -1.5f, kWindow},
       {"inside only the right of two masks", 3.55f, -1.5f, kWindow},
       {"inside neither of two masks", 2.5f, -2.6f, kBackdrop},
+      {"inside a mask that is far away", -2.5f, 3.6f, kBackdrop},
       {"a scroll view's content inside its viewport", 6.5f, -4.2f, kFill},
       {"its content left of the viewport, cut off", 4.7f, -4.2f, kBackdrop},
       {"its content right of the viewport, cut off", 8.2f, -4.2f, kBackdrop},

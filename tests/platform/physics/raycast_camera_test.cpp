@@ -133,6 +133,31 @@ TEST(Camera, TheMainCameraIsTheTaggedOneElseTheFirstActive) {
   EXPECT_EQ(Camera::main2D(g.engine), &ui2D);
 }
 
+TEST(Camera, OfTwoTaggedCamerasTheFirstInTheSceneIsMainHoweverTheyCameAndWent) {
+  TestGame g;
+  SceneObject& rig = g.engine.createObject("rig");
+  SceneObject& holder = g.engine.createObject("holder", &rig);
+  SceneObject& late = g.engine.createObject("late");
+  late.setTag("MainCamera");
+  Camera& lateCamera = late.addComponent<Camera>();
+  EXPECT_EQ(Camera::main(g.engine), &lateCamera);
+  // Tagged and switched on after the other, but earlier in the scene (under a parent).
+  holder.setTag("MainCamera");
+  Camera& deep = holder.addComponent<Camera>();
+  EXPECT_EQ(Camera::main(g.engine), &deep);
+  deep.setEnabled(false);
+  EXPECT_EQ(Camera::main(g.engine), &lateCamera);
+  deep.setEnabled(true);
+  rig.setActive(false);
+  EXPECT_EQ(Camera::main(g.engine), &lateCamera);
+  rig.setActive(true);
+  EXPECT_EQ(Camera::main(g.engine), &deep);
+  g.engine.destroyNow(holder);
+  EXPECT_EQ(Camera::main(g.engine), &lateCamera);
+  late.setTag("Untagged");
+  EXPECT_EQ(Camera::main(g.engine), &lateCamera) << "no tagged camera: the first active one";
+}
+
 TEST(Camera, SceneFilesSetItsFields) {
   TestGame g;
   ASSERT_TRUE(g.load(R"({"objects": [{"name": "cam", "tag": "MainCamera", "position": [0, 0, -10],

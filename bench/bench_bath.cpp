@@ -1,0 +1,60 @@
+// The bath at its busiest: the rinse. A finger sweeps the spraying shower to
+// and fro over the pup, its drops running, one bubble still waiting, with the
+// hint, the tune and the rest of the scene going on. Reports the update time
+// of one frame and the allocations per frame once warm.
+
+#include <benchmark/benchmark.h>
+
+#include "allocation_counter.h"
+#include "platform/animation/particle_system.h"
+#include "platform/engine.h"
+#include "stages/bath/bath_walk.h"
+
+using namespace platform;
+
+namespace {
+
+void BathRinseWhileAFingerSweepsTheShower(benchmark::State& state) {
+  testing_support::ShippedGame game;
+  if (!game.start("Bath")) {
+    state.SkipWithError("the bath scene did not load");
+    return;
+  }
+  bath_walk::shampoo(game);
+  bath_walk::rinseFoam(game);
+  bath_walk::soap(game);
+  bath_walk::holdShowerOverThePup(game);
+  int step = 0;
+  auto sweep = [&] {
+    // Over the left of the pup and back, short of the bubble on its right ear.
+    const int k = step++ % 120;
+    const float x = -2.0f + 2.3f * static_cast<float>(k < 60 ? k : 120 - k) / 60.0f;
+    game.input().pointerMove(game.screen(x, 1.5f));
+  };
+  for (int i = 0; i < 240; ++i) {  // warm: the reachable bubbles rinsed, pools and lists at their size
+    sweep();
+    game.engine.frame(1.0f / 60);
+  }
+  const SceneObject* bubbles = game.engine.find("BubblesObj");
+  const auto* spray = game.engine.findPath("shower/Spray");
+  if (!bubbles || bubbles->childCount() == 0 || !spray || !spray->getComponent<ParticleSystem>().isEmitting()) {
+    state.SkipWithError("not rinsing: no bubble left or the shower is not spraying");
+    return;
+  }
+  const long before = bench_support::allocations.load();
+  long frames = 0;
+  for (auto _ : state) {
+    sweep();
+    game.engine.frame(1.0f / 60);
+    ++frames;
+  }
+  state.counters["allocations/frame"] =
+      benchmark::Counter(static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(frames));
+  state.counters["particles"] = static_cast<double>(spray->getComponent<ParticleSystem>().liveCount());
+  state.counters["bubbles left"] = static_cast<double>(bubbles->childCount());
+}
+BENCHMARK(BathRinseWhileAFingerSweepsTheShower)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

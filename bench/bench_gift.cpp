@@ -1,0 +1,96 @@
+// The gift stage at its busiest: a finger carrying a present towards the
+// shelf, every frame a drag step and the test against its place, with the
+// hint, the waving friend, the tune and the feedback objects running; and
+// the end of the game, confetti falling while the friend cheers. Reports the
+// update time of one frame and the allocations per frame once warm.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "allocation_counter.h"
+#include "platform/animation/particle_system.h"
+#include "platform/engine.h"
+#include "support/shipped_game.h"
+
+using namespace platform;
+using testing_support::ShippedGame;
+
+namespace {
+
+// Opens box n and waits until its present is free.
+void openBox(ShippedGame& game, int n) {
+  const Vec3 box = game.engine.require("Front" + std::to_string(n)).position();
+  game.tap(box.x, box.y);
+  game.seconds(3.8);
+}
+
+void reportAllocations(benchmark::State& state, long before, long frames) {
+  state.counters["allocations/frame"] =
+      benchmark::Counter(static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(frames));
+}
+
+void GiftStageWhileAFingerCarriesAPresent(benchmark::State& state) {
+  ShippedGame game;
+  if (!game.start("Gift")) {
+    state.SkipWithError("the gift scene did not load");
+    return;
+  }
+  game.seconds(1);
+  openBox(game, 1);
+  const Vec3 from = game.engine.require("Gift1").position();
+  game.input().pointerDown(game.screen(from.x, from.y));
+  game.frames(2);
+  int step = 0;
+  auto moveFinger = [&] {
+    // Back and forth over the table, short of the shelf.
+    const float dx = static_cast<float>(step++ % 90) / 45.0f;
+    game.input().pointerMove(game.screen(from.x + dx, from.y - 0.3f));
+  };
+  for (int i = 0; i < 120; ++i) {
+    moveFinger();
+    game.engine.frame(1.0f / 60);
+  }
+  const long before = bench_support::allocations.load();
+  long frames = 0;
+  for (auto _ : state) {
+    moveFinger();
+    game.engine.frame(1.0f / 60);
+    ++frames;
+  }
+  reportAllocations(state, before, frames);
+  if (!game.engine.find("Gift1")) state.SkipWithError("the present was placed: the finger reached the shelf");
+}
+BENCHMARK(GiftStageWhileAFingerCarriesAPresent)->Unit(benchmark::kMicrosecond);
+
+void GiftStageCelebrating(benchmark::State& state) {
+  ShippedGame game;
+  if (!game.start("Gift")) {
+    state.SkipWithError("the gift scene did not load");
+    return;
+  }
+  game.seconds(1);
+  for (int n = 1; n <= 4; ++n) {
+    openBox(game, n);
+    const Vec3 from = game.engine.require("Gift" + std::to_string(n)).position();
+    const Vec3 to = game.engine.require("Item" + std::to_string(n)).position();
+    game.drag(from.x, from.y, to.x, to.y, 0.5);
+    game.seconds(1.2);
+  }
+  // The shower lasts seconds; the benchmark keeps it falling as thick as it gets.
+  for (const auto& child : game.engine.require("Celebration").children())
+    child->getComponent<ParticleSystem>().looping = true;
+  game.seconds(4);
+  const long before = bench_support::allocations.load();
+  long frames = 0;
+  for (auto _ : state) {
+    game.engine.frame(1.0f / 60);
+    ++frames;
+  }
+  reportAllocations(state, before, frames);
+}
+BENCHMARK(GiftStageCelebrating)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

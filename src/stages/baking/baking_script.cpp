@@ -1,0 +1,109 @@
+#include "stages/baking/baking_script.h"
+
+#include "feedback/zentiko.h"
+#include "input/pivra_button.h"
+#include "platform/animation/animation_player.h"
+#include "platform/animation/particle_system.h"
+#include "platform/engine.h"
+#include "platform/media/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "platform/tween/tween.h"
+#include "stages/kit/stage_kit.h"
+
+using namespace platform;
+using zentiko_namespace::zentiko;
+
+namespace {
+
+constexpr Vec3 kMouldOnTable{-3.1f, -1.1f, 0};
+constexpr Vec3 kOvenInPlace{1.3f, 0, 0};
+constexpr Vec3 kDoorSwing{0, 119.86f, 0};  // about the door's own upright axis
+constexpr float kTimerForward = -127.52f;
+constexpr float kTimerSeconds = 6;
+
+void showHand(Engine& e, bool shown) { e.require("hand").getComponent<SpriteRenderer>().setEnabled(shown); }
+
+void openDoor(Engine& e) { tween::rotateBy(e.require("door"), kDoorSwing, 1, RotateSpace::Local).ease(Ease::OutQuad); }
+
+}  // namespace
+
+void BakingScript::start() { startSequence(opening()); }
+
+Sequence BakingScript::opening() {
+  Engine& e = engine();
+  tween::jump(e.require("Mould"), kMouldOnTable, 1, 1, 0.5f).ease(Ease::Linear);
+  tween::jump(e.require("oven"), kOvenInPlace, 1, 1, 0.5f).ease(Ease::Linear).delay(0.5f);
+  co_await wait(0.5);
+  showHand(engine(), true);
+}
+
+void BakingScript::OvenBtn() {
+  Engine& e = engine();
+  SceneObject& oven = e.require("oven");
+  zentiko::hit(oven);
+  zentiko::click();
+  auto& button = oven.getComponent<PivraButton>();
+  button.setEnabled(false);
+  openDoor(e);
+  e.require("Mould").getComponent<BoxCollider>().setEnabled(true);
+  showHand(e, false);
+  button.ActionDown = "Oven1";
+}
+
+void BakingScript::Btn() {
+  Engine& e = engine();
+  e.destroy(e.require("oven").getComponent<Rigidbody>());
+  SceneObject& knob = e.require("oven-roll");
+  knob.getComponent<PivraButton>().setEnabled(false);
+  e.destroy(e.require("hand1"));
+  zentiko::hit(knob);
+  zentiko::click();
+  e.require("Light").getComponent<AnimationPlayer>().setEnabled(true);
+  SceneObject& nob = e.require("Nob");
+  tween::rotateBy(nob, {0, 0, kTimerForward}, 3, RotateSpace::Local).ease(Ease::OutQuad);
+  tween::rotate(nob, {0, 0, 0}, kTimerSeconds)
+      .ease(Ease::Linear)
+      .delay(3)
+      .onStart(*this, [this] { Startnob(); })
+      .onComplete(*this, [this] { doneNob(); });
+}
+
+void BakingScript::Startnob() { engine().require("Tick").getComponent<AudioSource>().play(); }
+
+void BakingScript::doneNob() {
+  Engine& e = engine();
+  SceneObject& oven = e.require("oven");
+  oven.getComponent<AudioSource>().play();
+  tween::punchRotation(oven, {0, 0, 2}, 0.1f, 1, 0.1f).loops(10000, LoopType::Yoyo);
+  oven.getComponent<PivraButton>().setEnabled(true);
+  showHand(e, true);
+  e.require("Layer").getComponent<SpriteRenderer>().sprite = change;
+}
+
+void BakingScript::Oven1() {
+  Engine& e = engine();
+  SceneObject& oven = e.require("oven");
+  tween::pause(oven);
+  zentiko::hit(oven);
+  zentiko::click();
+  oven.getComponent<AudioSource>().pause();
+  e.require("Smoke").getComponent<ParticleSystem>().play();
+  oven.getComponent<PivraButton>().setEnabled(false);
+  openDoor(e);
+  showHand(e, false);
+  e.destroy(e.require("Light"));
+  SceneObject& mould = e.require("Mould");
+  // The cake is done: the mould stays out of the child's hands, so it can
+  // never go back in for a second bake.
+  mould.getComponent<BoxCollider>().setEnabled(false);
+  mould.setParent(&e.require("GameObject"), true);
+  tween::jump(mould, kMouldOnTable, 1, 1, 0.5f).ease(Ease::Linear).delay(1);
+  tween::rotate(mould, {0, 0, 0}, 0);
+  tween::rotate(oven, {0, 0, 0}, 0);
+  zentiko::amazing();
+  zentiko::particles_1();
+  kit::slideInNext(e, -3.9f).delay(1);
+}
+
+void BakingScript::next() { loadNextScene(engine()); }

@@ -1,0 +1,28 @@
+#include "stages/baking/oven_col.h"
+
+#include "input/pivra_button.h"
+#include "platform/animation/animation_player.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/tween/tween.h"
+
+using namespace platform;
+
+void ovenCol::triggerEnter(Collider& other) {
+  if (other.tag() != "Tag0") return;
+  startSequence(slideIn(&other.object()));
+}
+
+Sequence ovenCol::slideIn(ObjectRef ref) {
+  SceneObject& mould = *ref;
+  // In the oven it is the oven's: no more dragging, and no second entry.
+  mould.getComponent<BoxCollider>().setEnabled(false);
+  tween::move(mould, {1.05f, -0.49f, 0}, 0.5f).ease(Ease::Linear);
+  tween::rotate(object().child(0), {0, 0, 0}, 1).ease(Ease::OutQuad).delay(1);
+  co_await wait(1.3);
+
+  Engine& e = engine();
+  e.require("hand1").getComponent<AnimationPlayer>().setEnabled(true);
+  e.require("oven-roll").getComponent<PivraButton>().setEnabled(true);
+  ref->setParent(&object(), true);
+}

@@ -1,0 +1,54 @@
+#include "stages/creaming/cream_coll.h"
+
+#include "feedback/zentiko.h"
+#include "platform/engine.h"
+#include "platform/media/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "platform/tween/tween.h"
+#include "shell/game_manager.h"
+#include "stages/creaming/creaming_layout.h"
+#include "stages/creaming/creaming_script.h"
+#include "stages/kit/list_at.h"
+
+using namespace platform;
+using zentiko_namespace::zentiko;
+
+namespace {
+AudioSource& creamSound(Engine& engine) { return engine.require("shave-cream_M1OjT9Nd").getComponent<AudioSource>(); }
+}  // namespace
+
+void creamColl::start() { GameManager::Instance().raycounnt = 0; }
+
+void creamColl::triggerEnter(Collider& other) {
+  SceneObject& spot = other.object();
+  // A spot is counted once, and none once the cake is done (this object goes
+  // at the end of the frame, but more spots may arrive in the same step).
+  if (done_ || !spot.compareTag("Tag1") || spot.removalPending()) return;
+  std::int32_t& count = GameManager::Instance().raycounnt;
+  count = count + 1;
+  engine().log().info("A");
+  engine().destroy(spot);
+  creamSound(engine()).play();
+  if (count == creaming::kCreamSpots) finishCreaming();
+}
+
+void creamColl::finishCreaming() {
+  done_ = true;
+  Engine& e = engine();
+  creamSound(e).stop();
+  SceneObject& plate = e.require("cake-plate");
+  tween::moveX(plate, creaming::kPlateCentreX, 1).ease(Ease::InOutBack);
+  tween::punchScale(plate, {0.3f, 0.3f, 0}, 0.5f, 1, 0.5f).ease(Ease::InOutBack);
+  e.destroy(e.require("Spoon1"));
+  e.destroy(e.require("AB"));
+  e.destroy(e.require("cream-bowl"));
+  e.destroy(object());
+  e.require("cake (1)").getComponent<SpriteRenderer>().maskInteraction = MaskInteraction::None;
+  creamingScript& stage = e.requireComponent<creamingScript>();
+  for (int i = 0; i < 3; ++i) kit::at(stage.Setscene, i, "Setscene")->setActive(true);
+  tween::playPresets(e.require("Icon1"), "1");
+  zentiko::amazing();
+  zentiko::particles_3();
+  stage.creamingDone();
+}

@@ -1,0 +1,227 @@
+#include "stages/creaming/creaming_script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "feedback/zentiko.h"
+#include "input/pivra_button.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/input.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "platform/tween/tween.h"
+#include "stages/creaming/creaming_layout.h"
+#include "stages/kit/list_at.h"
+#include "stages/kit/stage_hint.h"
+#include "stages/kit/stage_kit.h"
+
+using namespace platform;
+using zentiko_namespace::zentiko;
+
+namespace {
+
+void jumpIn(Engine& engine, const char* name, Vec2 to, float delay) {
+  tween::jump(engine.require(name), {to.x, to.y, 0}, 1, 1, 0.5f).ease(Ease::Linear).delay(delay);
+}
+
+// The cone waits below the screen while another panel is open (lower than
+// every screen shows, the tallest, 4:3, included).
+void sendConeAway(Engine& engine) {
+  tween::move(engine.require("face-1-piping"), {creaming::kConeRest.x, creaming::kConeAway, 0}, 0);
+}
+
+// The first object of a tag that is not about to go (spots taken this frame still show).
+SceneObject* firstRemaining(Engine& engine, std::string_view tag) {
+  for (SceneObject* o : engine.findAllWithTag(tag))
+    if (!o->removalPending()) return o;
+  return nullptr;
+}
+
+// The first piping spot that is still armed (its collider on).
+SceneObject* firstArmedSpot(Engine& engine) {
+  SceneObject* spots = engine.find("Upperlayer");
+  if (!spots) return nullptr;
+  for (const auto& spot : spots->children())
+    if (auto* box = spot->findComponent<BoxCollider>(); box && box->isEnabled()) return spot.get();
+  return nullptr;
+}
+
+}  // namespace
+
+void creamingScript::start() {
+  Engine& e = engine();
+  jumpIn(e, "cake-plate", creaming::kPlateRest, 0);
+  jumpIn(e, "cream-bowl", creaming::kBowlRest, 0.5f);
+  jumpIn(e, "Spoon1", creaming::kSpoonRest, 0.8f);
+  AA = BB = CC = false;
+  // Once the spoon has landed, the hint shows it the way to the cake.
+  startSequence(guideAfter(1.4, false));
+}
+
+void creamingScript::update() {
+  if (AA && BB && CC) {
+    AA = BB = CC = false;
+    tween::moveY(engine().require("Next"), creaming::kNextRestY, 1).ease(Ease::InOutBack);
+    guide();
+  }
+  // A finger lifted: the hint aims again at what is left to do.
+  if (const Input* input = Input::find(engine()); input && input->pointerWentUp()) guide();
+}
+
+void creamingScript::Btn(int Select) {
+  Engine& e = engine();
+  if (Select >= 1 && Select <= 3) {
+    for (int i = 0; i < 3; ++i) kit::at(Paneels, i, "Paneels")->setActive(i == Select - 1);
+    e.require("Outline").getComponent<SpriteRenderer>().setEnabled(Select == 1);
+    if (Select != 1) sendConeAway(e);
+    zentiko::click();
+    zentiko::hit(kit::requireNumbered(e, "Icon", Select));
+    openPanel_ = Select;
+  }
+  startSequence(AutoScroll(&e.require("P").getComponent<ScrollView>(), 1, 0, 2));
+  guide();
+}
+
+void creamingScript::ConeSelect(int Select) {
+  Engine& e = engine();
+  const SpriteRef layer = kit::at(Layers, Select, "Layers");
+  const SpriteRef cone = kit::at(Connes, Select, "Connes");
+  B = Select;
+  AA = true;
+  coneChosen_ = true;
+  zentiko::click();
+  for (const auto& spot : e.require("Upperlayer").children()) {
+    spot->getComponent<BoxCollider>().setEnabled(true);
+    spot->getComponent<SpriteMask>().setEnabled(true);
+  }
+  e.log().info("A1");
+  e.require("UpLayer").getComponent<SpriteRenderer>().sprite = layer;
+  SceneObject& piping = e.require("face-1-piping");
+  piping.getComponent<SpriteRenderer>().sprite = cone;
+  sendConeAway(e);
+  tween::move(piping, {creaming::kConeRest.x, creaming::kConeRest.y, 0}, 1).ease(Ease::InOutBack).delay(1);
+  // The cone is up after two seconds: then the hint carries it over the cake.
+  startSequence(guideAfter(2.1, true));
+}
+
+void creamingScript::Necklase(int Select) {
+  const SpriteRef necklace = kit::at(Necklaseeesss, Select, "Necklaseeesss");
+  BB = true;
+  necklaceChosen_ = true;
+  zentiko::click();
+  SceneObject& layer = engine().require("Layer1");
+  zentiko::hit(layer);
+  auto& renderer = layer.getComponent<SpriteRenderer>();
+  renderer.setEnabled(true);
+  renderer.sprite = necklace;
+  guide();
+}
+
+void creamingScript::Fruits(int Select) {
+  Engine& e = engine();
+  const SpriteRef picture = kit::at(phall, Select, "phall");
+  A = A + 1;
+  CC = true;
+  fruitChosen_ = true;
+  zentiko::click();
+  SceneObject& fruit = e.instantiate(FruitPrefab);
+  auto& renderer = fruit.getComponent<SpriteRenderer>();
+  renderer.sprite = picture;
+  const float x = e.random().range(creaming::kFruitMin.x, creaming::kFruitMax.x);
+  const float y = e.random().range(creaming::kFruitMin.y, creaming::kFruitMax.y);
+  tween::jump(fruit, {x, y, 0}, 2, 1, 0.5f).ease(Ease::Linear);
+  tween::punchRotation(fruit, {0, 0, 180}, 1, 1, 1);
+  tween::punchScale(fruit, {0.5f, 0.5f, 0.3f}, 1, 1, 1);
+  zentiko::hit(fruit);
+  renderer.sortingOrder = A;
+  guide();
+}
+
+void creamingScript::next() { loadNextScene(engine()); }
+
+Sequence creamingScript::AutoScroll(ComponentRef<ScrollView> view, float startPosition, float endPosition,
+                                    float duration) {
+  co_await wait(0.5);
+  engine().log().info("L");
+  float t = 0;
+  while (t < 1) {
+    t += engine().clock().deltaTime / duration;
+    const float k = std::clamp(t, 0.0f, 1.0f);
+    const float position = startPosition + (endPosition - startPosition) * k;
+    ScrollView& v = view.require();
+    v.setHorizontalNormalizedPosition(position);
+    v.setVerticalNormalizedPosition(position);
+    co_await nextFrame();
+  }
+  // The list has come to rest: the hint can show one of its items.
+  guide();
+}
+
+void creamingScript::creamingDone() {
+  creamed_ = true;
+  startSequence(guideAfter(1.5, true));
+}
+
+Sequence creamingScript::guideAfter(double seconds, bool now) {
+  co_await wait(seconds);
+  guide(now);
+}
+
+SceneObject* creamingScript::openPanelItem(int panel) const {
+  if (openPanel_ != panel) return nullptr;
+  SceneObject* list = kit::at(Paneels, panel - 1, "Paneels").get();
+  SceneObject* window = engine().find("P");
+  ScrollView* view = window ? window->findComponent<ScrollView>() : nullptr;
+  if (!list || !view) return nullptr;
+  const Vec2 lo = view->viewportMin(), hi = view->viewportMax();
+  const Vec2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+  SceneObject* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const auto& item : list->children()) {
+    if (!item->findComponent<PivraButton>()) continue;
+    const Vec3 at = item->position();
+    if (!view->viewportContains({at.x, at.y})) continue;
+    const float d = std::hypot(at.x - centre.x, at.y - centre.y);
+    if (d < bestDistance) best = item.get(), bestDistance = d;
+  }
+  return best;
+}
+
+void creamingScript::guide(bool now) {
+  Engine& e = engine();
+  using kit::StageHint;
+  auto show = [&](SceneObject& target, const Vec3* goal) {
+    if (goal)
+      now ? StageHint::pointNow(e, target, *goal) : StageHint::point(e, target, *goal);
+    else
+      now ? StageHint::pointNow(e, target) : StageHint::point(e, target);
+  };
+  if (!creamed_) {
+    SceneObject* spoon = e.find("Spoon1");
+    if (!spoon) return;
+    SceneObject* target = firstRemaining(e, "Tag1");
+    if (!target) target = e.find("cake-plate");
+    if (target) {
+      const Vec3 goal = target->position();
+      show(*spoon, &goal);
+    }
+    return;
+  }
+  auto panelOrIcon = [&](int panel) {
+    if (SceneObject* item = openPanelItem(panel))
+      show(*item, nullptr);
+    else if (SceneObject* icon = e.find(kit::numbered("Icon", panel)))
+      show(*icon, nullptr);
+  };
+  if (!coneChosen_) return panelOrIcon(1);
+  SceneObject* cone = e.find("face-1-piping");
+  if (cone && openPanel_ == 1)
+    if (SceneObject* spot = firstArmedSpot(e)) {
+      const Vec3 goal = spot->position();
+      return show(*cone, &goal);
+    }
+  if (!necklaceChosen_) return panelOrIcon(2);
+  if (!fruitChosen_) return panelOrIcon(3);
+  if (SceneObject* next = e.find("Next")) show(*next, nullptr);
+}

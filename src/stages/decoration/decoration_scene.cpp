@@ -1,0 +1,224 @@
+#include "stages/decoration/decoration_scene.h"
+
+#include "feedback/zentiko.h"
+#include "input/drag3.h"
+#include "input/pivra_button.h"
+#include "platform/engine.h"
+#include "platform/media/audio_source.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "platform/tween/tween.h"
+#include "shell/game_manager.h"
+#include "stages/decoration/air_pump.h"
+#include "stages/kit/list_at.h"
+#include "stages/kit/stage_hint.h"
+#include "stages/kit/stage_kit.h"
+#include "stages/kit/touch_answer.h"
+
+using namespace platform;
+using kit::StageHint;
+using zentiko_namespace::zentiko;
+
+namespace {
+
+constexpr const char* kPump = "air-calnder";
+constexpr const char* kBalloonOnSound = "BalloonOn";  // the squeak of a balloon slipped onto the nozzle
+constexpr const char* kIconRing = "IconRing";          // marks the open panel's icon
+constexpr int kPanels = 4;
+
+// The scene's own little sounds; a scene without them is simply quieter.
+void playIfThere(SceneObject* object) {
+  if (!object) return;
+  if (auto* sound = object->findComponent<AudioSource>()) sound->play();
+}
+
+SceneObject* firstEnabledButton(SceneObject& under) {
+  for (const auto& child : under.children()) {
+    if (!child->activeSelf()) continue;
+    if (auto* b = child->findComponent<PivraButton>(); b && b->isEnabled()) return child.get();
+    if (SceneObject* deeper = firstEnabledButton(*child)) return deeper;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const DecorationScene::Row DecorationScene::kFirst{0, "Ballon", "ScroolBallons", "b", "Cylynder"};
+const DecorationScene::Row DecorationScene::kSecond{1, "BallonA", "ScroolBallons1", "C", "CylynderA"};
+
+void DecorationScene::start() {
+  GameManager& game = GameManager::Instance();
+  game.Ballon1 = 0;
+  game.Ballon2 = 0;
+  game.Count = 0;
+  guide();
+}
+
+void DecorationScene::update() {
+  if (AA && BB && CC && DD) {
+    AA = BB = CC = DD = false;
+    kit::slideInNext(engine(), kNextX);
+    nextShown_ = true;
+    guide();
+  }
+  // The drag removes a balloon once it hangs in its place.
+  for (int r = 0; r < 2; ++r)
+    if (waiting_[r] && !blown_[r]) {
+      waiting_[r] = false;
+      guide();
+    }
+}
+
+void DecorationScene::Iconss(int Select) {
+  zentiko::click();
+  SceneObject& icon = kit::requireNumbered(engine(), "Icon", Select);
+  zentiko::hit(icon);
+  if (Select < 1 || Select > kPanels) return;
+  for (int k = 0; k < kPanels; ++k) kit::at(Paneelsss, k, "Paneelsss")->setActive(k == Select - 1);
+  auto& pump = engine().require(kPump).getComponent<PivraButton>();
+  if (Select == 1) pump.ActionDown = kFirst.message;
+  if (Select == 2) pump.ActionDown = kSecond.message;
+  if (SceneObject* ring = engine().find(kIconRing)) {
+    const Vec3 at = icon.position();
+    ring->setPosition({at.x, at.y, ring->position().z});
+  }
+  guide();
+}
+
+void DecorationScene::Btn(int Select) {
+  DD = true;
+  pick(kFirst, Select, A, GameManager::Instance().Ballon1);
+}
+
+void DecorationScene::BtnA(int Select) {
+  AA = true;
+  pick(kSecond, Select, B, GameManager::Instance().Ballon2);
+}
+
+void DecorationScene::pick(const Row& r, int select, std::int32_t placed, std::int32_t& chosen) {
+  Engine& e = engine();
+  zentiko::click();
+  SceneObject& balloon = kit::requireNumbered(e, r.balloon, select);
+  zentiko::hit(balloon);
+  if (placed > 3) {  // four of this row hang already: the pick counts, nothing is handed out
+    guide();
+    return;
+  }
+  chosen = select;
+  SceneObject& pump = e.require(kPump);
+  pump.getComponent<PivraButton>().setEnabled(true);
+  for (const auto& child : e.require(r.list).children()) child->getComponent<PivraButton>().setEnabled(false);
+  balloon.setParent(&pump, true);
+  tween::localJump(balloon, kNozzle, 1, 1, 0.5f).ease(Ease::Linear).delay(0.5f).onComplete(*this, [this] {
+    playIfThere(engine().find(kBalloonOnSound));
+  });
+  tween::rotate(balloon, {0, 0, 0}, 0).ease(Ease::Linear).delay(0.5f);
+  onNozzle_[r.index] = balloon;
+  guide();
+}
+
+void DecorationScene::Cylynder() { blow(kFirst, GameManager::Instance().Ballon1, BaloonssA, "BaloonssA"); }
+
+void DecorationScene::CylynderA() { blow(kSecond, GameManager::Instance().Ballon2, BaloonssB, "BaloonssB"); }
+
+void DecorationScene::blow(const Row& r, int n, const std::vector<SpriteRef>& pictures, const char* listName) {
+  Engine& e = engine();
+  e.require("BS").getComponent<AudioSource>().play();
+  SceneObject& pump = e.require(kPump);
+  zentiko::hit(pump);
+  pump.getComponent<PivraButton>().setEnabled(false);
+  if (auto* stroke = pump.findComponent<AirPump>()) stroke->pump();
+
+  // No balloon of this row picked yet, or it hangs on the wall already: the
+  // pump only puffs air until a balloon is picked again.
+  SceneObject* balloon = n == 0 ? nullptr : e.find(kit::numbered(r.balloon, n));
+  if (!balloon) {
+    guide();
+    return;
+  }
+  balloon->getComponent<SpriteRenderer>().sprite = kit::at(pictures, n - 1, listName);
+  // A balloon blown a second time keeps its one drag: two would hang it twice.
+  if (!balloon->findComponent<Drag3>()) {
+    balloon->addComponent<Drag3>();
+    if (auto* answer = balloon->findComponent<kit::TouchAnswer>()) answer->setEnabled(true);
+    const Vec3 full = balloon->localScale();
+    balloon->setLocalScale(full * 0.45f);
+    tween::scale(*balloon, full, 0.7f).ease(Ease::OutBack);
+  }
+  if (onNozzle_[r.index] == balloon) onNozzle_[r.index] = {};
+  blown_[r.index] = balloon;
+  blownNumber_[r.index] = n;
+  waiting_[r.index] = true;
+  if (e.findComponent<StageHint>()) StageHint::pointNow(e, *balloon, kit::requireNumbered(e, r.slot, n).position());
+}
+
+void DecorationScene::TopBanner(int Select) {
+  BB = true;
+  show("Banner", Bannersssss, Select, "Bannersssss");
+}
+
+void DecorationScene::Bdaytexts(int Select) {
+  CC = true;
+  show("B.Day", Textsssss, Select, "Textsssss");
+}
+
+void DecorationScene::show(const char* name, const std::vector<SpriteRef>& pictures, int select,
+                           const char* listName) {
+  zentiko::click();
+  SceneObject& shown = engine().require(name);
+  zentiko::hit(shown);
+  auto& picture = shown.getComponent<SpriteRenderer>();
+  picture.setEnabled(true);
+  picture.sprite = kit::at(pictures, select, listName);
+  const Vec3 s = shown.localScale();
+  tween::punchScale(shown, {s.x * 0.08f, s.y * 0.08f, 0}, 0.5f, 6, 0.5f);
+  playIfThere(&shown);
+  guide();
+}
+
+void DecorationScene::next() { loadNextScene(engine()); }
+
+SceneObject* DecorationScene::firstFreeButton(int panel) const {
+  SceneObject* p = panel < static_cast<int>(Paneelsss.size()) ? Paneelsss[static_cast<std::size_t>(panel)].get()
+                                                               : nullptr;
+  return (p && p->activeInHierarchy()) ? firstEnabledButton(*p) : nullptr;
+}
+
+void DecorationScene::guide() {
+  Engine& e = engine();
+  if (!e.findComponent<StageHint>()) return;
+  for (int k = 0; k < 2; ++k)
+    if (SceneObject* b = blown_[k].get()) {
+      StageHint::point(e, *b, kit::requireNumbered(e, row(k).slot, blownNumber_[k]).position());
+      return;
+    }
+  SceneObject& pump = e.require(kPump);
+  const auto& pumpButton = pump.getComponent<PivraButton>();
+  if (pumpButton.isEnabled())
+    for (int k = 0; k < 2; ++k)
+      if (onNozzle_[k]) {
+        if (pumpButton.ActionDown == row(k).message)
+          StageHint::point(e, pump);
+        else
+          StageHint::point(e, kit::requireNumbered(e, "Icon", k + 1));
+        return;
+      }
+  if (nextShown_) {
+    StageHint::point(e, e.require("Next"));
+    return;
+  }
+  const bool made[kPanels] = {DD, AA, BB, CC};
+  for (int k = 0; k < kPanels; ++k) {
+    if (made[k]) continue;
+    SceneObject* panel = k < static_cast<int>(Paneelsss.size()) ? Paneelsss[static_cast<std::size_t>(k)].get()
+                                                                : nullptr;
+    if (panel && !panel->activeInHierarchy()) {
+      StageHint::point(e, kit::requireNumbered(e, "Icon", k + 1));
+      return;
+    }
+    if (SceneObject* b = firstFreeButton(k)) {
+      StageHint::point(e, *b);
+      return;
+    }
+  }
+  StageHint::clear(e);
+}

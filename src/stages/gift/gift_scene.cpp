@@ -1,0 +1,141 @@
+#include "stages/gift/gift_scene.h"
+
+#include "feedback/toggle_sprite.h"
+#include "feedback/zentiko.h"
+#include "platform/animation/particle_system.h"
+#include "input/drag3.h"
+#include "input/pivra_button.h"
+#include "platform/engine.h"
+#include "platform/media/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "platform/tween/tween.h"
+#include "shell/game_manager.h"
+#include "shell/grown_up_gate.h"
+#include "shell/links.h"
+#include "stages/kit/stage_hint.h"
+#include "stages/kit/stage_kit.h"
+
+using namespace platform;
+using kit::StageHint;
+using zentiko_namespace::zentiko;
+
+namespace {
+
+// The stage's own little sounds; a scene without them is simply quieter.
+void playIfThere(Engine& engine, const char* name) {
+  if (SceneObject* o = engine.find(name))
+    if (auto* sound = o->findComponent<AudioSource>()) sound->play();
+}
+
+// The store page is the one link this stage opens; leaving the game is a
+// grown-up's errand, so it waits behind the grown-up gate. Rating here does
+// not count as rated: "RateUs" is left as it is.
+void openStorePage(Engine& engine) { openLinkBehindGate(engine, links::storePage(engine)); }
+
+}  // namespace
+
+void GiftScene::start() {
+  seenA_ = A;
+  guide();
+}
+
+void GiftScene::update() {
+  if (A <= seenA_) {
+    seenA_ = A;
+    return;
+  }
+  seenA_ = A;  // a present went to its place
+  if (A >= 5) {
+    if (!over_) {
+      over_ = true;
+      startSequence(celebrate());
+    }
+    return;
+  }
+  startSequence(boxLanding());
+  guide();
+}
+
+void GiftScene::BtnPress(int Select) {
+  Engine& e = engine();
+  GameManager::Instance().Count = Select;
+  SceneObject& box = kit::requireNumbered(e, "Front", Select);
+  box.getComponent<PivraButton>().setEnabled(false);
+  e.destroy(box.getComponent<BoxCollider>());
+  tween::punchRotation(box, {0, 0, wobbleDegrees}, 0.1f, 1, 0.1f).loops(20, LoopType::Incremental);
+  SceneObject& lid = kit::requireNumbered(e, "Top", Select);
+  tween::jump(lid, kLidAway, 1, 1, kLidFlight)
+      .ease(Ease::InOutBack)
+      .delay(kLidWait)
+      .onStart(*this, [this] { playIfThere(engine(), "LidPop"); })
+      .onComplete(*this, [this] { DoneJump(); });
+  zentiko::click();
+  zentiko::hit(box);
+
+  playIfThere(e, "Rattle");
+  // The present peeps out as its lid flies off.
+  if (SceneObject* gift = e.find(kit::numbered("Gift", Select)))
+    tween::moveY(*gift, gift->position().y + giftRise, kLidFlight).ease(Ease::OutBack).delay(kLidWait);
+  StageHint::clear(e);
+}
+
+void GiftScene::DoneJump() {
+  Engine& e = engine();
+  const int n = GameManager::Instance().Count;
+  SceneObject& gift = kit::requireNumbered(e, "Gift", n);
+  if (!gift.findComponent<Drag3>()) gift.addComponent<Drag3>();
+  kit::playSuccessSound(e);
+
+  if (auto* picture = gift.findComponent<SpriteRenderer>()) picture->sortingOrder = giftOrder;
+  if (e.findComponent<StageHint>()) StageHint::pointNow(e, gift, kit::requireNumbered(e, "Item", n).position());
+}
+
+// The first box's press turns the lights on; every later press of it finds them on.
+void GiftScene::a() {
+  if (SceneObject* lightsOff = engine().find("bg")) engine().destroy(*lightsOff);
+}
+
+void GiftScene::Done1() {}
+
+void GiftScene::next() { engine().loadScene(1); }
+
+void GiftScene::R() { engine().loadScene(2); }
+
+void GiftScene::Rateus() { openStorePage(engine()); }
+
+Sequence GiftScene::boxLanding() {
+  co_await wait(0.36);  // the bounce first touches the table about here
+  playIfThere(engine(), "BoxLand");
+}
+
+Sequence GiftScene::celebrate() {
+  Engine& e = engine();
+  StageHint::clear(e);
+  playIfThere(e, "Fanfare");
+  if (SceneObject* shower = confetti.get())
+    for (const auto& child : shower->children())
+      if (auto* particles = child->findComponent<ParticleSystem>()) particles->play();
+  if (SceneObject* friendly = cheering.get()) {
+    if (auto* blink = friendly->findComponent<Toggle_Sprite>()) blink->setEnabled(false);
+    if (cheerPicture) friendly->getComponent<SpriteRenderer>().sprite = cheerPicture;
+    tween::moveY(*friendly, friendly->position().y + 0.45f, 0.3f).ease(Ease::OutQuad).loops(kEndlessLoops,
+                                                                                            LoopType::Yoyo);
+  }
+  co_await wait(1.4);
+  zentiko::amazing_u();
+  co_await wait(0.6);  // the end buttons are in
+  guide();
+  co_await wait(0.6);
+  zentiko::particles_2();
+}
+
+void GiftScene::guide() {
+  Engine& e = engine();
+  if (!e.findComponent<StageHint>()) return;
+  if (A >= 5) {
+    StageHint::point(e, e.require("Next"));
+    return;
+  }
+  if (SceneObject* box = e.find(kit::numbered("Front", A))) StageHint::point(e, *box);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The gift stage, the end of the game: four presents are opened one after
+// the other. A tapped box wobbles, its lid jumps off and the present inside
+// can be dragged to its place in the room (the gift role of the drag, which
+// also takes the emptied box away, drops the next one in and, after the
+// fourth, brings the end buttons: home, play again, rate).
+//
+// A is the number of the box whose turn it is (1 to 5, 5 once all four
+// presents are in place); GameManager.Count the box opened last.
+
+#include <cstdint>
+
+#include "platform/component.h"
+#include "platform/sequence.h"
+#include "platform/sprites/sprite_library.h"
+#include "stages/kit/stage_state.h"
+
+class GiftScene : public kit::GiftState {
+ public:
+  // The wobble of an opened box: a turn about z kicked 20 times in 2 s, wide
+  // enough for a child to see the box shake.
+  float wobbleDegrees = 6;
+  float giftRise = 1.1f;             // how far a present comes up out of its box as the lid flies off
+  int giftOrder = 45;                // the present's draw order once out of its box
+  platform::ObjectRef cheering;      // the character's picture, which cheers at the end
+  platform::SpriteRef cheerPicture;  // and looks like this while cheering
+  platform::ObjectRef confetti;      // every particle system below it showers the end
+
+  static constexpr platform::Vec3 kLidAway{12, 1, 0};  // off screen at every aspect
+  static constexpr float kLidWait = 3;                  // seconds from the press to the lid's jump
+  static constexpr float kLidFlight = 0.5f;
+
+  void start() override;
+  void update() override;
+
+  void BtnPress(int Select);
+  void DoneJump();
+  void a();
+  void Done1();
+  void next();
+  void R();
+  void Rateus();
+
+ private:
+  platform::Sequence celebrate();
+  platform::Sequence boxLanding();
+  void guide();
+
+  std::int32_t seenA_ = 0;  // A as the last frame saw it: a rise is a present put in place
+  bool over_ = false;
+};

@@ -1,0 +1,177 @@
+#include "stages/mixing/mixing_col.h"
+
+#include "feedback/zentiko.h"
+#include "platform/animation/animation_player.h"
+#include "platform/animation/particle_system.h"
+#include "platform/engine.h"
+#include "platform/media/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/sprites/sprite_effects.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "platform/tween/tween.h"
+#include "stages/kit/stage_kit.h"
+
+using namespace platform;
+using zentiko_namespace::zentiko;
+
+// How a poured ingredient plays: where it tips over the bowl, how high it
+// rises, the picture it shows while pouring, the layer it grows, and who is next.
+struct MixingCol::Pour {
+  const char* tag;
+  Vec2 over;
+  float angle;
+  float riseTo;
+  SpriteRef MixingCol::*opened;  // nullptr: keeps its picture
+  const char* layer;             // nullptr: grows none
+  Ease layerEase;
+  bool cheerAfterSendOff;
+  const char* next;
+};
+
+namespace {
+
+// Off the table, past the edge of the widest screen.
+constexpr Vec3 kOffTable{-12, 1, 0};
+
+constexpr float kSwing = 0.5f;
+constexpr float kRise = 1.0f;
+constexpr float kGrow = 3.0f;
+
+const MixingCol::Pour kPours[] = {
+    {"Tag0", {-2.32f, 0.52f}, 84.95f, 1.44f, nullptr, "BakingL", Ease::InOutBack, false, "Flour"},
+    {"Tag1", {-1.58f, 0.52f}, 84.95f, 1.23f, &MixingCol::powder, "FlourL", Ease::InOutBack, false, "Salt"},
+    {"Tag5", {-1.58f, 0.52f}, 84.95f, 1.23f, &MixingCol::MilkOpen, "MilkL", Ease::Linear, false, "Sugar"},
+    {"Tag4", {-2.32f, 0.52f}, 84.95f, 1.44f, &MixingCol::SugarOpen, nullptr, Ease::Linear, true, "Egg"},
+};
+
+// The salt is shaken: up with a soft ease, down with a bounce.
+struct Shake {
+  float delay;
+  float y;
+  Ease ease;
+};
+constexpr Shake kSaltShakes[] = {
+    {1.0f, 1.55f, Ease::OutQuad}, {1.3f, 1.15f, Ease::OutBounce}, {1.8f, 1.55f, Ease::OutQuad},
+    {2.2f, 1.15f, Ease::OutBounce}, {2.6f, 1.55f, Ease::OutQuad}, {2.9f, 1.15f, Ease::OutBounce},
+    {3.2f, 1.55f, Ease::OutQuad},
+};
+
+// Out of the child's hands for good: it can neither shine nor come in again.
+void intake(SceneObject& item) {
+  item.engine().destroy(item.getComponent<ShineEffect>());
+  item.getComponent<BoxCollider>().setEnabled(false);
+}
+
+void swingIn(SceneObject& item, Vec2 to, float angle) {
+  tween::move(item, {to.x, to.y, 0}, kSwing).ease(Ease::InOutBack);
+  tween::rotate(item, {0, 0, angle}, kSwing).ease(Ease::InOutBack);
+}
+
+void rise(SceneObject& item, float y) { tween::moveY(item, y, kRise).ease(Ease::OutQuad).delay(1); }
+
+// The pour lives in child 0: its particles, then its sound.
+void startPour(SceneObject& item) {
+  SceneObject& effect = item.child(0);
+  effect.getComponent<ParticleSystem>().play();
+  effect.getComponent<AudioSource>().play();
+}
+
+void grow(Engine& engine, const char* layer, Ease ease) {
+  tween::scale(engine.require(layer), {1, 1, 0}, kGrow).ease(ease);
+}
+
+}  // namespace
+
+void MixingCol::triggerEnter(Collider& other) { startSequence(take(&other.object())); }
+
+Sequence MixingCol::take(ObjectRef ref) {
+  SceneObject& item = *ref;
+  const std::string tag = item.tag();
+  engine().log().info(tag);
+  const Pour* poured = nullptr;
+  for (const Pour& p : kPours)
+    if (tag == p.tag) poured = &p;
+  if (poured)
+    co_await pour(item, *poured);
+  else if (tag == "Tag3")
+    co_await shakeSalt(item);
+  else if (tag == "Tag6")
+    co_await crackEgg(item);
+  else if (tag == "Tag7")
+    co_await slideButter(item);
+  // Anything else that wanders into the bowl is only noted.
+}
+
+Sequence MixingCol::pour(SceneObject& item, const Pour& how) {
+  ObjectRef keep = item;
+  intake(item);
+  swingIn(item, how.over, how.angle);
+  rise(item, how.riseTo);
+  co_await wait(1);
+
+  SceneObject& c = *keep;
+  if (how.opened) c.getComponent<SpriteRenderer>().sprite = this->*how.opened;
+  startPour(c);
+  if (how.layer) grow(engine(), how.layer, how.layerEase);
+  co_await wait(4);
+
+  SceneObject& done = *keep;
+  if (!how.cheerAfterSendOff) cheer();
+  sendOff(done, how.next);
+  if (how.cheerAfterSendOff) cheer();
+}
+
+Sequence MixingCol::shakeSalt(SceneObject& item) {
+  ObjectRef keep = item;
+  intake(item);
+  swingIn(item, {-2.44f, 1.15f}, 180);
+  for (const Shake& s : kSaltShakes) tween::moveY(item, s.y, 0.5f).ease(s.ease).delay(s.delay);
+  co_await wait(1);
+
+  startPour(*keep);
+  grow(engine(), "SaltL", Ease::InOutBack);
+  co_await wait(4);
+
+  SceneObject& done = *keep;
+  done.child(0).getComponent<AudioSource>().stop();
+  cheer(8);
+  sendOff(done, "Milk");
+}
+
+Sequence MixingCol::crackEgg(SceneObject& item) {
+  ObjectRef keep = item;
+  intake(item);
+  tween::move(item, {-2.17f, 0.8f, 0}, kSwing).ease(Ease::InOutBack);
+  co_await wait(0.6);
+
+  engine().require("break").getComponent<AudioSource>().play();
+  // The crack animation ends in StopEgg, which carries the egg on.
+  keep->getComponent<AnimationPlayer>().setEnabled(true);
+}
+
+Sequence MixingCol::slideButter(SceneObject& item) {
+  ObjectRef keep = item;
+  intake(item);
+  swingIn(item, {-1.72f, 0.78f}, 42.51f);
+  tween::localMove(item.child(0), {-1.49f, -0.16f, 0}, 0.5f).ease(Ease::Linear).delay(1);
+  co_await wait(2);
+
+  cheer();
+  engine().destroy(*keep);
+  Butteeeerss->setActive(true);
+  tween::localJump(engine().require("spoon"), {2.02f, -0.74f, 0}, 2, 1, 0.5f).ease(Ease::Linear);
+}
+
+void MixingCol::cheer(int count) {
+  zentiko::hit(object());
+  kit::playSuccessSound(engine(), count);
+}
+
+void MixingCol::sendOff(SceneObject& item, const char* next) {
+  // The pour stays over the bowl to finish while its packet leaves.
+  item.child(0).setParent(&engine().require("GameObject"), true);
+  tween::localJump(item, kOffTable, 0.5f, 1, 0.5f).ease(Ease::Linear);
+  SceneObject& following = engine().require(next);
+  following.getComponent<ShineEffect>().setEnabled(true);
+  following.getComponent<BoxCollider>().setEnabled(true);
+}

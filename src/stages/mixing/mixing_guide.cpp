@@ -1,0 +1,55 @@
+#include "stages/mixing/mixing_guide.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "stages/kit/stage_hint.h"
+
+using namespace platform;
+
+namespace {
+constexpr float kInView = 8.4f;
+
+bool live(const SceneObject& o) {
+  const auto* box = o.findComponent<BoxCollider>();
+  return box && box->isLive();
+}
+}  // namespace
+
+void MixingGuide::start() { startedAt_ = engine().clock().time; }
+
+SceneObject* MixingGuide::wanted() const {
+  for (const ObjectRef& ref : ingredients)
+    if (SceneObject* o = ref.get(); o && live(*o)) return o;
+  bool waiting = false;  // an ingredient still on the table
+  for (const ObjectRef& ref : ingredients)
+    if (SceneObject* o = ref.get(); o && std::fabs(o->position().x) <= kInView) waiting = true;
+  if (waiting) return nullptr;
+  if (SceneObject* s = spoon.get()) return s;
+  return next.get();
+}
+
+void MixingGuide::update() {
+  Engine& e = engine();
+  if (e.clock().time - startedAt_ + 1e-6 < startAfter) return;
+  SceneObject* want = wanted();
+  if (!want || std::fabs(want->position().x) > kInView) {
+    seen_ = {};
+    if (pointed_) kit::StageHint::clear(e);
+    pointed_ = {};
+    return;
+  }
+  if (want == pointed_.get()) return;
+  // Point only once it has come to rest.
+  const Vec3 at = want->position();
+  const bool still = seen_.get() == want && (at - seenAt_).length() < 1e-4f;
+  seen_ = want;
+  seenAt_ = at;
+  if (!still) return;
+  pointed_ = want;
+  if (want == next.get())
+    kit::StageHint::point(e, *want);
+  else
+    kit::StageHint::point(e, *want, bowl->position() + intoBowl);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The mixing stage's nudge: the hint carries the ingredient whose turn it is
+// (the one that can be taken) into the bowl, then the spoon once it has
+// come, and shows "Next" at the end. It points only at things standing still
+// in view, so never at a packet in mid-hop; while the bowl is busy it rests.
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+class MixingGuide : public platform::Component {
+ public:
+  std::vector<platform::ObjectRef> ingredients;  // in their order
+  platform::ObjectRef spoon;
+  platform::ObjectRef bowl;
+  platform::ObjectRef next;
+  platform::Vec3 intoBowl{0, 1, 0};  // where a carry ends, from the bowl's position
+  float startAfter = 0;              // seconds of the stage before the first nudge
+
+  void start() override;
+  void update() override;
+
+ private:
+  platform::SceneObject* wanted() const;
+
+  double startedAt_ = 0;
+  platform::ObjectRef pointed_;  // what the hint shows now
+  platform::ObjectRef seen_;     // the candidate, and where it stood last frame
+  platform::Vec3 seenAt_;
+};

@@ -1,0 +1,24 @@
+#include "stages/mixing/mixing_script.h"
+
+#include "platform/engine.h"
+#include "platform/tween/tween.h"
+#include "stages/kit/list_at.h"
+#include "stages/kit/stage_kit.h"
+
+using namespace platform;
+
+void MixingScript::start() { startSequence(openingHop()); }
+
+void MixingScript::next() { loadNextScene(engine()); }
+
+Sequence MixingScript::openingHop() {
+  ObjectRef table = engine().require("GameObject");
+  // Counted afresh each time: pour effects that come back to the table join
+  // it, and a landing spot is only ever read from the list through its bounds.
+  for (std::size_t i = 0; i < table->childCount(); ++i) {
+    co_await wait(0.5);
+    SceneObject& item = *kit::at(table->children(), static_cast<long long>(i), "GameObject");
+    const Vec2 spot = kit::at(Itpst, static_cast<long long>(i), "Itpst");
+    tween::localJump(item, {spot.x, spot.y, 0}, 2, 1, 0.5f).ease(Ease::Linear);
+  }
+}

@@ -1,0 +1,44 @@
+#include "stages/mixing/stop_ani.h"
+
+#include "feedback/zentiko.h"
+#include "platform/animation/animation_player.h"
+#include "platform/engine.h"
+#include "platform/media/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/sprites/sprite_effects.h"
+#include "platform/tween/tween.h"
+#include "stages/kit/stage_kit.h"
+
+using namespace platform;
+using zentiko_namespace::zentiko;
+
+void StopAni::StopEgg() {
+  Engine& e = engine();
+  zentiko::hit(object());
+  kit::playSuccessSound(e);
+  e.destroy(object());
+  tween::scale(e.require("EggL"), {1, 1, 0}, 0.5f).ease(Ease::InOutBack);
+  SceneObject& butter = e.require("ButterPlate");
+  butter.getComponent<ShineEffect>().setEnabled(true);
+  butter.getComponent<BoxCollider>().setEnabled(true);
+}
+
+void StopAni::StopMixing() {
+  Engine& e = engine();
+  e.destroy(e.require("spoon"));
+  e.require("MS").getComponent<AudioSource>().stop();
+  kit::playSuccessSound(e);
+  zentiko::particles_1();
+  SceneObject& mix = e.require("Mix");
+  mix.getComponent<AnimationPlayer>().setEnabled(false);
+  mix.getComponent<JellyEffect>().setEnabled(false);
+  SceneObject& bowl = e.require("bowl");
+  tween::moveX(bowl, 0, 1).ease(Ease::InOutBack);
+  tween::punchScale(bowl, {0.4f, 0.4f, 0}, 1, 1, 1).ease(Ease::InOutBack);
+  kit::slideInNext(e, -3.9f);
+}
+
+void StopAni::Stop1Ani() {
+  A += 1;
+  if (A == 2) engine().destroy(object());
+}

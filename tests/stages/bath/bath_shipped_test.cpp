@@ -1,0 +1,300 @@
+// The bath as it ships: its scene holds everything the stage's code looks
+// up, laid out for every screen, and a child plays it by pointer alone from
+// entry into the next scene.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "input/drag.h"
+#include "input/pivra_button.h"
+#include "platform/animation/animation_player.h"
+#include "platform/animation/particle_system.h"
+#include "platform/media/audio_source.h"
+#include "platform/media/audio_system.h"
+#include "platform/physics/collider.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "platform/sprites/ui.h"
+#include "shell/game_manager.h"
+#include "stages/bath/bath_places.h"
+#include "stages/bath/bath_walk.h"
+#include "stages/bath/buble_collide.h"
+#include "stages/bath/cleaning_script.h"
+#include "stages/bath/coliddebath.h"
+#include "stages/kit/stage_hint.h"
+
+using namespace platform;
+using testing_support::ShippedGame;
+
+namespace {
+
+struct ShippedBath : ShippedGame {
+  ShippedBath() { EXPECT_TRUE(start("Bath")); }
+  // By name (the first active one) or, for what is hidden at the start, by path.
+  SceneObject& path(const std::string& p) {
+    SceneObject* o = engine.find(p);
+    if (!o) o = engine.findPath(p);
+    if (!o) throw LookupError("no object " + p);
+    return *o;
+  }
+  cleaningScript& stage() { return engine.requireComponent<cleaningScript>(); }
+  std::size_t plays(const std::string& object) {
+    return AudioSystem::of(engine).count(AudioEventKind::Play, object) +
+           AudioSystem::of(engine).count(AudioEventKind::OneShot, object);
+  }
+  bool awake(int icon) {
+    SceneObject& o = path("Icon" + std::to_string(icon));
+    return o.getComponent<PivraButton>().isEnabled() && o.getComponent<AnimationPlayer>().isEnabled();
+  }
+};
+
+void expectEffect(SceneObject& o) {
+  EXPECT_NE(o.findComponent<ParticleSystem>(), nullptr) << o.path();
+  auto* sound = o.findComponent<AudioSource>();
+  ASSERT_NE(sound, nullptr) << o.path();
+  EXPECT_TRUE(sound->clip) << o.path();
+}
+
+// ---------------------------------------------------------------- contract
+
+TEST(BathShipped, HoldsEveryNameTagAndPartTheStageLooksUp) {
+  ShippedBath s;
+  cleaningScript& stage = s.stage();
+  EXPECT_EQ(s.engine.findComponents<towelSscript>().size(), 1u);
+  EXPECT_EQ(s.engine.findComponents<coliddebath>().size(), 1u);
+  EXPECT_GE(stage.Change.size(), 2u);
+  ASSERT_FALSE(stage.Pst.empty());
+
+  for (int n = 1; n <= 4; ++n) {
+    SceneObject& icon = s.path("Icon" + std::to_string(n));
+    auto& button = icon.getComponent<PivraButton>();
+    EXPECT_EQ(button.targetObject.get(), &stage.object());
+    EXPECT_EQ(button.ActionUp, "Btn");
+    EXPECT_EQ(button.itemNumber, n);
+    EXPECT_NE(icon.findComponent<AnimationPlayer>(), nullptr);
+    EXPECT_EQ(s.awake(n), n == 1);  // only the first icon starts awake
+  }
+  const struct {
+    const char* name;
+    const char* tag;
+  } tools[] = {{"Shampo", "Tag5"}, {"shower", "Tag6"}, {"Soap", "Tag7"}, {"towel", "Tag9"}};
+  for (const auto& t : tools) {
+    SceneObject& tool = s.path(t.name);
+    EXPECT_EQ(tool.tag(), t.tag);
+    EXPECT_NE(tool.findComponent<Drag>(), nullptr) << t.name;
+    EXPECT_NE(tool.findComponent<BoxCollider>(), nullptr) << t.name;
+    EXPECT_NE(tool.findComponent<SpriteRenderer>(), nullptr) << t.name;
+  }
+  SceneObject& pour = s.path("Shampo").child(0);
+  EXPECT_EQ(pour.tag(), "Tag1");
+  EXPECT_NE(pour.findComponent<BoxCollider>(), nullptr);
+  expectEffect(pour);
+  expectEffect(s.path("shower").child(0));
+  expectEffect(s.path("Pop"));
+  EXPECT_EQ(s.path("shower").position().y, bath::kShowerRestY);
+  EXPECT_TRUE(s.path("towel").getComponent<AudioSource>().clip);
+  for (const char* name : {"FaceRub", "Splash"}) EXPECT_TRUE(s.path(name).getComponent<AudioSource>().clip) << name;
+  for (const char* name : {"Dirt1", "Dirt2", "Dirt3"}) EXPECT_NE(s.path(name).findComponent<SpriteRenderer>(), nullptr);
+  for (const char* name : {"GameObject", "Obj", "Next", "Sounds"}) EXPECT_NE(s.engine.find(name), nullptr) << name;
+  EXPECT_EQ(s.path("Sounds").childCount(), 9u);
+
+  SceneObject& foam = s.engine.requireComponent<coliddebath>().object();
+  EXPECT_TRUE(foam.getComponent<BoxCollider>().isTrigger);
+  EXPECT_NE(foam.findComponent<SpriteRenderer>(), nullptr);
+
+  SceneObject& bubbles = s.path("BubblesObj");
+  EXPECT_EQ(stage.BubbObj.get(), &bubbles);
+  EXPECT_FALSE(bubbles.activeSelf());
+  ASSERT_EQ(bubbles.childCount(), 8u);
+  for (const auto& spot : bubbles.children()) {
+    EXPECT_NE(spot->findComponent<bubleCollide>(), nullptr);
+    EXPECT_TRUE(spot->getComponent<BoxCollider>().isTrigger);
+    EXPECT_TRUE(spot->getComponent<BoxCollider>().isEnabled());
+    EXPECT_EQ(spot->getComponent<SpriteRenderer>().maskInteraction, MaskInteraction::VisibleOutsideMask);
+    ASSERT_GE(spot->childCount(), 1u);
+    EXPECT_TRUE(spot->child(0).getComponent<SpriteMask>().isEnabled());
+  }
+  SceneObject& water = s.path("WaterObj");
+  EXPECT_EQ(stage.drops.get(), &water);
+  EXPECT_FALSE(water.activeSelf());
+  ASSERT_GE(water.childCount(), 10u);
+  for (const auto& drop : water.children()) {
+    EXPECT_NE(drop->findComponent<bubleCollide>(), nullptr);
+    EXPECT_TRUE(drop->getComponent<BoxCollider>().isTrigger);
+    EXPECT_FALSE(drop->getComponent<BoxCollider>().isEnabled());  // until the towel is handed out
+    EXPECT_NE(drop->findComponent<SpriteRenderer>(), nullptr);
+  }
+
+  SceneObject& shelf = s.path("Panelsss");
+  EXPECT_EQ(stage.Panelsss.get(), &shelf);
+  EXPECT_FALSE(shelf.activeSelf());
+  EXPECT_NE(s.path("Panelsss/P").findComponent<ScrollView>(), nullptr);
+  ASSERT_GE(stage.Toys.size(), 2u);
+  EXPECT_EQ(stage.Toys[0], stage.Toys[1]);  // the spare copy
+  std::set<int> numbers;
+  s.engine.forEachObject([&](SceneObject& o) {
+    auto* b = o.findComponent<PivraButton>();
+    if (!b || b->ActionUp != "Khelonay") return;
+    EXPECT_TRUE(o.isDescendantOf(shelf)) << o.path();
+    EXPECT_EQ(b->targetObject.get(), &stage.object());
+    EXPECT_GE(b->itemNumber, 1);
+    EXPECT_LT(b->itemNumber, static_cast<int>(stage.Toys.size()));
+    numbers.insert(b->itemNumber);
+  });
+  EXPECT_GE(numbers.size(), 6u);
+  EXPECT_EQ(numbers.size(), stage.Toys.size() - 1);  // every toy on the shelf once
+  EXPECT_EQ(s.path("Next").getComponent<PivraButton>().ActionUp, "next");
+  EXPECT_EQ(s.path("Next").getComponent<PivraButton>().targetObject.get(), &stage.object());
+  SceneObject& toy = s.engine.instantiate(stage.toyinst);
+  EXPECT_NE(toy.findComponent<SpriteRenderer>(), nullptr);
+}
+
+// ---------------------------------------------------------------- composition
+
+float width(const SpriteRenderer& r) { return r.worldBounds().size().x; }
+
+TEST(BathShipped, ToolsAreBigEnoughAndLieInFrontOfWhatTheyAreDroppedOn) {
+  ShippedBath s;
+  std::vector<SceneObject*> pressed = {&s.path("Shampo"), &s.path("shower"), &s.path("Soap"), &s.path("towel"),
+                                       &s.path("Next")};
+  for (int n = 1; n <= 4; ++n) pressed.push_back(&s.path("Icon" + std::to_string(n)));
+  s.path("Panelsss").setActive(true);
+  for (int n = 1; n <= 8; ++n) pressed.push_back(&s.path("Panelsss/P/List/Toy" + std::to_string(n)));
+  for (SceneObject* o : pressed) EXPECT_GE(width(o->getComponent<SpriteRenderer>()), 1.3f) << o->path();
+
+  // The nearest face of every tool's box is nearer the camera than any trigger
+  // area it is dropped on, and their depths meet so that they can touch.
+  s.path("BubblesObj").setActive(true);
+  s.path("WaterObj").setActive(true);
+  std::vector<const Collider*> areas = {&s.engine.requireComponent<coliddebath>().object().getComponent<BoxCollider>()};
+  for (const char* layer : {"BubblesObj", "WaterObj"})
+    for (const auto& c : s.path(layer).children()) areas.push_back(&c->getComponent<BoxCollider>());
+  for (const char* name : {"Shampo", "shower", "Soap", "towel"}) {
+    const OrientedBox tool = s.path(name).getComponent<BoxCollider>().worldBox();
+    for (const Collider* area : areas) {
+      const OrientedBox a = area->worldBox();
+      EXPECT_LT(tool.boundsMin().z, a.boundsMin().z) << name << " over " << area->object().path();
+      EXPECT_GE(tool.boundsMax().z, a.boundsMin().z) << name << " over " << area->object().path();
+    }
+  }
+  const OrientedBox stream = s.path("Shampo").child(0).getComponent<BoxCollider>().worldBox();
+  const OrientedBox foam = areas[0]->worldBox();
+  EXPECT_TRUE(stream.boundsMax().z >= foam.boundsMin().z && stream.boundsMin().z <= foam.boundsMax().z);
+}
+
+TEST(BathShipped, EveryPropFitsEveryScreenAndLeavesThePauseCornerFree) {
+  ShippedBath s;
+  // What the stage shows over its course, each in the place it is seen in.
+  for (const char* layer : {"BubblesObj", "WaterObj", "Panelsss"}) s.path(layer).setActive(true);
+  const Vec2 handOut = s.stage().Pst[0];
+  const std::set<std::string> handedOut = {"Shampo", "Soap", "towel"};
+  for (const auto& name : handedOut) s.path(name).setPosition({handOut.x, handOut.y, 0});
+  s.path("shower").setPosition({bath::kShowerInX, bath::kShowerRestY, 0});
+  s.path("Next").setPosition({-3.6f, s.path("Next").position().y, s.path("Next").position().z});
+  s.path("Foam").setLocalScale({1, 1, 0});
+  s.frames(1);
+
+  const SpriteBounds back = s.path("Background").getComponent<SpriteRenderer>().worldBounds();
+  EXPECT_GE(back.size().x, 22.3f);
+  EXPECT_GE(back.size().y, 13.4f);
+  EXPECT_GE(s.path("Next").position().y, -3.2f);
+  SceneObject& list = s.path("Panelsss/P/List");  // clipped to the shelf's window
+  s.engine.visitActive([&](SceneObject& o) {
+    if (o.isDescendantOf(list)) return true;
+    for (const SpriteRenderer* r : o.componentsOf<SpriteRenderer>()) {
+      if (!r->sprite || r->sprite->collection->name() != "bath") continue;
+      const SpriteBounds b = r->worldBounds();
+      const bool inside = b.min.x >= -8.4f && b.max.x <= 8.4f;
+      EXPECT_TRUE(inside) << o.path() << " x " << b.min.x << ".." << b.max.x;
+      const bool inPauseCorner = b.min.x < -6.4f && b.max.y > 2.9f;
+      EXPECT_FALSE(inPauseCorner) << o.path();
+    }
+    return true;
+  });
+}
+
+TEST(BathShipped, WhatWaitsOffStageIsHiddenOnTheWidestScreen) {
+  ShippedBath s;
+  for (const char* name : {"Shampo", "Soap", "towel", "shower", "Next"}) {
+    const SpriteBounds b = s.path(name).getComponent<SpriteRenderer>().worldBounds();
+    EXPECT_TRUE(b.min.x > 11.1f || b.max.x < -11.1f) << name << " " << b.min.x << ".." << b.max.x;
+  }
+}
+
+// ---------------------------------------------------------------- play
+
+TEST(BathShipped, AChildBathesThePupAndThrowsToysIntoTheTubByPointerAlone) {
+  ShippedBath s;
+  auto& hint = s.path("Hint").getComponent<kit::StageHint>();
+  s.frames(2);
+  EXPECT_EQ(hint.target(), &s.path("Icon1"));  // shown the first thing to press
+  EXPECT_TRUE(hint.showing());
+
+  // Shampoo: the foam grows, the shower comes.
+  bath_walk::tapIcon(s, 1);
+  EXPECT_FALSE(s.awake(1));
+  EXPECT_EQ(hint.target(), &s.path("Shampo"));  // handed out: shown at once where it goes
+  EXPECT_TRUE(hint.showing());
+  const Vec3 bottle = s.path("Shampo").position();
+  s.drag(bottle.x, bottle.y, -0.6f, 3.2f, 1.0);
+  EXPECT_GE(s.plays("Shampo/Pour"), 1u);
+  EXPECT_TRUE(s.engine.log().contains("Tag1"));
+  s.seconds(2.0);
+  SceneObject& foam = s.engine.requireComponent<coliddebath>().object();
+  EXPECT_EQ(foam.localScale().x, 1);
+  EXPECT_FLOAT_EQ(s.path("shower").position().x, bath::kShowerInX);
+  EXPECT_EQ(hint.target(), &s.path("shower"));
+  bath_walk::rinseFoam(s);
+  EXPECT_GE(s.plays("shower/Spray"), 1u);
+  EXPECT_EQ(s.engine.findComponent<coliddebath>(), nullptr);
+  EXPECT_EQ(s.path("Dirt1").getComponent<SpriteRenderer>().color.a, 0);
+  EXPECT_TRUE(s.awake(2));
+  EXPECT_EQ(hint.target(), &s.path("Icon2"));
+
+  // Soap: every spot lathered, the shower back for the bubbles.
+  bath_walk::tapIcon(s, 2);
+  EXPECT_EQ(hint.target(), &s.path("Soap"));
+  EXPECT_TRUE(hint.showing());
+  bath_walk::lather(s);
+  EXPECT_GE(s.plays("FaceRub"), 8u);
+  EXPECT_EQ(s.engine.find("Soap"), nullptr);
+  for (const auto& spot : s.path("BubblesObj").children())
+    EXPECT_FALSE(spot->child(0).getComponent<SpriteMask>().isEnabled()) << spot->name();
+  EXPECT_EQ(s.path("shower").tag(), "Tag8");
+  EXPECT_EQ(hint.target(), &s.path("shower"));
+
+  // Rinse: the bubbles pop, the mud goes, the pup is wet.
+  bath_walk::rinseBubbles(s);
+  EXPECT_EQ(s.engine.log().count("ShpwperDeduct"), 8u);
+  EXPECT_GE(s.plays("Pop"), 8u);
+  for (const char* gone : {"BubblesObj", "Dirt2", "Dirt3", "shower"}) EXPECT_EQ(s.engine.find(gone), nullptr) << gone;
+  EXPECT_TRUE(s.path("WaterObj").activeSelf());
+  EXPECT_TRUE(s.awake(3));
+
+  // Towel: ten drops wiped dry.
+  bath_walk::tapIcon(s, 3);
+  EXPECT_EQ(hint.target(), &s.path("towel"));
+  EXPECT_TRUE(hint.showing());
+  bath_walk::dry(s);
+  EXPECT_EQ(s.engine.find("WaterObj"), nullptr);
+  EXPECT_EQ(s.engine.find("towel"), nullptr);
+  EXPECT_GE(s.plays("towel"), 110u);
+  EXPECT_TRUE(s.awake(4));
+
+  // Toys: three thrown into the tub bring "Next".
+  bath_walk::toys(s);
+  EXPECT_EQ(s.engine.log().count("L"), 1u);
+  EXPECT_EQ(s.path("Obj").childCount(), 3u);
+  EXPECT_EQ(s.plays("Splash"), 3u);
+  EXPECT_FLOAT_EQ(s.path("Next").position().x, -3.6f);
+  EXPECT_EQ(hint.target(), &s.path("Next"));
+  const Vec3 next = s.path("Next").position();
+  s.tap(next.x, next.y);
+  s.seconds(0.3);
+  EXPECT_EQ(s.engine.sceneIndex(), 4);
+  for (const auto& line : s.engine.log().lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+}
+
+}  // namespace

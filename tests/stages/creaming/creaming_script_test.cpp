@@ -1,0 +1,212 @@
+// The creaming stage's controller: the entry hops, the icons and their
+// panels with the list's glide, the choices of cone, necklace and fruit,
+// and "Next" rising once one of each kind is chosen.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "creaming_fixture.h"
+#include "platform/physics/collider.h"
+#include "stages/creaming/piping_col.h"
+
+using namespace platform;
+using creaming_test::CreamingGame;
+
+namespace {
+
+TEST(CreamingScript, ThePlateTheBowlAndTheSpoonHopInOneAfterAnother) {
+  struct Case {
+    const char* name;
+    Vec3 rest;
+    double landed;  // seconds after the first frame
+  };
+  const Case cases[] = {{"cake-plate", {2.36f, -1.06f, 0}, 0.5}, {"cream-bowl", {-2.9f, -0.83f, 0}, 1.0},
+                        {"Spoon1", {-3.48f, 0.07f, 0}, 1.3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CreamingGame h;
+    h.seconds(c.landed - 0.1);
+    EXPECT_GT((h.at(c.name).position() - c.rest).length(), 0.05f) << "still on its way";
+    h.seconds(0.15);
+    EXPECT_LT((h.at(c.name).position() - c.rest).length(), 1e-3f);
+  }
+}
+
+TEST(CreamingScript, EachIconOpensItsPanelAndEveryNumberStartsTheListsGlide) {
+  struct Case {
+    int select;
+    bool cones, necklaces, fruits, outline, coneAway;
+  };
+  // Before each press the necklace panel is open and the cone stands beside the cake.
+  const Case cases[] = {{1, true, false, false, true, false},  {2, false, true, false, false, true},
+                        {3, false, false, true, false, true},  {0, false, true, false, false, false},
+                        {4, false, true, false, false, false}, {-2, false, true, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.select);
+    CreamingGame g;
+    for (const char* icon : {"Icon1", "Icon2", "Icon3"}) g.path(icon).setActive(true);  // creaming is done
+    g.path("P/List/Necklaces").setActive(true);
+    ScrollView& list = g.at("P").getComponent<ScrollView>();
+    list.setVerticalNormalizedPosition(0.5f);
+    g.send("Btn", c.select);
+    g.frames(1);
+    EXPECT_EQ(g.path("P/List/Cones").activeSelf(), c.cones);
+    EXPECT_EQ(g.path("P/List/Necklaces").activeSelf(), c.necklaces);
+    EXPECT_EQ(g.path("P/List/Fruits").activeSelf(), c.fruits);
+    EXPECT_EQ(g.renderer("cake-plate/Outline").isEnabled(), c.outline);
+    EXPECT_NEAR(g.at("face-1-piping").position().y, c.coneAway ? -9.0f : -1.44f, 1e-4);
+    EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
+    // Half a second later the list jumps to its top and glides down to its end over two seconds.
+    g.seconds(0.45);
+    EXPECT_FALSE(g.engine.log().contains("L"));
+    g.seconds(0.1);
+    EXPECT_TRUE(g.engine.log().contains("L"));
+    EXPECT_GT(list.verticalNormalizedPosition(), 0.9f);
+    g.seconds(1.0);
+    EXPECT_NEAR(list.verticalNormalizedPosition(), 0.5f, 0.05f);
+    g.seconds(1.1);
+    EXPECT_NEAR(list.verticalNormalizedPosition(), 0.0f, 1e-4);
+  }
+}
+
+// The cone's nozzle: pipes what it touches.
+void pipeOver(CreamingGame& g, SceneObject& spot) {
+  SceneObject& nozzle = g.engine.createObject("Nozzle");
+  nozzle.setPosition(spot.position());
+  auto& box = nozzle.addComponent<BoxCollider>();
+  box.size = {0.3f, 0.3f, 1};
+  box.isTrigger = true;
+  nozzle.addComponent<pipingcol>();
+  g.frames(3);
+  g.engine.destroy(nozzle);
+  g.frames(1);
+}
+
+TEST(CreamingScript, AConeArmsEverySpotItsNozzlePipesOneByOneAndASecondConeArmsThemAgain) {
+  CreamingGame g;
+  g.seconds(1.5);  // the plate has landed
+  SceneObject& spots = g.path("cake-plate/Upperlayer");
+  auto armed = [&](std::size_t k) {
+    SceneObject& spot = spots.child(k);
+    EXPECT_EQ(spot.getComponent<BoxCollider>().isEnabled(), spot.getComponent<SpriteMask>().isEnabled());
+    return spot.getComponent<BoxCollider>().isEnabled();
+  };
+  g.send("ConeSelect", 1);
+  EXPECT_TRUE(g.engine.log().contains("A1"));
+  EXPECT_EQ(g.stage().B, 1);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(armed(k));
+  EXPECT_EQ(g.renderer("cake-plate/UpLayer").sprite.name(), "t/layer1");
+
+  pipeOver(g, spots.child(1));
+  EXPECT_TRUE(armed(0));
+  EXPECT_FALSE(armed(1));
+  EXPECT_TRUE(armed(2));
+  // Something that is not a piping spot is left alone.
+  spots.child(0).setTag("Untagged");
+  pipeOver(g, spots.child(0));
+  EXPECT_TRUE(armed(0));
+  spots.child(0).setTag("Tag2");
+
+  g.seconds(2.1);  // the first cone has risen
+  g.send("ConeSelect", 2);
+  EXPECT_EQ(g.stage().B, 2);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(armed(k)) << k;
+  EXPECT_EQ(g.renderer("cake-plate/UpLayer").sprite.name(), "t/layer2");
+  EXPECT_EQ(g.renderer("face-1-piping").sprite.name(), "t/cone2");
+  // The cone drops out of sight at once, waits a second and rises beside the cake.
+  g.frames(1);
+  EXPECT_NEAR(g.at("face-1-piping").position().y, -9.0f, 1e-4);
+  g.seconds(0.95);
+  EXPECT_NEAR(g.at("face-1-piping").position().y, -9.0f, 1e-4);
+  g.seconds(1.1);
+  EXPECT_LT((g.at("face-1-piping").position() - Vec3{2.53f, -1.44f, 0}).length(), 1e-3f);
+  EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
+}
+
+TEST(CreamingScript, AChoiceOutsideItsListIsOneErrorLineAndChangesNothing) {
+  struct Case {
+    const char* operation;
+    int number;
+    const char* list;
+  };
+  const Case cases[] = {{"ConeSelect", 3, "Layers[3]"}, {"ConeSelect", -1, "Layers[-1]"},
+                        {"Necklase", 3, "Necklaseeesss[3]"}, {"Fruits", 7, "phall[7]"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.number));
+    CreamingGame g;
+    g.send(c.operation, c.number);
+    g.frames(1);
+    ASSERT_EQ(g.engine.log().errorCount(), 1u);
+    EXPECT_NE(g.lastError().find(c.list), std::string::npos) << g.lastError();
+    EXPECT_EQ(g.stage().B, 0);
+    EXPECT_EQ(g.stage().lastFruitOrder(), 10);
+    EXPECT_FALSE(g.renderer("cake-plate/Layer1").isEnabled());
+    EXPECT_FALSE(g.path("cake-plate/Upperlayer").child(0).getComponent<BoxCollider>().isEnabled());
+    EXPECT_EQ(g.engine.find("Fruit"), nullptr);
+    EXPECT_EQ(g.clicks(), 0);
+    // The kind was not counted as chosen: the other two kinds do not bring "Next".
+    for (const char* other : {"ConeSelect", "Necklase", "Fruits"})
+      if (std::string(other) != c.operation) g.send(other, 1);
+    g.seconds(1.1);
+    EXPECT_NEAR(g.at("Next").position().y, -9.0f, 1e-4);
+  }
+}
+
+TEST(CreamingScript, FruitsHopOntoTheCakeEachDrawnAboveTheLast) {
+  CreamingGame g;
+  g.send("Fruits", 2);
+  g.send("Fruits", 1);
+  g.send("Fruits", 2);
+  g.seconds(1.1);
+  std::vector<SceneObject*> fruits;
+  g.engine.forEachObject([&](SceneObject& o) {
+    if (o.name() == "Fruit") fruits.push_back(&o);
+  });
+  ASSERT_EQ(fruits.size(), 3u);
+  const char* pictures[] = {"t/fruit2", "t/fruit1", "t/fruit2"};
+  for (std::size_t k = 0; k < 3; ++k) {
+    auto& r = fruits[k]->getComponent<SpriteRenderer>();
+    EXPECT_EQ(r.sortingOrder, 11 + static_cast<int>(k));
+    EXPECT_EQ(r.sprite.name(), pictures[k]);
+    const Vec3 p = fruits[k]->position();
+    EXPECT_GE(p.x, -1.83f);
+    EXPECT_LE(p.x, 1.78f);
+    EXPECT_GE(p.y, -1.66f);
+    EXPECT_LE(p.y, 1.07f);
+    EXPECT_EQ(p.z, 0);
+    EXPECT_EQ(fruits[k]->parent(), nullptr);
+  }
+  EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
+}
+
+TEST(CreamingScript, NextRisesOnTheFrameTheThirdKindIsChosenAndAgainAfterThreeMore) {
+  CreamingGame g;
+  SceneObject& next = g.at("Next");
+  auto risen = [&] { return std::abs(next.position().y - -1.96f) < 1e-3f; };
+  g.send("Necklase", 2);
+  g.send("Fruits", 1);
+  g.seconds(1.1);
+  EXPECT_FALSE(risen());
+  g.send("Necklase", 1);  // the same kind again
+  g.seconds(1.1);
+  EXPECT_FALSE(risen());
+  g.send("ConeSelect", 1);
+  g.frames(1);
+  EXPECT_LT(next.position().y, -9.0f + 0.01f) << "the tween starts with the frame that saw all three";
+  g.seconds(1.0);
+  EXPECT_TRUE(risen());
+
+  // Down again by hand: two kinds do not bring it back, the third does.
+  next.setPosition({5.6f, -9, 0});
+  g.send("ConeSelect", 2);
+  g.send("Fruits", 2);
+  g.seconds(1.1);
+  EXPECT_NEAR(next.position().y, -9.0f, 1e-4);
+  g.send("Necklase", 2);
+  g.seconds(1.1);
+  EXPECT_TRUE(risen());
+  EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
+}
+
+}  // namespace

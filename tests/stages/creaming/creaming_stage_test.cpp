@@ -1,0 +1,311 @@
+// The creaming stage as it ships: what its code looks up is in its scene,
+// and a child plays it by pointer alone, from the hops of the entry through
+// the cream, a cone, a necklace and a fruit, into the decoration stage.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "input/drag3.h"
+#include "input/pivra_button.h"
+#include "input/raycast_check6.h"
+#include "platform/animation/particle_system.h"
+#include "platform/media/audio_source.h"
+#include "platform/media/audio_system.h"
+#include "platform/physics/collider.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "platform/sprites/ui.h"
+#include "platform/tween/tween_preset.h"
+#include "shell/game_manager.h"
+#include "shell/scene_flow.h"
+#include "stages/creaming/cream_coll.h"
+#include "stages/creaming/creaming_script.h"
+#include "stages/creaming/piping_col.h"
+#include "stages/kit/stage_hint.h"
+#include "stages/kit/touch_answer.h"
+#include "support/shipped_game.h"
+
+using namespace platform;
+using testing_support::ShippedGame;
+
+namespace {
+
+SceneObject& at(Engine& e, const std::string& path) {
+  SceneObject* o = e.findPath(path);
+  if (!o) throw LookupError("nothing at " + path);
+  return *o;
+}
+
+// The widest a pressable box is across, in world units.
+float pressWidth(const SceneObject& o) {
+  for (const BoxCollider* box : o.componentsOf<BoxCollider>())
+    if (!box->isTrigger) return box->size.x * o.lossyScale().x;
+  return 0;
+}
+
+TEST(CreamingStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
+  ShippedGame g;
+  ASSERT_TRUE(g.start("Creaming"));
+  Engine& e = g.engine;
+  g.seconds(1.5);  // the plate, the bowl and the spoon have landed
+  auto& stage = e.require("Stage").getComponent<creamingScript>();
+  EXPECT_TRUE(e.findComponent<PlayingScene>());
+  EXPECT_TRUE(e.findComponent<kit::StageHint>());
+
+  // The lists read by a button's number carry a spare first element.
+  for (const auto* list : {&stage.Layers, &stage.Connes, &stage.Necklaseeesss, &stage.phall}) {
+    ASSERT_EQ(list->size(), 6u);
+    EXPECT_EQ((*list)[0], (*list)[1]);
+    for (const SpriteRef& s : *list) EXPECT_TRUE(s);
+  }
+  ASSERT_TRUE(stage.FruitPrefab);
+  ASSERT_EQ(stage.Setscene.size(), 3u);
+  for (const ObjectRef& control : stage.Setscene) EXPECT_FALSE(control->activeSelf()) << control->name();
+
+  // Each panel's choices call its kind's operation with numbers the lists hold.
+  const char* operations[] = {"ConeSelect", "Necklase", "Fruits"};
+  ASSERT_EQ(stage.Paneels.size(), 3u);
+  for (int p = 0; p < 3; ++p) {
+    int choices = 0;
+    for (const auto& item : stage.Paneels[p]->children()) {
+      auto* b = item->findComponent<PivraButton>();
+      if (!b) continue;
+      ++choices;
+      EXPECT_EQ(b->ActionUp, operations[p]);
+      EXPECT_EQ(b->targetObject.get(), &e.require("Stage"));
+      EXPECT_GE(b->itemNumber, 1);
+      EXPECT_LT(b->itemNumber, 6);
+      EXPECT_GE(item->getComponent<SpriteRenderer>().sprite->worldSize().x * item->lossyScale().x, 1.3f);
+    }
+    EXPECT_GE(choices, 4) << operations[p];
+  }
+  for (int n = 1; n <= 3; ++n) {
+    SceneObject& icon = at(e, "Tools/Icon" + std::to_string(n));
+    auto& b = icon.getComponent<PivraButton>();
+    EXPECT_EQ(b.ActionUp, "Btn");
+    EXPECT_EQ(b.itemNumber, n);
+    EXPECT_GE(icon.getComponent<SpriteRenderer>().sprite->worldSize().x, 1.3f);
+  }
+  int presets = 0;
+  for (const TweenPreset* t : at(e, "Tools/Icon1").componentsOf<TweenPreset>()) presets += t->id == "1";
+  EXPECT_GE(presets, 1);
+  EXPECT_TRUE(at(e, "P").findComponent<ScrollView>());
+
+  // The tools.
+  SceneObject& spoon = e.require("Spoon1");
+  EXPECT_TRUE(spoon.findComponent<Drag3>() && spoon.findComponent<creamColl>() && spoon.findComponent<kit::TouchAnswer>());
+  EXPECT_GE(pressWidth(spoon), 1.3f);
+  EXPECT_TRUE(e.require("shave-cream_M1OjT9Nd").getComponent<AudioSource>().clip);
+  SceneObject& cone = e.require("face-1-piping");
+  EXPECT_TRUE(cone.findComponent<Drag3>() && cone.findComponent<pipingcol>() && cone.findComponent<SpriteRenderer>());
+  EXPECT_GE(pressWidth(cone), 1.3f);
+  EXPECT_LT(cone.position().y + 1.5f, -6.67f) << "the cone waits below every screen";
+  for (int n = 1; n <= 5; ++n) {
+    SceneObject& effect = e.require("P" + std::to_string(n));
+    EXPECT_TRUE(effect.findComponent<ParticleSystem>());
+    EXPECT_TRUE(effect.getComponent<AudioSource>().clip);
+  }
+
+  // The trail, the cream and the piped layer: each set of masks cuts only its own picture.
+  EXPECT_TRUE(e.require("AB").findComponent<RaycastCheck6>());
+  const auto& cream = e.require("cake (1)").getComponent<SpriteRenderer>();
+  const auto& piped = e.require("UpLayer").getComponent<SpriteRenderer>();
+  EXPECT_EQ(cream.maskInteraction, MaskInteraction::VisibleInsideMask);
+  EXPECT_EQ(piped.maskInteraction, MaskInteraction::VisibleOutsideMask);
+  const auto& smear = e.require("DPM").getComponent<SpriteMask>();
+  EXPECT_TRUE(smear.affects(cream.sortingOrder));
+  EXPECT_FALSE(smear.affects(piped.sortingOrder));
+  EXPECT_FALSE(smear.worldBounds().containsXY({0, 0, 0})) << "the model smear lies off screen";
+  const auto& spots = e.require("Upperlayer").children();
+  EXPECT_GE(spots.size(), 20u);
+  for (const auto& spot : spots) {
+    EXPECT_EQ(spot->tag(), "Tag2");
+    EXPECT_TRUE(spot->findComponent<BoxCollider>());
+    const auto& mask = spot->getComponent<SpriteMask>();
+    EXPECT_TRUE(mask.affects(piped.sortingOrder));
+    EXPECT_FALSE(mask.affects(cream.sortingOrder));
+  }
+  EXPECT_FALSE(e.require("Layer1").getComponent<SpriteRenderer>().isEnabled());
+  EXPECT_FALSE(e.require("Outline").getComponent<SpriteRenderer>().isEnabled());
+
+  // 418 cream spots, all beyond the trail's ray, so that only the spoon makes smears.
+  const auto creamSpots = e.findAllWithTag("Tag1");
+  EXPECT_EQ(creamSpots.size(), 418u);
+  const float reach = e.require("Main Camera").position().z + RaycastCheck6::kRayLength;
+  for (const SceneObject* s : creamSpots) EXPECT_GT(s->getComponent<BoxCollider>().worldBox().boundsMin().z, reach);
+
+  // The props on the table lie wholly inside the 16:9 area; "Next" waits below every screen.
+  for (const char* prop : {"cake-plate", "cream-bowl", "Spoon1"}) {
+    const SpriteBounds b = e.require(prop).getComponent<SpriteRenderer>().worldBounds();
+    EXPECT_GE(b.min.x, -8.4f) << prop;
+    EXPECT_LE(b.max.x, 8.4f) << prop;
+  }
+  auto& next = e.require("Next").getComponent<PivraButton>();
+  EXPECT_EQ(next.targetObject.get(), &e.require("Stage"));
+  EXPECT_EQ(next.ActionUp, "next");
+  EXPECT_LT(e.require("Next").getComponent<SpriteRenderer>().worldBounds().max.y, -6.67f);
+  EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();
+}
+
+// A child's finger: down, along a path a frame a step, up.
+struct Finger {
+  ShippedGame& g;
+  void down(Vec2 p) {
+    g.input().pointerDown(g.screen(p.x, p.y));
+    g.frames(1);
+  }
+  void to(Vec2 p, float speed = 6) {
+    const Vec2 from = last();
+    const int steps = std::max(1, static_cast<int>(std::hypot(p.x - from.x, p.y - from.y) / (speed / 60)));
+    for (int i = 1; i <= steps; ++i) {
+      const float k = static_cast<float>(i) / static_cast<float>(steps);
+      g.input().pointerMove(g.screen(from.x + (p.x - from.x) * k, from.y + (p.y - from.y) * k));
+      g.frames(1);
+    }
+  }
+  void up() {
+    g.input().pointerUp(g.input().latestPointer());
+    g.frames(1);
+  }
+  // A tap, and the moment the button takes to answer it.
+  void tap(Vec2 p) {
+    g.tap(p.x, p.y);
+    g.seconds(0.2);
+  }
+  Vec2 last() {
+    const Vec3 w = Camera::requireMain(g.engine).screenToWorld(g.input().latestPointer());
+    return {w.x, w.y};
+  }
+};
+
+// Rows across the cake's face on the plate at x 2.36, the finger on the spoon's head.
+void spread(Finger& f, std::initializer_list<float> rows) {
+  bool right = true;
+  for (float y : rows) {
+    f.to({right ? 0.2f : 4.5f, y});
+    f.to({right ? 4.5f : 0.2f, y});
+    right = !right;
+  }
+}
+
+int played(Engine& e, const std::string& object) {
+  int n = 0;
+  for (const auto& ev : AudioSystem::of(e).events()) n += ev.object == object && ev.kind == AudioEventKind::Play;
+  return n;
+}
+
+TEST(CreamingStage, PlayedByPointerFromTheEntryIntoTheDecorationStage) {
+  ShippedGame g;
+  ASSERT_TRUE(g.start("Creaming"));
+  Engine& e = g.engine;
+  Finger f{g};
+  g.seconds(1.6);
+  auto* hint = e.findComponent<kit::StageHint>();
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->target(), e.find("Spoon1")) << "the hint shows the spoon first";
+
+  // A bare finger on the cake spreads nothing.
+  f.down({2.36f, 0});
+  f.to({3.5f, 1});
+  f.up();
+  EXPECT_EQ(e.require("AB").childCount(), 0u);
+  EXPECT_EQ(GameManager::Instance().raycounnt, 0);
+
+  // The spoon over the top half: the cream shows where the finger went, and is counted.
+  const Vec3 rest = e.require("Spoon1").position();
+  f.down({-3.53f, -0.17f});
+  spread(f, {1.4f, 0.5f});
+  EXPECT_GT(played(e, "shave-cream_M1OjT9Nd"), 20);
+  f.up();
+  EXPECT_FALSE(e.require("shave-cream_M1OjT9Nd").getComponent<AudioSource>().isPlaying());
+  EXPECT_EQ(e.require("Spoon1").position(), rest) << "let go, the spoon goes back to the bowl";
+  const int half = GameManager::Instance().raycounnt;
+  EXPECT_GT(half, 150);
+  EXPECT_LT(half, 418);
+  SceneObject& trail = e.require("AB");
+  EXPECT_GT(trail.childCount(), 60u);
+  for (const auto& smear : trail.children()) {
+    EXPECT_GT(smear->position().y, -0.5f) << "smears only where the finger went";
+    EXPECT_EQ(smear->position().z, 0);
+  }
+
+  // The bottom half finishes the cake: the plate comes to the middle and the controls appear.
+  f.down({-3.53f, -0.17f});
+  spread(f, {-0.4f, -1.15f});
+  f.up();
+  EXPECT_EQ(GameManager::Instance().raycounnt, 418);
+  for (const char* gone : {"Spoon1", "AB", "cream-bowl"}) EXPECT_EQ(e.find(gone), nullptr) << gone;
+  EXPECT_EQ(e.require("cake (1)").getComponent<SpriteRenderer>().maskInteraction, MaskInteraction::None);
+  EXPECT_EQ(played(e, "Feedback/Amazing"), 1);
+  g.seconds(1.6);
+  EXPECT_NEAR(e.require("cake-plate").position().x, 0, 1e-4);
+  EXPECT_TRUE(e.find("Tools") && e.find("Shelf") && e.find("P"));
+  EXPECT_EQ(hint->target(), e.find("Icon1")) << "then the first icon";
+
+  // The cones' panel, and a cone from it once its list has glided to its end.
+  f.tap({-7.4f, 1.8f});
+  EXPECT_TRUE(at(e, "P/List/Cones").activeSelf());
+  EXPECT_TRUE(e.require("Outline").getComponent<SpriteRenderer>().isEnabled());
+  g.seconds(2.7);
+  f.tap({-5.0f, 1.8f});
+  auto& stage = e.require("Stage").getComponent<creamingScript>();
+  EXPECT_EQ(stage.B, 3);
+  EXPECT_EQ(e.require("face-1-piping").getComponent<SpriteRenderer>().sprite.name(), "creaming/cone_3");
+  EXPECT_EQ(e.require("UpLayer").getComponent<SpriteRenderer>().sprite.name(), "creaming/layer_3");
+  g.seconds(2.2);
+  EXPECT_EQ(hint->target(), e.find("face-1-piping")) << "the cone, once it is up";
+  EXPECT_TRUE(hint->showing()) << "handed out, the cone is shown at once";
+  const Vec3 coneRest = e.require("face-1-piping").position();
+  EXPECT_LT((coneRest - Vec3{2.53f, -1.44f, 0}).length(), 1e-3f);
+
+  // Piped round the top's rim and along the base: every spot there is piped.
+  f.down({2.53f, -1.39f});
+  EXPECT_TRUE(e.require("P3").getComponent<AudioSource>().isPlaying());
+  EXPECT_TRUE(e.require("P3").getComponent<ParticleSystem>().isEmitting());
+  for (int k = 0; k <= 120; ++k) {
+    const float t = 6.2832f * static_cast<float>(k) / 120;
+    f.to({2.0f * std::cos(t), 0.94f + 0.48f * std::sin(t) + 1.2f}, 30);
+  }
+  for (int k = 0; k <= 60; ++k) {
+    const float t = 3.1416f + 3.1416f * static_cast<float>(k) / 60;
+    f.to({2.05f * std::cos(t), -1.51f + 0.52f * std::sin(t) + 1.2f}, 30);
+  }
+  f.up();
+  EXPECT_FALSE(e.require("P3").getComponent<AudioSource>().isPlaying());
+  EXPECT_EQ(e.require("face-1-piping").position(), coneRest);
+  for (const auto& spot : e.require("Upperlayer").children())
+    EXPECT_FALSE(spot->getComponent<SpriteMask>().isEnabled()) << "a spot at " << spot->position().x << ", "
+                                                                << spot->position().y << " is still covered";
+
+  // A necklace from the second icon's panel; the cone goes away meanwhile.
+  f.tap({-7.4f, 0.05f});
+  g.seconds(2.7);
+  EXPECT_LT(e.require("face-1-piping").position().y, -6.67f - 1.2f);
+  f.tap({-5.0f, -0.1f});
+  EXPECT_TRUE(e.require("Layer1").getComponent<SpriteRenderer>().isEnabled());
+  EXPECT_EQ(e.require("Layer1").getComponent<SpriteRenderer>().sprite.name(), "creaming/necklace_4");
+
+  // A fruit from the third: it hops onto the cake, and "Next" rises.
+  f.tap({-7.4f, -1.7f});
+  g.seconds(2.7);
+  f.tap({-5.0f, 1.8f});
+  SceneObject* fruit = e.find("Fruit");
+  ASSERT_TRUE(fruit);
+  EXPECT_EQ(fruit->getComponent<SpriteRenderer>().sortingOrder, 11);
+  EXPECT_EQ(fruit->getComponent<SpriteRenderer>().sprite.name(), "creaming/fruit_3");
+  g.seconds(1.1);
+  const Vec3 next = e.require("Next").position();
+  EXPECT_NEAR(next.y, -1.96f, 1e-4);
+  EXPECT_GE(next.x - 1.2f, -8.4f);
+  EXPECT_LE(next.x + 1.2f, 8.4f);
+  EXPECT_EQ(hint->target(), e.find("Next")) << "and last, Next";
+
+  f.tap({next.x, next.y});
+  g.seconds(0.5);
+  EXPECT_EQ(e.sceneIndex(), *e.buildList().indexOf("Decoration"));
+  EXPECT_EQ(e.log().errorCount(), 0u);
+}
+
+}  // namespace

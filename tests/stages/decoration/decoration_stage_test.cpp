@@ -1,0 +1,221 @@
+// The decoration stage as it ships: what its code looks up is in its scene,
+// and a child decorates the room by pointer alone, into the gift stage.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "input/pivra_button.h"
+#include "platform/media/audio_source.h"
+#include "platform/media/audio_system.h"
+#include "platform/physics/collider.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "shell/scene_flow.h"
+#include "stages/decoration/air_pump.h"
+#include "stages/decoration/decoration_scene.h"
+#include "stages/kit/stage_hint.h"
+#include "support/shipped_game.h"
+
+using namespace platform;
+using testing_support::ShippedGame;
+
+namespace {
+
+struct Row {
+  const char* list;
+  const char* balloon;
+  const char* tag;
+  const char* pick;
+  const char* slot;
+  int icon;
+};
+const Row kRows[] = {{"ScroolBallons", "Ballon", "T", "Btn", "b", 1}, {"ScroolBallons1", "BallonA", "A", "BtnA", "C", 2}};
+
+std::string n_(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+// How wide a thing is under the finger: its collider, or, for a button that
+// has not started yet (in a hidden panel), the picture its collider is fitted to.
+float worldWidth(const SceneObject& o) {
+  if (const auto* box = o.findComponent<BoxCollider>()) {
+    const OrientedBox b = box->worldBox();
+    return b.boundsMax().x - b.boundsMin().x;
+  }
+  const SpriteBounds b = o.getComponent<SpriteRenderer>().worldBounds();
+  return b.max.x - b.min.x;
+}
+
+void expectButton(const SceneObject& o, const SceneObject& stage, const std::string& up, int number) {
+  const auto& b = o.getComponent<PivraButton>();
+  EXPECT_EQ(b.targetObject.get(), &stage) << o.path();
+  EXPECT_EQ(b.ActionUp, up) << o.path();
+  EXPECT_EQ(b.itemNumber, number) << o.path();
+  EXPECT_GE(worldWidth(o), 1.3f) << o.path();
+}
+
+// Wholly inside x -8.4..8.4 and clear of the pause button's corner.
+void expectComposed(const SceneObject& o) {
+  const SpriteBounds b = o.getComponent<SpriteRenderer>().worldBounds();
+  EXPECT_GE(b.min.x, -8.4f) << o.path();
+  EXPECT_LE(b.max.x, 8.4f) << o.path();
+  EXPECT_FALSE(b.min.x < -6.4f && b.max.y > 2.9f) << o.path() << " reaches into the pause corner";
+}
+
+TEST(DecorationStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
+  ShippedGame g;
+  ASSERT_TRUE(g.start("Decoration"));
+  Engine& e = g.engine;
+  SceneObject& stage = e.require("Stage");
+  auto& scene = stage.getComponent<DecorationScene>();
+  EXPECT_TRUE(e.require("Play").findComponent<PlayingScene>());
+  int nexts = 0;  // "Next" reaches one operation: the stage's own
+  for (const auto& c : stage.components()) nexts += c->type() && c->type()->operation("next");
+  EXPECT_EQ(nexts, 1);
+  EXPECT_TRUE(e.findComponent<kit::StageHint>());
+
+  ASSERT_EQ(scene.Paneelsss.size(), 4u);
+  for (int k = 0; k < 4; ++k) {
+    ASSERT_TRUE(scene.Paneelsss[k]) << k;
+    EXPECT_EQ(scene.Paneelsss[k]->activeSelf(), k == 0) << k;  // the first row is open at the start
+    SceneObject& icon = e.require(n_("Icon", k + 1));
+    expectButton(icon, stage, "Iconss", k + 1);
+    expectComposed(icon);
+  }
+
+  ASSERT_EQ(scene.BaloonssA.size(), 4u);
+  ASSERT_EQ(scene.BaloonssB.size(), 4u);
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.list);
+    const auto& pictures = r.icon == 1 ? scene.BaloonssA : scene.BaloonssB;
+    SceneObject& row = *e.findPath(std::string(r.icon == 1 ? "Panels/Panel1/" : "Panels/Panel2/") + r.list);
+    ASSERT_EQ(row.childCount(), 4u);
+    for (int n = 1; n <= 4; ++n) {
+      SceneObject& balloon = row.child(n - 1);
+      EXPECT_EQ(balloon.name(), n_(r.balloon, n));
+      EXPECT_EQ(balloon.tag(), n_(r.tag, n));
+      expectButton(balloon, stage, r.pick, n);
+      // Small and limp in the row; its blown picture and its place share its colour.
+      const std::string blown = pictures[n - 1].name();
+      EXPECT_EQ(balloon.getComponent<SpriteRenderer>().sprite.name(), blown + "_limp");
+      SceneObject& place = *e.findPath(n_((std::string("Places/") + r.slot).c_str(), n));
+      const auto& ghost = place.getComponent<SpriteRenderer>();
+      EXPECT_EQ(ghost.sprite.name(), blown + "_hung");
+      EXPECT_FALSE(ghost.isEnabled());
+      EXPECT_LT(ghost.color.a, 0.6f);
+      EXPECT_FALSE(place.findComponent<Collider>());
+      expectComposed(place);
+    }
+  }
+
+  SceneObject& pump = e.require("air-calnder");
+  EXPECT_EQ(pump.getComponent<PivraButton>().ActionDown, "Cylynder");
+  EXPECT_FALSE(pump.getComponent<PivraButton>().isEnabled());
+  EXPECT_EQ(pump.getComponent<PivraButton>().targetObject.get(), &stage);
+  EXPECT_TRUE(pump.getComponent<AirPump>().handle);
+  EXPECT_GE(worldWidth(pump), 1.3f);
+  expectComposed(pump);
+  EXPECT_TRUE(e.require("BS").getComponent<AudioSource>().clip);
+
+  for (auto [shown, list, prefix] : {std::tuple{"Banner", &scene.Bannersssss, "Panels/Panel3/BannerCard"},
+                                     std::tuple{"B.Day", &scene.Textsssss, "Panels/Panel4/TextCard"}}) {
+    SCOPED_TRACE(shown);
+    EXPECT_FALSE(e.require(shown).getComponent<SpriteRenderer>().isEnabled());
+    ASSERT_EQ(list->size(), 5u);
+    EXPECT_EQ((*list)[0], (*list)[1]);  // the spare copy for element 0
+    for (int n = 1; n <= 4; ++n) {
+      SceneObject& card = *e.findPath(n_(prefix, n));
+      expectButton(card, stage, shown == std::string("Banner") ? "TopBanner" : "Bdaytexts", n);
+      EXPECT_EQ(card.getComponent<SpriteRenderer>().sprite.name(), (*list)[n].name() + "_card");
+    }
+    expectComposed(e.require(shown));
+  }
+
+  SceneObject& next = e.require("Next");
+  expectButton(next, stage, "next", 0);
+  EXPECT_GT(next.getComponent<SpriteRenderer>().worldBounds().min.x, 11.1f);  // out of sight on the widest screens
+  EXPECT_GE(next.position().y, -3.2f);
+  EXPECT_EQ(e.log().errorCount(), 0u);
+}
+
+std::set<std::string> heardObjects(Engine& e) {
+  std::set<std::string> heard;
+  for (const auto& ev : AudioSystem::of(e).events())
+    if (ev.kind == AudioEventKind::Play || ev.kind == AudioEventKind::OneShot) heard.insert(ev.object + ":" + ev.clip);
+  return heard;
+}
+
+bool heardOn(const std::set<std::string>& heard, const std::string& objectPrefix) {
+  for (const auto& h : heard)
+    if (h.rfind(objectPrefix, 0) == 0) return true;
+  return false;
+}
+
+TEST(DecorationStage, PlayedByPointerFromEntryIntoTheGiftStage) {
+  ShippedGame g;
+  ASSERT_TRUE(g.start("Decoration"));
+  Engine& e = g.engine;
+  auto& scene = e.require("Stage").getComponent<DecorationScene>();
+  auto& hint = e.requireComponent<kit::StageHint>();
+  g.seconds(1);
+  EXPECT_EQ(hint.target(), &e.require("Ballon1"));  // the first thing to touch is shown
+
+  for (const Row& r : kRows) {
+    if (r.icon == 2) {
+      const Vec3 icon = e.require("Icon2").position();
+      g.tap(icon.x, icon.y);
+      g.seconds(0.3);
+    }
+    for (int n = 1; n <= 4; ++n) {
+      SCOPED_TRACE(n_(r.balloon, n));
+      SceneObject& balloon = e.require(n_(r.balloon, n));
+      const Vec3 inRow = balloon.position();
+      g.tap(inRow.x, inRow.y + 0.7f);  // on the limp balloon, above its knot
+      g.seconds(1.1);
+      EXPECT_EQ(hint.target(), &e.require("air-calnder"));
+      const Vec3 pump = e.require("air-calnder").position();
+      g.tap(pump.x, pump.y);
+      g.seconds(0.3);
+      // Blown up on the nozzle: grabbed by its middle and carried to its place.
+      const Vec3 knot = balloon.position();
+      const Vec3 place = e.require(n_(r.slot, n)).position();
+      g.drag(knot.x + 1.0f, knot.y, place.x + 1.0f, place.y, 0.6);
+      g.frames(2);
+      EXPECT_EQ(e.find(n_(r.balloon, n)), nullptr);
+      EXPECT_FLOAT_EQ(e.require(n_(r.slot, n)).getComponent<SpriteRenderer>().color.a, 1);
+      EXPECT_TRUE(e.require(n_(r.slot, n)).getComponent<SpriteRenderer>().isEnabled());
+    }
+  }
+  EXPECT_EQ(scene.A, 4);
+  EXPECT_EQ(scene.B, 4);
+
+  for (auto [icon, card, shown, picture] :
+       {std::tuple{"Icon3", "BannerCard2", "Banner", "decoration/banner_stars"},
+        std::tuple{"Icon4", "TextCard4", "B.Day", "decoration/text_board"}}) {
+    const Vec3 i = e.require(icon).position();
+    g.tap(i.x, i.y);
+    g.seconds(0.3);
+    const Vec3 c = e.require(card).position();
+    g.tap(c.x, c.y);
+    g.seconds(0.3);
+    EXPECT_EQ(e.require(shown).getComponent<SpriteRenderer>().sprite.name(), picture);
+    EXPECT_TRUE(e.require(shown).getComponent<SpriteRenderer>().isEnabled());
+  }
+  g.seconds(1.1);
+  const Vec3 next = e.require("Next").position();
+  EXPECT_FLOAT_EQ(next.x, DecorationScene::kNextX);
+
+  const auto heard = heardObjects(e);
+  for (const char* on : {"BS:decoration_pump", "air-calnder/BalloonOn:decoration_stretch", "Banner:decoration_flutter",
+                         "B.Day:decoration_chime", "Feedback/Sounds/", "Feedback/click"})
+    EXPECT_TRUE(heardOn(heard, on)) << on;
+  bool squeaked = false;  // a blown balloon answers the finger
+  for (const auto& h : heard) squeaked |= h.find(":decoration_rub") != std::string::npos;
+  EXPECT_TRUE(squeaked);
+
+  g.tap(next.x, next.y);
+  g.seconds(0.5);
+  EXPECT_EQ(e.sceneIndex(), *e.buildList().indexOf("Gift"));
+  EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The gift stage as it ships: what its code looks up is in its scene, and a
+// child opens the four presents by pointer alone, puts each in its place and
+// goes home from the end of the game.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "input/pivra_button.h"
+#include "platform/animation/particle_system.h"
+#include "platform/media/audio_system.h"
+#include "platform/physics/collider.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "shell/scene_flow.h"
+#include "stages/gift/gift_scene.h"
+#include "stages/kit/stage_hint.h"
+#include "support/shipped_game.h"
+
+using namespace platform;
+using testing_support::ShippedGame;
+
+namespace {
+
+std::string n_(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+// The sprite bounds of an object on the 16:9 screen, wholly inside x -8.4..8.4.
+void expectOnScreen(const SceneObject& o) {
+  const SpriteBounds b = o.getComponent<SpriteRenderer>().worldBounds();
+  EXPECT_GE(b.min.x, -8.4f) << o.path();
+  EXPECT_LE(b.max.x, 8.4f) << o.path();
+  EXPECT_FALSE(b.min.x < -6.4f && b.max.y > 2.9f) << o.path() << " reaches into the pause corner";
+}
+
+TEST(GiftStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
+  ShippedGame g;
+  ASSERT_TRUE(g.start("Gift"));
+  Engine& e = g.engine;
+  SceneObject& stage = e.require("Stage");
+  EXPECT_EQ(stage.getComponent<GiftScene>().A, 1);
+  EXPECT_TRUE(e.require("Play").findComponent<PlayingScene>());
+  int nexts = 0;  // "Next" reaches one operation: the stage's own
+  for (const auto& c : stage.components()) nexts += c->type() && c->type()->operation("next");
+  EXPECT_EQ(nexts, 1);
+  EXPECT_TRUE(e.findComponent<kit::StageHint>());
+  EXPECT_TRUE(e.find("bg"));
+  EXPECT_EQ(e.require("Sounds").childCount(), 9u);
+
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    SceneObject& box = e.require(n_("Front", n));
+    const auto& press = box.getComponent<PivraButton>();
+    EXPECT_EQ(press.targetObject.get(), &stage);
+    EXPECT_EQ(press.ActionUp, "BtnPress");
+    EXPECT_EQ(press.itemNumber, n);
+    EXPECT_EQ(press.ActionDown, n == 1 ? "a" : "");  // the first touch turns the lights on
+    const auto* collider = box.findComponent<BoxCollider>();
+    ASSERT_TRUE(collider);
+    EXPECT_GE(collider->worldBox().boundsMax().x - collider->worldBox().boundsMin().x, 1.3f);
+    const SpriteBounds at = box.getComponent<SpriteRenderer>().worldBounds();
+    if (n == 1) {
+      EXPECT_FLOAT_EQ(box.position().y, -0.97f);
+      expectOnScreen(box);
+    } else {
+      EXPECT_GT(at.min.y, 6.67f + 1.2f);  // out of sight on the tallest screens, lid and bow too
+    }
+    SceneObject& lid = e.require(n_("Top", n));
+    EXPECT_EQ(lid.parent(), &box);
+    // Sent to x 12, the lid is gone even on the widest screens.
+    EXPECT_GE(lid.getComponent<SpriteRenderer>().worldBounds().min.x - lid.position().x, -1e-3f);
+    SceneObject& gift = e.require(n_("Gift", n));
+    EXPECT_EQ(gift.tag(), n_("I", n));
+    EXPECT_TRUE(gift.findComponent<BoxCollider>());
+    EXPECT_GT(gift.position().z, box.position().z);  // the box takes the press while closed
+    SceneObject& place = e.require(n_("Item", n));
+    const auto& ghost = place.getComponent<SpriteRenderer>();
+    EXPECT_EQ(ghost.sprite.name(), gift.getComponent<SpriteRenderer>().sprite.name());
+    EXPECT_FALSE(ghost.isEnabled());
+    EXPECT_LT(ghost.color.a, 0.6f);
+    EXPECT_FALSE(place.findComponent<Collider>());
+    expectOnScreen(place);
+  }
+
+  for (auto [name, action] : {std::pair{"Next", "next"}, std::pair{"Reply", "R"}, std::pair{"Rate", "Rateus"}}) {
+    SceneObject& b = e.require(name);
+    EXPECT_EQ(b.getComponent<PivraButton>().ActionUp, action);
+    EXPECT_EQ(b.getComponent<PivraButton>().targetObject.get(), &stage);
+    EXPECT_LT(b.getComponent<SpriteRenderer>().worldBounds().max.x, -11.1f) << name;  // waiting out of sight
+    EXPECT_GE(b.position().y, -3.2f) << name;
+  }
+  EXPECT_EQ(e.log().errorCount(), 0u);
+}
+
+TEST(GiftStage, PlayedByPointerFromEntryToTheEndOfTheGameAndHome) {
+  ShippedGame g;
+  ASSERT_TRUE(g.start("Gift"));
+  Engine& e = g.engine;
+  auto& hint = e.requireComponent<kit::StageHint>();
+  g.seconds(1);
+  EXPECT_EQ(hint.target(), &e.require("Front1"));
+  const Vec3 friendly = e.require("Friend").position();
+  g.tap(friendly.x, friendly.y + 2);  // the friend giggles
+
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    const Vec3 box = e.require(n_("Front", n)).position();
+    EXPECT_NEAR(box.y, -0.97f, 1e-3);
+    g.tap(box.x, box.y);
+    g.seconds(0.5);
+    if (n == 1) {
+      EXPECT_EQ(e.find("bg"), nullptr);  // the lights are on
+    }
+    g.seconds(3.2);
+    // Out of its box and free: carried to its place on the shelf.
+    const Vec3 from = e.require(n_("Gift", n)).position();
+    EXPECT_GT(from.y, box.y + 1);
+    const Vec3 to = e.require(n_("Item", n)).position();
+    g.drag(from.x, from.y, to.x, to.y, 0.6);
+    g.frames(2);
+    EXPECT_EQ(e.find(n_("Gift", n)), nullptr);
+    EXPECT_EQ(e.find(n_("Front", n)), nullptr);
+    EXPECT_FLOAT_EQ(e.require(n_("Item", n)).getComponent<SpriteRenderer>().color.a, 1);
+    g.seconds(1.1);  // the next box has bounced in
+  }
+  EXPECT_EQ(e.require("Stage").getComponent<GiftScene>().A, 5);
+  g.seconds(1.2);
+
+  // The celebration: the three end buttons in a column, confetti, praise and a happy friend.
+  for (const char* name : {"Reply", "Next", "Rate"}) EXPECT_NEAR(e.require(name).position().x, -3.55f, 1e-3) << name;
+  EXPECT_EQ(e.findPath("Friend/Picture")->getComponent<SpriteRenderer>().sprite.name(), "character/character_happy");
+  EXPECT_TRUE(e.findPath("Celebration/Confetti1")->getComponent<ParticleSystem>().isPlaying());
+  std::set<std::string> heard;
+  for (const auto& ev : AudioSystem::of(e).events())
+    if (ev.kind == AudioEventKind::Play || ev.kind == AudioEventKind::OneShot) heard.insert(ev.object);
+  for (const char* on : {"Friend", "GiftSounds/Rattle", "GiftSounds/LidPop", "GiftSounds/BoxLand", "GiftSounds/Fanfare",
+                         "Feedback/Amazing", "Feedback/Amazing you did it", "Feedback/particle_1"})
+    EXPECT_TRUE(heard.count(on)) << on;
+  EXPECT_EQ(hint.target(), &e.require("Next"));
+
+  const Vec3 home = e.require("Next").position();
+  g.tap(home.x, home.y);
+  g.seconds(0.5);
+  EXPECT_EQ(e.sceneIndex(), *e.buildList().indexOf("Scene1"));
+  EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The mixing stage as it ships: the scene holds everything its code looks up,
+// and a finger alone pours the seven packets in turn, stirs the batter and
+// goes on to the oven.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "input/drag3.h"
+#include "platform/animation/animation_player.h"
+#include "platform/animation/particle_system.h"
+#include "platform/media/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/sprites/sprite_effects.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "stages/mixing/mixing_col.h"
+#include "stages/mixing/mixing_script.h"
+#include "stages/mixing/stop_ani.h"
+#include "stages/shipped_stage.h"
+
+using namespace platform;
+
+namespace {
+
+struct Packet {
+  const char* name;
+  const char* tag;
+  bool pours;
+};
+const Packet kPackets[] = {{"BakingPowder", "Tag0", true}, {"Flour", "Tag1", true}, {"Salt", "Tag3", true},
+                           {"Milk", "Tag5", true},         {"Sugar", "Tag4", true}, {"Egg", "Tag6", false},
+                           {"ButterPlate", "Tag7", false}};
+const char* const kLayers[] = {"BakingL", "FlourL", "SaltL", "MilkL", "EggL"};
+
+bool hasEvent(const AnimationPlayer& player, const char* message) {
+  for (const AnimationClip& clip : player.clips())
+    for (const AnimationEvent& e : clip.events)
+      if (e.message == message) return true;
+  return false;
+}
+
+TEST(MixingShipped, TheSceneHoldsWhatTheStageLooksUp) {
+  stage_test::ShippedStage g("Mixing");
+  SceneObject& table = g.at("GameObject");
+  const auto& script = g.engine.requireComponent<MixingScript>();
+  EXPECT_EQ(script.Itpst.size(), table.childCount());
+  for (std::size_t i = 0; i < std::size(kPackets); ++i) {
+    const Packet& p = kPackets[i];
+    SCOPED_TRACE(p.name);
+    SceneObject& o = table.child(i);
+    EXPECT_EQ(o.name(), p.name) << "the packets hop in their order";
+    EXPECT_EQ(o.tag(), p.tag);
+    EXPECT_NE(o.findComponent<ShineEffect>(), nullptr);
+    EXPECT_NE(o.findComponent<Drag3>(), nullptr);
+    const bool first = i == 0;
+    EXPECT_EQ(o.getComponent<BoxCollider>().isEnabled(), first);
+    EXPECT_EQ(o.getComponent<ShineEffect>().isEnabled(), first);
+    if (p.pours) {
+      EXPECT_NE(o.child(0).findComponent<ParticleSystem>(), nullptr);
+      EXPECT_NE(o.child(0).findComponent<AudioSource>(), nullptr);
+    }
+  }
+  EXPECT_TRUE(hasEvent(g.at("Egg").getComponent<AnimationPlayer>(), "StopEgg"));
+  EXPECT_NE(g.at("Egg").findComponent<StopAni>(), nullptr);
+  EXPECT_FALSE(g.at("Egg").getComponent<AnimationPlayer>().isEnabled());
+  EXPECT_NE(g.at("ButterPlate").child(0).findComponent<SpriteRenderer>(), nullptr);
+
+  SceneObject& bowl = g.at("bowl");
+  const auto& col = bowl.getComponent<MixingCol>();
+  EXPECT_TRUE(col.powder && col.MilkOpen && col.SugarOpen);
+  EXPECT_EQ(col.Butteeeerss.get(), g.engine.findPath("bowl/Butters"));
+  EXPECT_FALSE(col.Butteeeerss->activeSelf());
+  EXPECT_TRUE(bowl.getComponent<BoxCollider>().isTrigger);
+  for (const char* layer : kLayers) {
+    SCOPED_TRACE(layer);
+    EXPECT_EQ(g.at(layer).localScale(), Vec3());
+    EXPECT_NE(g.at(layer).findComponent<SpriteRenderer>(), nullptr);
+  }
+  SceneObject& mix = g.at("Mix");
+  EXPECT_TRUE(hasEvent(mix.getComponent<AnimationPlayer>(), "StopMixing"));
+  EXPECT_FALSE(mix.getComponent<AnimationPlayer>().isEnabled());
+  EXPECT_FALSE(mix.getComponent<JellyEffect>().isEnabled());
+  EXPECT_NE(mix.findComponent<StopAni>(), nullptr);
+  EXPECT_NE(g.at("spoon").findComponent<Drag3>(), nullptr);
+  EXPECT_GT(std::fabs(g.at("spoon").position().x), 11.1f + 0.5f) << "out of reach until the butter is in";
+  for (const char* sound : {"break", "MS"}) EXPECT_NE(g.at(sound).findComponent<AudioSource>(), nullptr) << sound;
+  EXPECT_TRUE(g.at("MS").getComponent<AudioSource>().loop);
+  stage_test::expectButtonsReachTheirTargets(g.engine);
+}
+
+struct MixingPlay : stage_test::ShippedStage {
+  MixingPlay() : ShippedStage("Mixing") {}
+  int mostLive = 0;  // the most packets that could be taken at once, over the whole play
+  void watch(double secs) {
+    const double end = engine.clock().time + secs;
+    while (engine.clock().time + 1e-6 < end) {
+      frames(1);
+      int live = 0;
+      for (const Packet& p : kPackets)
+        if (SceneObject* o = engine.find(p.name))
+          if (auto* box = o->findComponent<BoxCollider>(); box && box->isLive()) ++live;
+      mostLive = std::max(mostLive, live);
+    }
+  }
+  void carry(const char* name) {
+    const Vec3 at = this->at(name).position();
+    drag(at.x, at.y + 0.1f, -2.2f, 0.8f, 0.8);
+  }
+  Vec3 worldOf(const char* name) { return at(name).position(); }
+};
+
+TEST(MixingShipped, OneFingerPoursStirsAndGoesOnToTheOven) {
+  MixingPlay g;
+  g.watch(4.3);
+  // Every packet has hopped onto the table; the salt cannot be taken before its turn.
+  const auto& spots = g.engine.requireComponent<MixingScript>().Itpst;
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const Vec3 p = g.at("GameObject").child(i).localPosition();
+    EXPECT_LT(distance(p, {spots[i].x, spots[i].y, 0}), 1e-4f) << i;
+  }
+  const Vec3 saltAt = g.worldOf("Salt");
+  const std::size_t before = g.engine.log().lines().size();
+  g.drag(saltAt.x, saltAt.y, -2.2f, 0.8f);
+  EXPECT_EQ(g.worldOf("Salt"), saltAt);
+  EXPECT_EQ(g.engine.log().lines().size(), before) << "nothing reached the bowl";
+
+  for (const Packet& p : kPackets) {
+    SCOPED_TRACE(p.name);
+    const std::size_t lines = g.engine.log().lines().size();
+    g.carry(p.name);
+    ASSERT_GT(g.engine.log().lines().size(), lines);
+    EXPECT_EQ(g.engine.log().lines()[lines].text, p.tag);
+    if (p.pours) {
+      g.watch(2.5);
+      EXPECT_EQ(g.plays((std::string("GameObject/") + p.name + "/Pour").c_str()), 1u) << "its pour is heard";
+      EXPECT_TRUE(g.at(p.name).child(0).getComponent<ParticleSystem>().isEmitting()) << "and seen";
+      g.watch(3.0);
+      EXPECT_LT(g.worldOf(p.name).x, -11.1f) << "off the table, out of sight";
+    } else {
+      g.watch(3.0);
+      EXPECT_EQ(g.engine.find(p.name), nullptr);
+    }
+  }
+  EXPECT_EQ(g.plays("break"), 1u);
+  for (const char* layer : kLayers) EXPECT_EQ(g.at(layer).localScale(), (Vec3{1, 1, 0})) << layer;
+  EXPECT_TRUE(g.at("Butters").activeInHierarchy());
+  EXPECT_EQ(g.mostLive, 1) << "one packet at a time";
+
+  // The spoon has come beside the bowl. Stirring by finger: half of it, a
+  // rest, then the rest of it.
+  const Vec3 spoon = g.worldOf("spoon");
+  EXPECT_LT(std::fabs(spoon.x), 8.4f);
+  auto stir = [&](double secs) {
+    g.input().pointerDown(g.screen(spoon.x + 0.1f, spoon.y + 0.3f));
+    g.frames(1);
+    const int steps = static_cast<int>(secs * 60);
+    for (int k = 0; k < steps; ++k) {
+      const float a = static_cast<float>(k) * 0.15f;
+      g.input().pointerMove(g.screen(-1.9f + std::cos(a), 0.9f + 0.3f * std::sin(a)));
+      g.frames(1);
+    }
+    g.input().pointerUp(g.screen(-1.9f, 0.9f));
+    g.frames(1);
+  };
+  stir(2.0);
+  EXPECT_EQ(g.at("BakingL").localScale(), Vec3());
+  EXPECT_EQ(g.engine.find("Butters"), nullptr);
+  EXPECT_FALSE(g.at("MS").getComponent<AudioSource>().isPlaying());
+  EXPECT_EQ(g.worldOf("spoon"), spoon) << "back beside the bowl";
+  g.watch(1.0);
+  stir(2.2);
+  EXPECT_EQ(g.engine.find("spoon"), nullptr);
+  EXPECT_GE(g.plays("MS"), 2u);
+  g.watch(1.2);
+  EXPECT_NEAR(g.worldOf("bowl").x, 0, 1e-4);
+  const Vec3 next = g.worldOf("Next");
+  EXPECT_NEAR(next.x, -3.9f, 1e-4);
+  EXPECT_GE(next.y, -3.2f);
+
+  std::size_t cheers = 0;
+  for (int k = 1; k <= 9; ++k) cheers += g.plays(("Feedback/Sounds/cheer_" + std::to_string(k)).c_str());
+  EXPECT_EQ(cheers, 8u) << "five pours, the egg, the butter and the batter";
+  g.tap(next.x, next.y);
+  g.seconds(0.4);
+  EXPECT_EQ(g.engine.sceneIndex(), g.index + 1);
+  for (const auto& line : g.engine.log().lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+}
+
+}  // namespace

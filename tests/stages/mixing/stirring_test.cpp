@@ -1,0 +1,104 @@
+// The stirring: the batter's animation runs only while the spoon is held,
+// and its end carries the stage to "Next". Also the end events of the egg
+// and of anything that vanishes after its second animation pass.
+
+#include <gtest/gtest.h>
+
+#include "platform/animation/animation_player.h"
+#include "platform/animation/particle_system.h"
+#include "platform/media/audio_source.h"
+#include "platform/sprites/sprite_effects.h"
+#include "stages/mixing/mixing_fixture.h"
+#include "stages/mixing/stop_ani.h"
+
+using namespace mixing_test;
+
+namespace {
+
+struct StirringGame : MixingGame {
+  StirringGame() {
+    // As when the butter is in: full layers, the butter in the bowl, the spoon beside it.
+    for (const char* layer : {"BakingL", "FlourL", "SaltL", "MilkL", "EggL"})
+      engine.findPath(std::string("bowl/") + layer)->setLocalScale({1, 1, 0});
+    engine.findPath("bowl/Butters")->setActive(true);
+    at("spoon").setLocalPosition({2.02f, -0.74f, 0});
+    frames(1);
+  }
+  AnimationPlayer& batter() { return at("Mix").getComponent<AnimationPlayer>(); }
+  bool stirring() {
+    return batter().isEnabled() && at("Mix").getComponent<JellyEffect>().isEnabled() &&
+           at("MS").getComponent<AudioSource>().isPlaying();
+  }
+};
+
+TEST(Stirring, TheBatterMovesOnlyWhileTheSpoonIsHeld) {
+  StirringGame g;
+  const Vec3 rest = g.at("spoon").position();
+  g.input().pointerDown(g.screen(rest.x, rest.y));
+  g.frames(1);
+  g.input().pointerMove(g.screen(0, 3));  // far outside the bowl: the spoon keeps to it
+  g.seconds(1);
+  EXPECT_TRUE(g.stirring());
+  EXPECT_NEAR(g.batter().time(), 1.0, 0.05);
+  EXPECT_NEAR(g.at("spoon").position().x, -1.28f, 1e-4);  // the corner of the bowl nearest the finger
+  EXPECT_NEAR(g.at("spoon").position().y, 0.2f, 1e-4);
+  EXPECT_EQ(g.engine.findPath("bowl/FlourL")->localScale(), Vec3());
+  EXPECT_EQ(g.engine.findPath("bowl/Butters"), nullptr);
+
+  g.input().pointerUp(g.screen(0, 3));
+  g.frames(1);
+  const float pausedAt = g.batter().time();
+  g.seconds(1);
+  EXPECT_FALSE(g.stirring());
+  EXPECT_FLOAT_EQ(g.batter().time(), pausedAt);
+  EXPECT_EQ(g.at("spoon").position(), rest);
+
+  // Held again, it goes on from where it stopped and finishes the batter.
+  g.input().pointerDown(g.screen(rest.x, rest.y));
+  g.seconds(0.5);
+  EXPECT_NEAR(g.batter().time(), pausedAt + 0.5, 0.05);
+  g.seconds(0.6);
+  EXPECT_EQ(g.engine.find("spoon"), nullptr);
+  EXPECT_FALSE(g.stirring());
+  EXPECT_FALSE(g.at("MS").getComponent<AudioSource>().isPlaying());
+  EXPECT_EQ(g.cheersHeard().size(), 1u);
+  EXPECT_TRUE(g.at("particles_set_1").getComponent<ParticleSystem>().isEmitting());
+  g.input().pointerUp(g.screen(rest.x, rest.y));
+  g.seconds(1.1);
+  EXPECT_NEAR(g.at("bowl").position().x, 0, 1e-4);
+  EXPECT_NEAR(g.at("bowl").localScale().x, 1, 1e-3);  // the punch has settled
+  EXPECT_NEAR(g.at("Next").position().x, -3.9f, 1e-4);
+  EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
+}
+
+TEST(Stirring, TheEggsEndHandsTheButterOn) {
+  MixingGame g;
+  g.at("Egg").getComponent<StopAni>().StopEgg();
+  g.frames(1);
+  EXPECT_EQ(g.engine.find("Egg"), nullptr);
+  EXPECT_TRUE(g.live("ButterPlate"));
+  EXPECT_EQ(g.cheersHeard().size(), 1u);
+  g.seconds(0.5);
+  EXPECT_EQ(g.engine.findPath("bowl/EggL")->localScale(), (Vec3{1, 1, 0}));
+}
+
+TEST(Stirring, AnObjectVanishesAtItsSecondAnimationEnd) {
+  MixingGame g;
+  SceneObject& glow = g.engine.createObject("Glow");
+  auto& player = glow.addComponent<AnimationPlayer>();
+  AnimationClip pulse;
+  pulse.name = "pulse";
+  pulse.duration = 0.5f;
+  pulse.loop = true;
+  pulse.events.push_back({0.5f, "Stop1Ani", std::nullopt});
+  player.setClips({pulse});
+  auto& stop = glow.addComponent<StopAni>();
+  ObjectRef ref = glow;
+  g.seconds(0.75);
+  EXPECT_TRUE(ref);
+  EXPECT_EQ(stop.calls(), 1);
+  g.seconds(0.5);
+  EXPECT_FALSE(ref);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+# The gift stage's sounds (sourced by tools/make_sounds.sh, which gives the
+# helpers: gen, fx, mixv, join, at, fit, tone, bar, brass, glock, grain, finish...).
+
+# Our own draws, whatever the recipes before these drew; the ones after
+# get the generator back as they would have found it.
+seed_before_gift=$SEED
+SEED=20261209
+
+# gift_rattle ("Rattle"): the box shakes for 2 s, a soft roll growing towards the lid's jump
+gr_parts=()
+for ((k = 0; k < 36; k++)); do
+    t=$(calc "$k * 0.055")
+    rnd 0 9000; off=$(ms "$R")
+    rnd 1200 3200; f=$R
+    g=$(calc "0.25 + 0.75 * $k / 35")
+    grain noise_w gr_g$k "$off" 0.035 bandpass "$f" 1.5q
+    decay gr_g$k gr_e$k 40
+    at gr_e$k gr_d$k "$t"
+    gr_parts+=("gr_d$k" "$g")
+done
+for k in 0 1 2 3; do
+    woodblk gr_w$k 0.08 $((500 + 60 * k))
+    at gr_w$k gr_wd$k "$(calc "0.1 + $k * 0.5")"
+    gr_parts+=("gr_wd$k" 1.2)
+done
+mixv gr "${gr_parts[@]}"
+fit gr gr_cut 2.0
+finish gr_cut gift_rattle 0.01 0.1
+
+# gift_lid_pop ("LidPop"): the lid pops off and whooshes away
+grain noise_w gp_n 8.0 0.05 lowpass 5000
+decay gp_n gp_ne 60
+tone gp_t 0.08 45 sine 700/240
+grain noise_p gp_w 6.5 0.45 bandpass 900 0.8o gain -6 bend -f 50 0,1800,0.4 fade h 0.05 -0 0.3
+at gp_w gp_wd 0.04
+run gp_run 86 4 0.05 0.3
+at gp_run gp_rund 0.12
+mixv gp gp_ne 1 gp_t 0.7 gp_wd 0.5 gp_rund 0.3
+fit gp gp_cut 0.6
+finish gp_cut gift_lid_pop 0.001 0.08
+
+# gift_land ("BoxLand"): the next box bumps down on the table and bounces twice
+gl_parts=()
+for k in 0 1 2; do
+    tone gl_t$k 0.16 40 sine "$((150 - 20 * k))/60"
+    grain noise_b gl_n$k "$(calc "2 + $k")" 0.08 lowpass 900
+    decay gl_n$k gl_ne$k 50
+    mixv gl_h$k gl_t$k 1 gl_ne$k 0.5
+    at gl_h$k gl_d$k "$(calc "($k == 0 ? 0 : ($k == 1 ? 0.37 : 0.55))")"
+    gl_parts+=("gl_d$k" "$(calc "1 / (1 + $k * 1.2)")")
+done
+mixv gl "${gl_parts[@]}"
+fit gl gl_cut 0.75
+finish gl_cut gift_land 0.001 0.05
+
+# gift_fanfare ("Fanfare"): the end of the game: a fanfare, a party horn and a sparkle
+for k in 0 1 2; do
+    brass gf_$k 0.14 "$(hz $((67 + (k == 1 ? 5 : (k == 2 ? 9 : 0)))))"
+    at gf_$k gf_d$k "$(calc "$k * 0.12")"
+done
+brass gf_c1 1.3 "$(hz 60)"
+brass gf_c2 1.3 "$(hz 64)"
+brass gf_c3 1.3 "$(hz 67)"
+brass gf_c4 1.3 "$(hz 72)"
+mixv gf_ch gf_c1 1 gf_c2 0.9 gf_c3 0.9 gf_c4 0.9
+at gf_ch gf_chd 0.38
+fmsynth gf_horn 0.7 "(520 + 160 * (t < 0.15 ? t / 0.15 : 1)) * (1 + 0.02 * sin(2 * pi * 7 * t))" \
+    "0.35 * (t < 0.03 ? t / 0.03 : 1) * (t > 0.6 ? (0.7 - t) / 0.1 : 1) * (sin(2 * pi * 30 * t) > -0.7 ? 1 : 0.6)"
+fx gf_horn gf_hornf overdrive 8 lowpass 3500
+at gf_hornf gf_hornd 1.1
+run gf_run 91 8 0.045 0.4
+at gf_run gf_rund 0.5
+mixv gf gf_d0 1 gf_d1 1 gf_d2 1 gf_chd 1.1 gf_hornd 0.45 gf_rund 0.3
+fx gf gf_rv0 pad 0 0.5 lowpass 7000 gain -6 reverb 35 50 50 100 0 -8
+fit gf_rv0 gf_rv 2.3
+finish gf_rv gift_fanfare 0.003 0.3
+
+# The presents answer a touch each in their own way.
+# gift_teddy: a soft squeeze squeak
+fmsynth gt_sq 0.3 "600 + 300 * sin(pi * t / 0.3)" "0.5 * (t < 0.03 ? t / 0.03 : 1) * (t > 0.22 ? (0.3 - t) / 0.08 : 1)"
+fx gt_sq gt highpass 300 lowpass 3500
+finish gt gift_teddy 0.005 0.03
+# gift_duck: two quacks
+fmsynth gd_q 0.16 "420 - 120 * t / 0.16" "0.6 * (t < 0.01 ? t / 0.01 : 1) * exp(-t * 10)"
+fx gd_q gd_qb overdrive 14 bandpass 1100 1.2q
+at gd_qb gd_q2 0.2
+mixv gd gd_qb 1 gd_q2 0.8
+finish gd gift_duck 0.003 0.03
+# gift_rocket: a quick lift-off whoosh
+grain noise_p grk_w 7.5 0.55 bandpass 700 1o gain -6 bend -f 50 0,1400,0.45 fade h 0.05 -0 0.25
+finish grk_w gift_rocket 0.005 0.05
+# gift_drum: ba-dum
+for k in 0 1; do
+    tone gdr_t$k 0.22 30 sine "$((170 - 30 * k))/90"
+    grain noise_w gdr_n$k "$(calc "5 + $k")" 0.06 bandpass 2200 1q
+    decay gdr_n$k gdr_ne$k 45
+    mixv gdr_h$k gdr_t$k 1 gdr_ne$k 0.35
+    at gdr_h$k gdr_d$k "$(calc "$k * 0.16")"
+done
+mixv gdr gdr_d0 0.8 gdr_d1 1
+finish gdr gift_drum 0.001 0.04
+
+SEED=$seed_before_gift
