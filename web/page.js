@@ -16,6 +16,7 @@
   const times = (window.partyTimes = { firstFrame: null });
   let running = false; // the game's loop has started and not ended
   let waiting = false; // the loop is held while the phone is upright or the page hidden
+  let over = false; // the game has ended: its sound stays off
 
   // The game is built with WebAssembly tail calls: a module holding one
   // (a function that calls itself with return_call) tells whether this browser has them.
@@ -42,7 +43,7 @@
       if (!Context) return;
       sdl.audioContext = new Context();
     }
-    if (sdl.audioContext.state === 'suspended' && !waiting) sdl.audioContext.resume();
+    if (sdl.audioContext.state === 'suspended' && !waiting && !over) sdl.audioContext.resume();
   }
   for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown'])
     window.addEventListener(type, unlockSound, { capture: true, passive: true });
@@ -68,7 +69,7 @@
     waiting = hold;
     if (running) waiting ? Module.pauseMainLoop() : Module.resumeMainLoop();
     const sound = soundContext();
-    if (sound) waiting ? sound.suspend() : sound.resume();
+    if (sound && !over) waiting ? sound.suspend() : sound.resume();
   }
   upright.addEventListener('change', updateWaiting);
   document.addEventListener('visibilitychange', updateWaiting);
@@ -78,6 +79,9 @@
 
   function showEnded() {
     running = false;
+    over = true;
+    const sound = soundContext();
+    if (sound) sound.suspend(); // the music would play on under the button
     loading.hidden = true;
     ended.hidden = false;
   }

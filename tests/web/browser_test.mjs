@@ -3,7 +3,7 @@
 // leads to the home menu, Play leads to the matching stage, the stage is
 // played to its end by touch (one drag with a second finger resting on the
 // screen), the back key opens the pause menu, settings outlive a reload, the
-// phone held upright holds the game, and quitting offers a new game.
+// phone held upright holds the game, and quitting (by mouse) offers a new game.
 //
 //   node browser_test.mjs [--site DIR] [--out DIR]
 //
@@ -92,8 +92,9 @@ class Phone {
   ask(fn, ...args) {
     return this.page.evaluate(fn, ...args);
   }
+  // The game answers once its first frame is up (before, its functions are not yet there).
   scene() {
-    return this.ask(() => (window.Module && Module._party_scene ? Module._party_scene() : -1));
+    return this.ask(() => (window.partyTimes && window.partyTimes.firstFrame !== null ? Module._party_scene() : -1));
   }
   active(name) {
     return this.ask((n) => Module.ccall('party_active', 'number', ['string'], [n]) === 1, name);
@@ -102,7 +103,7 @@ class Phone {
     return this.ask(() => Module._party_time());
   }
   frames() {
-    return this.ask(() => (window.Module && Module._party_frames ? Module._party_frames() : 0));
+    return this.ask(() => (window.partyTimes && window.partyTimes.firstFrame !== null ? Module._party_frames() : 0));
   }
   settings() {
     return this.ask(() => JSON.parse(Module.ccall('party_settings', 'string', [], [])));
@@ -162,6 +163,10 @@ class Phone {
       await sleep(100);
       await this.touch('touchEnd', []);
     }
+  }
+  async click(x, y) {
+    const p = this.at(x, y);
+    await this.page.mouse.click(p.x, p.y, { delay: 50 });
   }
   async key(name) {
     await this.page.keyboard.press(name);
@@ -292,12 +297,13 @@ async function play(phone, address, measured) {
     await phone.until('frames again', async () => (await phone.frames()) > frames + 10, 5);
   });
 
-  await step('quitting from the home menu offers a new game, which starts', async () => {
-    await phone.tap(-6.1, 4.1); // Quit
+  await step('quitting from the home menu by mouse offers a new game, which starts', async () => {
+    await phone.click(-6.1, 4.1); // Quit
     await phone.until('the exit dialog', () => phone.active('Exit Dialog'), 5);
     await phone.wait(0.4);
-    await phone.tap(-1.3, -0.9); // Yes
+    await phone.click(-1.3, -0.9); // Yes
     await phone.until('the play-again button', () => phone.ask(() => !document.getElementById('ended').hidden), 10);
+    await phone.until('the sound to stop', () => phone.ask(() => Module.SDL2.audioContext.state === 'suspended'), 5);
     await phone.shot('09-ended');
     const again = await page.$('#again');
     const box = await again.boundingBox();
