@@ -212,10 +212,19 @@ async function play(phone, address, measured) {
     await phone.until('the home menu', async () => (await phone.scene()) === 1 && !(await phone.active('Loading')));
     await phone.wait(0.3);
     await phone.shot('02-home');
+    // Frames a second (the browser draws at most one a display refresh) and
+    // the milliseconds the game's loop takes of each.
+    await phone.ask(() => {
+      window.partyLoop = { ms: 0, frames: 0, at: 0 };
+      Module.preMainLoop = () => { partyLoop.at = performance.now(); };
+      Module.postMainLoop = () => { partyLoop.ms += performance.now() - partyLoop.at; partyLoop.frames += 1; };
+    });
     const frames = await phone.frames();
     const started = Date.now();
     await sleep(3000);
     measured.homeFps = Math.round(((await phone.frames()) - frames) / ((Date.now() - started) / 1000));
+    const loop = await phone.ask(() => window.partyLoop);
+    measured.homeLoopMs = Number((loop.ms / Math.max(1, loop.frames)).toFixed(2));
     measured.downloadBytes = phone.bytes;
   });
 
