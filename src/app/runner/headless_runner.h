@@ -12,10 +12,7 @@
 
 #include "app/runner/options.h"
 #include "app/runner/script.h"
-
-namespace platform {
-class Engine;
-}
+#include "platform/engine.h"
 
 namespace app {
 
@@ -31,7 +28,16 @@ struct RunnerHooks {
   std::function<bool()> keepRunning;
   // Seconds per frame; headless runs at a fixed 1 / fps.
   std::function<double(const Options&)> frameSeconds;
+  // A scene the game asked for was refused. True: play on (the hook has put
+  // the child on a scene that works); unset or false: the run ends with
+  // status 2, naming the file and the reason.
+  std::function<bool(platform::Engine&, const platform::Engine::RefusedScene&)> sceneRefused;
 };
+
+// What the window does with a refused scene: the child goes back to the home
+// menu, or stays where it is when the home menu itself was refused. The
+// engine has written the error line already.
+bool returnHomeAfterRefusal(platform::Engine& engine, const platform::Engine::RefusedScene& refused);
 
 class Runner {
  public:
@@ -52,6 +58,8 @@ class Runner {
     return *engine_;
   }
   int status() const { return status_; }
+  // One line on how the run ended: frames, game seconds, the last scene, error lines.
+  std::string summary() const;
 
  private:
   Options options_;

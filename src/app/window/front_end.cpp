@@ -25,7 +25,9 @@ int runOffscreen(const Options& options, std::ostream& out, std::ostream& err) {
   };
   hooks.addCommands = [&](ScriptCommands& commands) { addShotCommand(commands, shots); };
   if (!runner.prepare(hooks)) return runner.status();
-  return runner.run(hooks);
+  const int status = runner.run(hooks);
+  out << runner.summary() << "\n";
+  return status;
 }
 
 }  // namespace
@@ -35,6 +37,10 @@ int runParty(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const WindowGame::Clock::time_point launched = WindowGame::Clock::now();
   auto options = parseCommandLine(args, err, defaultAssets, defaultDataDir);
   if (!options) return kExitBadInput;
+  if (options->help) {
+    out << usage();
+    return kExitOk;
+  }
   return options->headless ? runOffscreen(*options, out, err) : runWindow(*options, out, err, launched);
 }
 

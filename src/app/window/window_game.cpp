@@ -73,6 +73,8 @@ bool WindowGame::start() {
   hooks_.addCommands = [this](ScriptCommands& commands) { addShotCommand(commands, shots_); };
   hooks_.keepRunning = [this] { return window_->pumpEvents(runner_.engine()); };
   hooks_.frameSeconds = [this](const Options&) -> double { return window_->frameSeconds(); };
+  // A child at the screen is never left on a scene that leads nowhere.
+  hooks_.sceneRefused = returnHomeAfterRefusal;
   hooks_.afterFrame = [this](platform::Engine& engine) { afterFrame(engine); };
 
   if (!runner_.prepare(hooks_)) {
