@@ -158,44 +158,51 @@ bool Runner::prepare(const RunnerHooks& hooks) {
 }
 
 int Runner::run(const RunnerHooks& hooks) {
-  platform::Engine& engine = *engine_;
-  ScriptContext ctx{engine};
-  std::size_t next = 0;
-  std::unique_ptr<ScriptAction> action;
-  // A double all the way to the clock: 1 / 50 must stay the physics step itself.
-  const double dt = 1.0 / static_cast<double>(options_.fps);
-  bool scripted = !options_.script.empty();
-
-  for (;;) {
-    // Run script lines until one needs frames.
-    while (!ctx.failed) {
-      if (!action) {
-        if (next >= script_.size()) break;
-        const ScriptLine& line = script_[next++];
-        action = commands_.find(line)->start(line, ctx);
-      }
-      if (!action->beforeFrame(ctx)) break;
-      action.reset();
-    }
-    if (ctx.failed) return status_ = kExitExpectFailed;
-    if (scripted && !action && next >= script_.size() && !options_.seconds) break;
-    if (options_.seconds && engine.clock().time + 1e-9 >= *options_.seconds) break;
-    if (engine.quitRequested()) break;
-    if (hooks.keepRunning && !hooks.keepRunning()) {
-      engine.log().info("the window was closed");
-      break;
-    }
-    if (!scripted && !options_.seconds && !hooks.keepRunning) break;
-    engine.frame(hooks.frameSeconds ? hooks.frameSeconds(options_) : dt);
-    if (auto refused = engine.takeRefusedScene()) {
-      if (!hooks.sceneRefused || !hooks.sceneRefused(engine, *refused)) {
-        err_ << "party: " << describeRefusal(*refused) << "\n";
-        return status_ = kExitBadInput;
-      }
-    }
-    if (hooks.afterFrame) hooks.afterFrame(engine);
+  while (step(hooks)) {
   }
   return status_;
+}
+
+bool Runner::step(const RunnerHooks& hooks) {
+  platform::Engine& engine = *engine_;
+  if (!context_) context_ = std::make_unique<ScriptContext>(ScriptContext{engine});
+  ScriptContext& ctx = *context_;
+  // A double all the way to the clock: 1 / 50 must stay the physics step itself.
+  const double dt = 1.0 / static_cast<double>(options_.fps);
+  const bool scripted = !options_.script.empty();
+
+  // Run script lines until one needs frames.
+  while (!ctx.failed) {
+    if (!action_) {
+      if (nextLine_ >= script_.size()) break;
+      const ScriptLine& line = script_[nextLine_++];
+      action_ = commands_.find(line)->start(line, ctx);
+    }
+    if (!action_->beforeFrame(ctx)) break;
+    action_.reset();
+  }
+  if (ctx.failed) {
+    status_ = kExitExpectFailed;
+    return false;
+  }
+  if (scripted && !action_ && nextLine_ >= script_.size() && !options_.seconds) return false;
+  if (options_.seconds && engine.clock().time + 1e-9 >= *options_.seconds) return false;
+  if (engine.quitRequested()) return false;
+  if (hooks.keepRunning && !hooks.keepRunning()) {
+    engine.log().info("the window was closed");
+    return false;
+  }
+  if (!scripted && !options_.seconds && !hooks.keepRunning) return false;
+  engine.frame(hooks.frameSeconds ? hooks.frameSeconds(options_) : dt);
+  if (auto refused = engine.takeRefusedScene()) {
+    if (!hooks.sceneRefused || !hooks.sceneRefused(engine, *refused)) {
+      err_ << "party: " << describeRefusal(*refused) << "\n";
+      status_ = kExitBadInput;
+      return false;
+    }
+  }
+  if (hooks.afterFrame) hooks.afterFrame(engine);
+  return true;
 }
 
 std::string Runner::summary() const {

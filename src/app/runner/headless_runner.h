@@ -48,6 +48,10 @@ class Runner {
   bool prepare(const RunnerHooks& hooks = {});
   // Plays until the script ends, --seconds run out, or the game quits.
   int run(const RunnerHooks& hooks = {});
+  // One turn of run(): the script lines due, then one frame. False once the
+  // run is over (status() says how). For front ends whose platform owns the
+  // loop (a browser calls once a display refresh).
+  bool step(const RunnerHooks& hooks = {});
   // Only after prepare() has made the engine.
   platform::Engine& engine() {
     assert(engine_ && "Runner::engine() before prepare()");
@@ -65,6 +69,10 @@ class Runner {
   std::unique_ptr<platform::Engine> engine_;
   ScriptCommands commands_;
   std::vector<ScriptLine> script_;
+  // Where run() and step() are in the script.
+  std::unique_ptr<ScriptContext> context_;
+  std::size_t nextLine_ = 0;
+  std::unique_ptr<ScriptAction> action_;
   int status_ = kExitOk;
 };
 
