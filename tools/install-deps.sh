@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in tools/debian-packages.txt (or in the
-# list given as the argument) that are not installed yet; does nothing when
-# all of them are present.
+# list files given) that are not installed yet; does nothing when all of them
+# are present.
+#   tools/install-deps.sh [LIST...]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-list="${1:-$here/debian-packages.txt}"
+lists=("$@")
+[ ${#lists[@]} -gt 0 ] || lists=("$here/debian-packages.txt")
 
 missing=()
-while read -r pkg; do
-  pkg=${pkg%%#*}
-  pkg=${pkg//[[:space:]]/}
-  [ -n "$pkg" ] || continue
-  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$pkg")
-done <"$list"
+for list in "${lists[@]}"; do
+  while read -r pkg; do
+    pkg=${pkg%%#*}
+    pkg=${pkg//[[:space:]]/}
+    [ -n "$pkg" ] || continue
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$pkg")
+  done <"$list"
+done
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -86,6 +86,7 @@ void PivraButton::disabled() {
   stopSequences();
   object().setLocalScale(restScale_);
   showSprite(buttonUpSpriteId);
+  tint(false);
 }
 
 void PivraButton::update() {
@@ -127,6 +128,20 @@ void PivraButton::showSprite(int id) {
   if (id != -1 && sprite) sprite->setSpriteById(id);
 }
 
+void PivraButton::tint(bool pressed) {
+  if (!sprite || pressed == tinted_) return;
+  if (pressed) {
+    if (pressedColor == Color{1, 1, 1, 1}) return;
+    restColor_ = sprite->color;
+    tintColor_ = {restColor_.r * pressedColor.r, restColor_.g * pressedColor.g, restColor_.b * pressedColor.b,
+                  restColor_.a * pressedColor.a};
+    sprite->color = tintColor_;
+  } else if (sprite->color == tintColor_) {
+    sprite->color = restColor_;  // a colour the game set in the meantime stays
+  }
+  tinted_ = pressed;
+}
+
 void PivraButton::playSound(const ClipRef& clip) {
   if (!clip) return;
   object().getComponent<AudioSource>().playOneShot(clip, 1);
@@ -160,6 +175,7 @@ Sequence PivraButton::pressHandling(int fingerId) {
   const Vec3 rest = object().localScale();
   restScale_ = rest;
   bool over = true;
+  tint(true);
   if (targetScale != 1) co_await scaleBetween(rest, 1, targetScale);
   playSound(buttonDownSound);
   showSprite(buttonDownSpriteId);
@@ -176,9 +192,11 @@ Sequence PivraButton::pressHandling(int fingerId) {
       if (targetScale != 1) co_await scaleBetween(rest, targetScale, 1);
       playSound(buttonUpSound);
       showSprite(buttonUpSpriteId);
+      tint(false);
       ButtonUpEvent.raise(*this);
       over = false;
     } else if (!over && hit) {
+      tint(true);
       if (targetScale != 1) co_await scaleBetween(rest, 1, targetScale);
       playSound(buttonDownSound);
       showSprite(buttonDownSpriteId);
@@ -197,6 +215,7 @@ Sequence PivraButton::pressHandling(int fingerId) {
     if (!ButtonPressedEvent.empty()) ButtonPressedEvent.raise(*this);
     if (object().activeInHierarchy()) co_await waitReal(pressedWaitTime);
     showSprite(buttonUpSpriteId);
+    tint(false);
   }
   buttonDown = false;
 }

@@ -3,6 +3,11 @@
 // shows its down sprite, plays a sound and sends `ActionDown` to its target;
 // a release over it sends `ActionUp`, with `itemNumber` when that is not 0.
 // Sliding the finger off and back on is followed frame by frame.
+//
+// `pressedColor` tints the picture from the frame of the press until the
+// pressed sprite gives way to the rest sprite, so even the quickest tap shows
+// (icon buttons have one picture for down, up and pressed). It darkens a
+// little unless the scene says otherwise; white changes nothing.
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +60,7 @@ class PivraButton : public platform::Component {
   float targetScale = 1.1f;
   float scaleTime = 0.05f;
   float pressedWaitTime = 0.3f;
+  platform::Color pressedColor{0.847f, 0.792f, 0.839f, 1};  // #d8cad6
 
   void start() override;
   void update() override;
@@ -71,6 +77,7 @@ class PivraButton : public platform::Component {
   bool fingerDown(int fingerId, platform::Vec2& screenPx) const;
   bool scrolledAway() const;
   void showSprite(int id);
+  void tint(bool pressed);
   void playSound(const platform::ClipRef& clip);
   void sendActionDown();
   void sendActionUp();
@@ -82,4 +89,7 @@ class PivraButton : public platform::Component {
   platform::ComponentRef<platform::ScrollView> scrollList_;
   bool buttonDown = false;
   platform::Vec3 restScale_{1, 1, 1};  // the size before the press that is being handled
+  bool tinted_ = false;
+  platform::Color restColor_;   // the picture's colour before the tint
+  platform::Color tintColor_;   // the colour the tint gave it
 };

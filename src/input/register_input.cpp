@@ -22,7 +22,8 @@ void registerInputComponents(platform::ComponentRegistry& r) {
       .field("ActionUp", &PivraButton::ActionUp)
       .field("targetScale", &PivraButton::targetScale)
       .field("scaleTime", &PivraButton::scaleTime)
-      .field("pressedWaitTime", &PivraButton::pressedWaitTime);
+      .field("pressedWaitTime", &PivraButton::pressedWaitTime)
+      .field("pressedColor", &PivraButton::pressedColor);
   // The drags keep their state to themselves: scene files set no field.
   r.add<Drag>("Drag");
   r.add<Drag2>("Drag2");

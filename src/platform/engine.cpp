@@ -151,7 +151,7 @@ void Engine::endOfFrame() {
   if (pendingLoad_) {
     int index = pendingLoad_->index;
     pendingLoad_.reset();
-    loadSceneNow(index);
+    if (auto reason = loadOrExplain(index)) refusedScene_ = RefusedScene{index, buildList_.scenes[index].file, *reason};
   }
   graveyard_.clear();
   componentGraveyard_.clear();
@@ -531,31 +531,47 @@ void Engine::loadScene(std::string_view name) {
   pendingLoad_ = PendingLoad{*index};
 }
 
-bool Engine::loadSceneNow(int index) {
+bool Engine::loadSceneNow(int index) { return !loadOrExplain(index); }
+
+std::optional<std::string> Engine::loadOrExplain(int index) {
   if (!buildList_.contains(index)) {
-    log_.error("no scene at build index " + std::to_string(index) + "; the current scene stays");
-    return false;
+    std::string why = "no scene at build index " + std::to_string(index) + "; the current scene stays";
+    log_.error(why);
+    return why;
   }
   const std::string& file = buildList_.scenes[index].file;
   auto text = readAsset(file);
   if (!text) {
-    log_.error("scene file '" + file + "' cannot be read; the current scene stays");
-    return false;
+    std::string why = "scene file '" + file + "' cannot be read; the current scene stays";
+    log_.error(why);
+    return why;
   }
-  return loadSceneText(*text, file, index);
+  return loadTextOrExplain(*text, file, index);
+}
+
+std::optional<Engine::RefusedScene> Engine::takeRefusedScene() {
+  auto refused = std::move(refusedScene_);
+  refusedScene_.reset();
+  return refused;
 }
 
 bool Engine::loadSceneText(const std::string& text, const std::string& fileName, int index) {
+  return !loadTextOrExplain(text, fileName, index);
+}
+
+std::optional<std::string> Engine::loadTextOrExplain(const std::string& text, const std::string& fileName, int index) {
   SceneLoader loader(*this);
   std::vector<std::shared_ptr<SceneObject>> built;
   try {
     built = loader.loadScene(text, fileName);
   } catch (const LoadError& e) {
-    log_.error(std::string(e.what()) + "; the scene is refused");
-    return false;
+    std::string why = std::string(e.what()) + "; the scene is refused";
+    log_.error(why);
+    return why;
   }
   looseSceneName_ = index < 0 ? fileName : std::string();
-  return replaceScene(std::move(built), index);
+  replaceScene(std::move(built), index);
+  return std::nullopt;
 }
 
 bool Engine::replaceScene(std::vector<std::shared_ptr<SceneObject>> newRoots, int index) {

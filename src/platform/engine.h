@@ -172,8 +172,9 @@ class Engine {
   bool sendMessage(SceneObject& target, std::string_view operation, std::optional<int> argument = std::nullopt);
 
   // Scenes. A load is carried out at the end of the current frame; an index or
-  // name outside the build list, or a refused file, is an error line and the
-  // current scene stays.
+  // name outside the build list is an error line and the current scene stays;
+  // a file that cannot be read or is refused is an error line too, and is
+  // kept for the front end (takeRefusedScene) until it decides what comes next.
   void setBuildList(BuildList list) { buildList_ = std::move(list); }
   const BuildList& buildList() const { return buildList_; }
   void loadScene(int index);
@@ -185,6 +186,14 @@ class Engine {
   int sceneIndex() const { return sceneIndex_; }
   std::string sceneName() const;
   bool sceneLoadPending() const { return pendingLoad_.has_value(); }
+  // A load the game asked for (loadScene) that was refused at the end of a
+  // frame: the front end decides what the child sees next. Taking it clears it.
+  struct RefusedScene {
+    int index = -1;
+    std::string file;    // the scene file of that index
+    std::string reason;  // the error line that was written
+  };
+  std::optional<RefusedScene> takeRefusedScene();
   // How many scenes have been loaded in this run (a reload counts too).
   long long scenesLoaded() const { return scenesLoaded_; }
 
@@ -246,6 +255,9 @@ class Engine {
   void runStartAndUpdate();
   void runDelayedCalls();
   void endOfFrame();
+  // Loads at once; the reason, already written as an error line, when refused.
+  std::optional<std::string> loadOrExplain(int index);
+  std::optional<std::string> loadTextOrExplain(const std::string& text, const std::string& fileName, int index);
   void removeNow(SceneObject& object);
   void markRemoved(SceneObject& object);
   void removeComponentNow(Component& c);
@@ -282,6 +294,7 @@ class Engine {
   std::vector<DelayedCall> delayedCalls_;
   std::vector<Component*> frameList_;
   std::optional<PendingLoad> pendingLoad_;
+  std::optional<RefusedScene> refusedScene_;
   int sceneIndex_ = -1;
   long long scenesLoaded_ = 0;
   bool quitRequested_ = false;

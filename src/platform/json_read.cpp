@@ -1,5 +1,6 @@
 #include "platform/json_read.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 

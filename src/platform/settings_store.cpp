@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -97,6 +98,46 @@ bool readInt32(const nlohmann::json& v, std::int32_t& out) {
   return false;
 }
 
+std::string serialise(const std::map<std::string, std::int32_t, std::less<>>& values) {
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [k, v] : values) doc[k] = v;
+  return doc.dump(2) + "\n";
+}
+
+// Renames a damaged file to a name no earlier damaged file has taken
+// ("settings.json.damaged", then "settings.json.damaged-2", ...), so each
+// one stays for a look. Only called under the lock. Returns the new name.
+fs::path keepAside(const fs::path& file) {
+  constexpr int kMostKept = 100;  // past that, the newest takes the last name
+  fs::path aside = file;
+  aside += ".damaged";
+  std::error_code ec;
+  for (int n = 2; fs::exists(aside, ec) && n <= kMostKept; ++n) {
+    aside = file;
+    aside += ".damaged-" + std::to_string(n);
+  }
+  fs::rename(file, aside, ec);
+  return aside;
+}
+
+// Keys as a person reads them in one line: quoted, shortened, no control characters.
+std::string listOfKeys(const std::vector<std::string>& keys) {
+  constexpr std::size_t kShown = 5, kLongest = 40;
+  std::string out;
+  for (std::size_t i = 0; i < keys.size() && i < kShown; ++i) {
+    if (i > 0) out += ", ";
+    std::string shown;
+    for (char ch : keys[i].substr(0, kLongest)) {
+      auto c = static_cast<unsigned char>(ch);
+      shown += (c < 0x20 || c == 0x7f) ? '?' : ch;
+    }
+    if (keys[i].size() > kLongest) shown += "...";
+    out += "'" + shown + "'";
+  }
+  if (keys.size() > kShown) out += " and " + std::to_string(keys.size() - kShown) + " more";
+  return out;
+}
+
 #if PARTY_POSIX_FILES
 bool writeAll(int fd, const std::string& text) {
   const char* p = text.data();
@@ -175,12 +216,9 @@ void SettingsStore::load() {
   FolderLock lock(*file_);
   removeLeftovers(*file_);
   if (!fs::exists(*file_, ec)) return;
-  std::string name = file_->filename().string();
+  const std::string name = file_->filename().string();
   auto setAside = [&](const std::string& why) {
-    fs::path aside = *file_;
-    aside += ".damaged";
-    std::error_code rec;
-    fs::rename(*file_, aside, rec);
+    const fs::path aside = keepAside(*file_);
     log_->error("settings file '" + name + "' " + why + "; kept aside as '" + aside.filename().string() +
                 "', starting with empty settings");
     values_.clear();
@@ -204,22 +242,29 @@ void SettingsStore::load() {
     setAside("is damaged");
     return;
   }
+  // One bad value costs that value only: a rated game stays rated.
+  std::vector<std::string> dropped;
   for (auto it = doc.begin(); it != doc.end(); ++it) {
     std::int32_t value = 0;
-    if (!readInt32(*it, value)) {
-      setAside("is damaged");
-      return;
-    }
-    values_[it.key()] = value;
+    if (readInt32(*it, value))
+      values_[it.key()] = value;
+    else
+      dropped.push_back(it.key());
   }
+  if (dropped.empty()) return;
+  const fs::path aside = keepAside(*file_);
+  // Written back at once (still under the lock), so the next start finds a whole file.
+  if (!replaceFile(*file_, serialise(values_)))
+    log_->error("settings could not be saved to '" + name + "'");
+  log_->error("settings file '" + name + "': " + listOfKeys(dropped) +
+              (dropped.size() == 1 ? " is not a whole number of 32 bits and was dropped"
+                                   : " are not whole numbers of 32 bits and were dropped") +
+              "; the file as it was is kept aside as '" + aside.filename().string() + "'" + (values_.empty() ? ", starting with empty settings" : ", the other settings stay"));
 }
 
 void SettingsStore::save() {
   if (!file_) return;
-  nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [k, v] : values_) doc[k] = v;
-  std::string text = doc.dump(2) + "\n";
-
+  const std::string text = serialise(values_);
   std::error_code ec;
   if (file_->has_parent_path()) fs::create_directories(file_->parent_path(), ec);
   bool written = false;

@@ -21,8 +21,11 @@ class SettingsStore {
  public:
   // In memory only (tests).
   SettingsStore() = default;
-  // Kept in this file; a damaged one (broken, not an object of 32-bit
-  // integers) is set aside with one error line and the store starts empty.
+  // Kept in this file. A broken one (not JSON, not an object) is set aside
+  // with one error line and the store starts empty; values that are no
+  // 32-bit integers are dropped with one error line, the others kept, and
+  // the file as it was is set aside. Each file set aside gets a name of its
+  // own ("settings.json.damaged", "settings.json.damaged-2", ...).
   SettingsStore(std::filesystem::path file, Log& log);
 
   std::int32_t get(std::string_view key) const;

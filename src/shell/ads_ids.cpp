@@ -1,6 +1,8 @@
 #include "shell/ads_ids.h"
 
 #include "ads/ad_settings.h"
+#include "platform/engine.h"
+#include "platform/media/build_settings.h"
 #include "shell/links.h"
 
 std::string AdsIds::appId;
@@ -8,10 +10,16 @@ std::string AdsIds::PrivacyPolicy;
 std::string AdsIds::moreGames;
 
 void AdsIds::created() {
-  if (myprivacypolicy.empty()) myprivacypolicy = links::privacyPolicy(engine());
-  if (moreGamesPlayStore.empty()) moreGamesPlayStore = links::moreGames(engine());
+  // A links file that cannot be read leaves the links empty (each says so
+  // when pressed); the ad networks are set up all the same.
+  try {
+    if (myprivacypolicy.empty()) myprivacypolicy = links::privacyPolicy(engine());
+    if (moreGamesPlayStore.empty()) moreGamesPlayStore = links::moreGames(engine());
+    appId = links::storePage(engine());
+  } catch (const platform::SettingsError& e) {
+    engine().log().error(platform::Engine::describe(*this, "created") + ": " + e.what());
+  }
   PrivacyPolicy = myprivacypolicy;
-  appId = links::storePage(engine());
   moreGames = moreGamesPlayStore;
 
   // No banner is ever shown (a strip at the screen's edge is tapped by

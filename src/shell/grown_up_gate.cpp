@@ -15,14 +15,20 @@ constexpr Color kDigit{0.357f, 0.231f, 0.333f, 1};  // outline plum
 constexpr Color kWrong{0.8f, 0.231f, 0.282f, 1};    // cherry red, dark
 }  // namespace
 
-void openLinkBehindGate(Engine& engine, const std::string& url, std::function<void()> onPassed) {
+void openLinkBehindGate(Engine& engine, const std::string& url, std::function<void()> onPassed,
+                        std::string_view linkName) {
+  if (url.empty()) {
+    // A press that opens nothing must say why, or nobody learns the setting is blank.
+    engine.log().error(linkName.empty() ? std::string("a link with no address: nothing opens")
+                                        : "the link '" + std::string(linkName) + "' has no address: nothing opens");
+    return;
+  }
   Application& app = Application::of(engine);
   if (!links::grownUpGateOn(engine)) {
     if (onPassed) onPassed();
-    if (!url.empty()) app.openURL(url);
+    app.openURL(url);
     return;
   }
-  if (url.empty()) return;  // never filled: nothing to open, nothing to guard
   if (!Application::isOpenableLink(url)) {
     app.openURL(url);  // refused, with its line; there is nothing for a grown-up to pass
     return;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.h"
@@ -25,15 +26,16 @@ class Engine;
 // Opens a link that leaves the game, once a grown-up has passed the gate;
 // `onPassed` runs first (what the press does besides opening, such as noting
 // that the game was rated). With the gate off both happen at once. An empty
-// link, or a scene without a gate while it is on, opens nothing (the latter
-// with one error line).
+// link (a setting left blank or missing), or a scene without a gate while it
+// is on, opens nothing, with one error line; `linkName` names the link there.
 //
 //   openLinkBehindGate(engine(), links::storePage(engine()));
-//   openLinkBehindGate(engine(), url, [&e = engine()] { e.settings().set("RateUs", 1); });
+//   openLinkBehindGate(engine(), url, [&e = engine()] { e.settings().set("RateUs", 1); }, "store page");
 //
 // `onPassed` may run seconds later, while the same scene is still loaded:
 // let it capture the engine, not a component that may be gone.
-void openLinkBehindGate(platform::Engine& engine, const std::string& url, std::function<void()> onPassed = {});
+void openLinkBehindGate(platform::Engine& engine, const std::string& url, std::function<void()> onPassed = {},
+                        std::string_view linkName = {});
 
 class GrownUpGate : public platform::Component {
  public:

@@ -11,21 +11,37 @@ namespace {
 platform::BuildSettings settings(platform::Engine& engine) {
   return platform::BuildSettings::load(engine, kSettingsFile);
 }
+
+// Missing, or a number where an address belongs: no address at all.
+std::string optionalText(const platform::BuildSettings& s, std::string_view key) {
+  if (!s.has(key)) return {};
+  try {
+    return s.text(key);
+  } catch (const platform::SettingsError&) {
+    return {};
+  }
+}
 }  // namespace
 
 std::string storePage(platform::Engine& engine) {
-  return settings(engine).text("storePrefix") + platform::Application::of(engine).applicationId();
+  const std::string prefix = optionalText(settings(engine), kStorePage);
+  return prefix.empty() ? std::string() : prefix + platform::Application::of(engine).applicationId();
 }
 
-std::string privacyPolicy(platform::Engine& engine) { return settings(engine).text("privacyPolicy"); }
+std::string privacyPolicy(platform::Engine& engine) { return optionalText(settings(engine), kPrivacyPolicy); }
 
-std::string moreGames(platform::Engine& engine) { return settings(engine).text("moreGames"); }
+std::string moreGames(platform::Engine& engine) { return optionalText(settings(engine), kMoreGames); }
 
-std::string documentLink(platform::Engine& engine) { return settings(engine).text("document"); }
+std::string documentLink(platform::Engine& engine) { return optionalText(settings(engine), kDocument); }
 
 std::string socialPage(platform::Engine& engine, const std::string& account) {
-  auto social = settings(engine).section("social");
-  return social.has(account) ? social.text(account) : std::string();
+  const platform::BuildSettings all = settings(engine);
+  if (!all.has(kSocial)) return {};
+  try {
+    return optionalText(all.section(kSocial), account);
+  } catch (const platform::SettingsError&) {
+    return {};  // "social" is no object of pages
+  }
 }
 
 bool grownUpGateOn(platform::Engine& engine) {
@@ -41,4 +57,6 @@ bool grownUpGateOn(platform::Engine& engine) {
 
 }  // namespace links
 
-void openLink(platform::Engine& engine, const std::string& url) { openLinkBehindGate(engine, url); }
+void openLink(platform::Engine& engine, const std::string& url, std::string_view linkName) {
+  openLinkBehindGate(engine, url, {}, linkName);
+}

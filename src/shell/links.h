@@ -1,7 +1,11 @@
 #pragma once
 // The outbound links: settings of the build, kept in assets/settings/links.json.
+// A link that is missing there (or is no text) reads empty: opening it opens
+// nothing and writes one error line naming it. A file that cannot be read
+// throws SettingsError, naming the file and the reason.
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 class Engine;
@@ -10,6 +14,13 @@ class Engine;
 namespace links {
 
 inline constexpr const char* kSettingsFile = "settings/links.json";
+
+// The names the links go by in the settings file and in error lines.
+inline constexpr const char* kStorePage = "storePrefix";
+inline constexpr const char* kPrivacyPolicy = "privacyPolicy";
+inline constexpr const char* kMoreGames = "moreGames";
+inline constexpr const char* kDocument = "document";
+inline constexpr const char* kSocial = "social";
 
 // The store page of this game: the store prefix followed by the application identifier.
 std::string storePage(platform::Engine& engine);
@@ -24,5 +35,6 @@ bool grownUpGateOn(platform::Engine& engine);
 }  // namespace links
 
 // Opens a link in the platform's browser, behind the grown-up gate (see
-// shell/grown_up_gate.h); an empty link opens nothing.
-void openLink(platform::Engine& engine, const std::string& url);
+// shell/grown_up_gate.h); an empty link opens nothing, with one error line
+// naming it by `linkName`.
+void openLink(platform::Engine& engine, const std::string& url, std::string_view linkName = {});

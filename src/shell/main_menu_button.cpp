@@ -3,10 +3,12 @@
 #include "input/pivra_button.h"
 #include "platform/engine.h"
 #include "platform/media/application.h"
+#include "platform/media/audio_source.h"
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/sprites/ui.h"
+#include "platform/tween/tween.h"
 #include "shell/ads_ids.h"
 #include "shell/back_key.h"
 #include "shell/grown_up_gate.h"
@@ -66,7 +68,24 @@ void MainMenuButton::update() {
   }
 }
 
+void MainMenuButton::play(const ClipRef& clip) {
+  if (!clip) return;
+  auto* source = object().findComponent<AudioSource>();
+  if (!source) {
+    source = &object().addComponent<AudioSource>();
+    source->playOnAwake = false;
+  }
+  source->playOneShot(clip, 1);
+}
+
+bool MainMenuButton::aDialogIsShown() const {
+  const SceneObject* exit = ExistPanel.get();
+  const SceneObject* rate = RateUs.get();
+  return (exit && exit->activeSelf()) || (rate && rate->activeSelf());
+}
+
 void MainMenuButton::RateUsShow() {
+  play(dialogOpenSound);
   DialgouOpen = true;
   DisableAllButtons();
   ExistPanel->setActive(false);
@@ -74,6 +93,7 @@ void MainMenuButton::RateUsShow() {
 }
 
 void MainMenuButton::ExitPanelShow() {
+  play(dialogOpenSound);
   DialgouOpen = true;
   DisableAllButtons();
   ExistPanel->setActive(true);
@@ -81,6 +101,8 @@ void MainMenuButton::ExitPanelShow() {
 }
 
 void MainMenuButton::HideAllPanel() {
+  // The back key's toggle runs this with nothing open: no sound then.
+  if (aDialogIsShown()) play(dialogCloseSound);
   DialgouOpen = false;
   EnableAllButons();
   ExistPanel->setActive(false);
@@ -97,15 +119,21 @@ void MainMenuButton::EnableAllButons() {
 
 void MainMenuButton::ExitApplication() { Application::of(engine()).quit(); }
 
-void MainMenuButton::PrivacyPolicy() { openLink(engine(), AdsIds::PrivacyPolicy); }
+void MainMenuButton::PrivacyPolicy() { openLink(engine(), AdsIds::PrivacyPolicy, links::kPrivacyPolicy); }
 
 void MainMenuButton::GoingToStore() {
   // Rated only once a grown-up has passed the gate, not by a child's tap.
-  openLinkBehindGate(engine(), links::storePage(engine()),
-                     [&e = engine()] { e.settings().set(settings_keys::kRateUs, 1); });
+  // The store covers the game; the parent who comes back finds the menu, not the dialog again.
+  openLinkBehindGate(
+      engine(), links::storePage(engine()),
+      [&e = engine()] {
+        e.settings().set(settings_keys::kRateUs, 1);
+        if (auto* menu = e.findComponent<MainMenuButton>()) menu->HideAllPanel();
+      },
+      links::kStorePage);
 }
 
-void MainMenuButton::MoreGames() { openLink(engine(), AdsIds::moreGames); }
+void MainMenuButton::MoreGames() { openLink(engine(), AdsIds::moreGames, links::kMoreGames); }
 
 void MainMenuButton::Disable_Sound() {
   soundBtn->getComponent<SpriteRenderer>().sprite = soundOff;
@@ -125,6 +153,15 @@ void MainMenuButton::playgame() {
   engine().log().info("play game");
   DisableAllButtons();
   invoke("loadnextlevel", 1);
+  // The second before the stage shows: the menu fades out instead of standing still.
+  if (SceneObject* cover = leaveCover.get()) {
+    cover->setActive(true);
+    if (auto* picture = cover->findComponent<SpriteRenderer>()) {
+      const float shown = picture->color.a;
+      picture->color.a = 0;
+      tween::fade(*picture, shown, 0.9f);
+    }
+  }
 }
 
 void MainMenuButton::loadnextlevel() { engine().loadScene(2); }

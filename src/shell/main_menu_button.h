@@ -1,10 +1,15 @@
 #pragma once
 // The home menu: play, sound on and off, the rate-us and exit dialogs, the
 // back key, quitting, and the store, privacy and more-games pages.
+//
+// Besides what every home menu has, the scene may give the dialogs a sound
+// as they open and close, and a cover that fades in over the menu in the
+// second between the press on play and the first stage.
 
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/media/audio_clip.h"
 #include "platform/sprites/sprite_library.h"
 
 class MainMenuButton : public platform::Component {
@@ -16,6 +21,11 @@ class MainMenuButton : public platform::Component {
   platform::SpriteRef soundOn;
   platform::SpriteRef soundOff;
   bool DialgouOpen = false;
+  platform::ClipRef dialogOpenSound;   // may be unset
+  platform::ClipRef dialogCloseSound;  // may be unset
+  // A picture over the whole menu, hidden; play fades it in to its own
+  // colour's opacity. May be unset.
+  platform::ObjectRef leaveCover;
 
   void created() override;
   void update() override;
@@ -36,6 +46,8 @@ class MainMenuButton : public platform::Component {
 
  private:
   void showSound(bool on);
+  void play(const platform::ClipRef& clip);
+  bool aDialogIsShown() const;
 };
 
 // Switches every part of a menu button that takes presses on or off: its 2D

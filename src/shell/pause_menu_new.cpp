@@ -83,7 +83,7 @@ void Pause_Menu_New::rate() { startSequence("w_rate"); }
 void Pause_Menu_New::facebook() {
   const std::string link = engine().requireComponent<Links_Fun>().facebook;
   engine().log().info(link);
-  openLink(engine(), link);
+  openLink(engine(), link, links::kSocial);
 }
 
 void Pause_Menu_New::PressSound() {}
@@ -106,7 +106,7 @@ Sequence Pause_Menu_New::w_back() {
 Sequence Pause_Menu_New::w_rate() {
   co_await wait(kLeaveSeconds);
   // Built now, so it needs no AdsIds; the game is not marked as rated.
-  openLink(engine(), links::storePage(engine()));
+  openLink(engine(), links::storePage(engine()), links::kStorePage);
 }
 
 void Pause_Menu_Get_Name::pointerDown() {

@@ -88,12 +88,13 @@ void Paused_Menu::myrestartBtn() { engine().loadScene(engine().sceneIndex()); }
 
 void Paused_Menu::GoingToStore() {
   // Rated only once a grown-up has passed the gate, not by a child's tap.
-  openLinkBehindGate(engine(), AdsIds::appId, [&e = engine()] { e.settings().set(settings_keys::kRateUs, 1); });
+  openLinkBehindGate(
+      engine(), AdsIds::appId, [&e = engine()] { e.settings().set(settings_keys::kRateUs, 1); }, links::kStorePage);
 }
 
 void Paused_Menu::More_Page() { invoke("gotomorepage", 0.5f); }
 
-void Paused_Menu::gotomorepage() { openLink(engine(), AdsIds::moreGames); }
+void Paused_Menu::gotomorepage() { openLink(engine(), AdsIds::moreGames, links::kMoreGames); }
 
 void Paused_Menu::DisableAllButtons() {
   for (const auto& b : Buttons) setPressable(*b, false);

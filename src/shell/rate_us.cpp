@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "shell/ads_ids.h"
 #include "shell/grown_up_gate.h"
+#include "shell/links.h"
 #include "shell/settings_keys.h"
 
 std::int32_t RateUs::counter = 1;
@@ -22,5 +23,6 @@ void RateUs::start() {
 void RateUs::HideAllPanel() { oth->setActive(false); }
 
 void RateUs::GoingToStore() {
-  openLinkBehindGate(engine(), AdsIds::appId, [&e = engine()] { e.settings().set(settings_keys::kRateUs, 1); });
+  openLinkBehindGate(
+      engine(), AdsIds::appId, [&e = engine()] { e.settings().set(settings_keys::kRateUs, 1); }, links::kStorePage);
 }

@@ -20,7 +20,7 @@ void SceneSwitch::Switch() { engine().loadScene(1); }
 
 void Main::Next() { loadNextScene(engine()); }
 
-void Main::P() { openLink(engine(), links::documentLink(engine())); }
+void Main::P() { openLink(engine(), links::documentLink(engine()), links::kDocument); }
 
 void PlayingScene::start() {
   GameManager::Instance().Count = 0;

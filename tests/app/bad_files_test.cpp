@@ -95,6 +95,9 @@ TEST_F(BadFiles, EachGivesOneClearLineAndTheGameGoesOnOrEndsWithStatusTwo) {
   const std::string tooLarge = "a number too large";
   const std::string settingsAside =
       "settings file 'settings.json' is damaged; kept aside as 'settings.json.damaged', starting with empty settings";
+  const std::string valueDropped =
+      "settings file 'settings.json': 'sounds' is not a whole number of 32 bits and was dropped; the file as it was "
+      "is kept aside as 'settings.json.damaged', the other settings stay";
   const BadFile cases[] = {
       // Scenes: refused with status 2, naming the file and the place.
       {"a number beyond a double in a scene", "assets/scenes/start.json", scene(R"({"name": "Door", "position": [1e999, 0]})"),
@@ -132,9 +135,12 @@ TEST_F(BadFiles, EachGivesOneClearLineAndTheGameGoesOnOrEndsWithStatusTwo) {
       {"settings 1e999", "data/settings.json", R"({"sounds": 1e999})", 0, settingsAside.c_str()},
       {"settings -1e309", "data/settings.json", R"({"sounds": -1e309})", 0, settingsAside.c_str()},
       {"settings 1E400", "data/settings.json", R"({"RateUs": 1E400})", 0, settingsAside.c_str()},
-      {"settings 2^64 - 1", "data/settings.json", R"({"sounds": 18446744073709551615})", 0, settingsAside.c_str()},
-      {"settings 2^64 - 2^31", "data/settings.json", R"({"sounds": 18446744071562067968})", 0, settingsAside.c_str()},
-      {"settings 2^31", "data/settings.json", R"({"sounds": 2147483648})", 0, settingsAside.c_str()},
+      // A value past 32 bits costs that value only.
+      {"settings 2^64 - 1", "data/settings.json", R"({"RateUs": 1, "sounds": 18446744073709551615})", 0,
+       valueDropped.c_str()},
+      {"settings 2^64 - 2^31", "data/settings.json", R"({"RateUs": 1, "sounds": 18446744071562067968})", 0,
+       valueDropped.c_str()},
+      {"settings 2^31", "data/settings.json", R"({"sounds": 2147483648, "RateUs": 1})", 0, valueDropped.c_str()},
       {"settings nested deep", "data/settings.json", R"({"sounds": )" + nestedArrays(100000) + "}", 0,
        settingsAside.c_str()},
       {"settings cut short", "data/settings.json", R"({"sounds": 1, "Rate)", 0, settingsAside.c_str()},

@@ -116,6 +116,86 @@ TEST_F(RunnerTest, SecondsStopTheRunAndTheSettingsLiveInTheDataFolder) {
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
+TEST_F(RunnerTest, HelpShowsTheUsageAndARunEndsWithOneLineOnHowItWent) {
+  RunResult help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out, app::usage());
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+
+  RunResult r = run({"--headless", "--seconds", "0.5", "--script", script("expect active Nobody\n")});
+  EXPECT_EQ(r.status, 1);
+  const std::string last = r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1);
+  EXPECT_EQ(last, "party: 0 frames, 0.000 s of game time, last scene 0 'Start', errors: 1\n");
+  RunResult played = run({"--headless", "--seconds", "0.5"});
+  EXPECT_NE(played.out.find("party: 30 frames, 0.500 s of game time, last scene 0 'Start', errors: 0\n"),
+            std::string::npos)
+      << played.out;
+}
+
+// A game of four scenes: the splash leads home after a second; the home
+// menu and the first stage each have a "Go" button to the scene after them.
+class RefusedScene : public RunnerTest {
+ protected:
+  void SetUp() override {
+    RunnerTest::SetUp();
+    put("build.json", R"({"scenes": [{"file": "splash.json"}, {"file": "home.json", "name": "Scene1"},
+                                      {"file": "stage.json"}, {"file": "last.json"}]})");
+    const std::string camera = R"({"name": "Main Camera", "position": [0, 0, -10], "tag": "MainCamera",
+        "components": [{"type": "Camera"}]})";
+    const std::string go = R"({"name": "Menu", "components": [{"type": "Main"}]},
+        {"name": "Go", "components": [{"type": "BoxCollider", "size": [2, 2, 0.2]},
+                                      {"type": "PivraButton", "targetObject": "Menu", "ActionUp": "Next"}]})";
+    put("splash.json", R"({"objects": [)" + camera + R"(, {"name": "Splash", "components": [{"type": "SceneSwitch", "time": 1}]}]})");
+    put("home.json", R"({"objects": [)" + camera + ", " + go + "]}");
+    put("stage.json", R"({"objects": [)" + camera + ", " + go + "]}");
+    put("last.json", R"({"objects": [)" + camera + "]}");
+  }
+  void put(const std::string& file, const std::string& text) {
+    fs::create_directories(dir / "game");
+    std::ofstream(dir / "game" / file) << text;
+  }
+  const std::string kBroken = R"({"objects": [{"name": "Door", "components": [{"type": "NoSuchComponent"}]}]})";
+};
+
+TEST_F(RefusedScene, HeadlessTheRunEndsWithStatusTwoNamingTheFileAndTheReason) {
+  put("home.json", kBroken);
+  std::ostringstream out, err;
+  int status = app::runHeadless({"--headless", "--seconds", "3"}, out, err, (dir / "game").string(), (dir / "data").string());
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(err.str(), "party: home.json: Door: unknown component 'NoSuchComponent'; the scene is refused\n");
+}
+
+TEST_F(RefusedScene, InTheWindowTheChildGoesHomeOrStaysOnAWorkingScene) {
+  struct Case {
+    const char* broken;
+    int sceneAfter;
+    const char* what;
+  };
+  const Case cases[] = {{"last.json", 1, "from a stage to a refused one: back to the home menu"},
+                        {"home.json", 0, "the home menu refused: the splash stays"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    put(c.broken, kBroken);
+    app::Options o;
+    o.headless = true;
+    o.seconds = 3;
+    o.assets = (dir / "game").string();
+    o.dataDir = (dir / "data").string();
+    o.script = script("wait 1.5\ntap 0 0\nwait 0.5\ntap 0 0\nwait 0.5\n");
+    std::ostringstream out, err;
+    app::Runner runner(o, out, err);
+    app::RunnerHooks hooks;
+    hooks.sceneRefused = app::returnHomeAfterRefusal;
+    ASSERT_TRUE(runner.prepare(hooks)) << err.str();
+    EXPECT_EQ(runner.run(hooks), 0) << err.str();
+    EXPECT_EQ(runner.engine().sceneIndex(), c.sceneAfter);
+    EXPECT_EQ(runner.engine().log().errorCount(), 1u) << out.str();
+    EXPECT_NE(out.str().find(std::string(c.broken) + ": Door: unknown component"), std::string::npos) << out.str();
+  }
+}
+
 TEST_F(RunnerTest, AFrameRateThatDividesThePhysicsStepGivesOneStepAFrameForAMinute) {
   for (int fps : {50, 60}) {
     SCOPED_TRACE(std::to_string(fps) + " fps");

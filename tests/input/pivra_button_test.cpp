@@ -163,6 +163,75 @@ TEST(ToolkitButton, ButtonsSwitchedOffOrHiddenMidPressGoBackToTheirRestSize) {
   }
 }
 
+// Even the quickest tap shows: the tint is there in the frame of the press
+// and stays until the rest sprite comes back; sliding off, switching the
+// button off, or the game recolouring it in the meantime each end it right.
+TEST(ToolkitButton, ThePressedColourShowsFromTheFrameOfThePressUntilTheRestSpriteReturns) {
+  const Color rest{1, 0.5f, 1, 1}, tinted{0.5f, 0.25f, 0.75f, 1};
+  auto setUp = [&](ButtonGame& g) -> SpriteRenderer& {
+    g.button("A").pressedColor = {0.5f, 0.5f, 0.75f, 1};
+    auto& picture = g.engine.require("A").getComponent<SpriteRenderer>();
+    picture.color = rest;
+    return picture;
+  };
+  {
+    SCOPED_TRACE("a quick tap");
+    ButtonGame g;
+    SpriteRenderer& picture = setUp(g);
+    g.input().pointerDown(g.screen(-3, 0));
+    g.frames(1);
+    EXPECT_EQ(picture.color, tinted);
+    g.input().pointerUp(g.screen(-3, 0));
+    g.seconds(0.3);  // the grow, the shrink and most of the pressed wait
+    EXPECT_EQ(picture.color, tinted);
+    g.seconds(0.2);
+    EXPECT_EQ(picture.color, rest);
+    EXPECT_EQ(g.spriteOf("A"), "buttons/button_up");
+  }
+  {
+    SCOPED_TRACE("slid off and back on");
+    ButtonGame g;
+    SpriteRenderer& picture = setUp(g);
+    g.input().pointerDown(g.screen(-3, 0));
+    g.seconds(0.1);
+    g.input().pointerMove(g.screen(0, 3));
+    g.seconds(0.1);
+    EXPECT_EQ(picture.color, rest);
+    g.input().pointerMove(g.screen(-3, 0));
+    g.frames(1);
+    EXPECT_EQ(picture.color, tinted);
+    g.button("A").setEnabled(false);
+    EXPECT_EQ(picture.color, rest);
+  }
+  {
+    SCOPED_TRACE("a scene that names no colour darkens a little; white leaves it alone");
+    ButtonGame g;
+    auto& picture = g.engine.require("B").getComponent<SpriteRenderer>();
+    g.input().pointerDown(g.screen(3, 0));
+    g.frames(1);
+    EXPECT_LT(picture.color.r + picture.color.g + picture.color.b, 2.8f);
+    g.input().pointerUp(g.screen(3, 0));
+    g.seconds(0.6);
+    EXPECT_EQ(picture.color, (Color{1, 1, 1, 1}));
+    g.button("B").pressedColor = {1, 1, 1, 1};
+    g.input().pointerDown(g.screen(3, 0));
+    g.frames(1);
+    EXPECT_EQ(picture.color, (Color{1, 1, 1, 1}));
+  }
+  {
+    SCOPED_TRACE("recoloured by the game while pressed");
+    ButtonGame g;
+    SpriteRenderer& picture = setUp(g);
+    g.input().pointerDown(g.screen(-3, 0));
+    g.frames(1);
+    const Color faded{1, 1, 1, 0.2f};
+    picture.color = faded;
+    g.input().pointerUp(g.screen(-3, 0));
+    g.seconds(0.6);
+    EXPECT_EQ(picture.color, faded);
+  }
+}
+
 TEST(ToolkitButton, ACompletedPressRaisesUpThenPressedAfterItsMessage) {
   ButtonGame g;
   std::vector<std::string> order;

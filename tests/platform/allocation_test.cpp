@@ -10,9 +10,16 @@
 #include "platform/tween/tween.h"
 #include "support/probe.h"
 
+// The address sanitizer owns the allocator (GCC says so with a macro, clang
+// through __has_feature).
 #if defined(__SANITIZE_ADDRESS__)
-#define PARTY_COUNTS_ALLOCATIONS 0  // the sanitizer owns the allocator
-#else
+#define PARTY_COUNTS_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PARTY_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#ifndef PARTY_COUNTS_ALLOCATIONS
 #define PARTY_COUNTS_ALLOCATIONS 1
 #endif
 
@@ -22,15 +29,18 @@ std::atomic<long> gAllocations{0};
 }  // namespace
 
 #if PARTY_COUNTS_ALLOCATIONS
-// Kept out of line: once inlined, the compiler sees free() meet a pointer
-// from operator new and warns of a mismatch that is not there.
-__attribute__((noinline)) void* operator new(std::size_t size) {
+// GCC takes free() on what our operator new returned for a mismatch; here
+// both sides are malloc and free by design (as in bench/allocation_counter.h).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
   if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #endif
 
 using namespace platform;

@@ -69,6 +69,47 @@ TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   }
 }
 
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A rated game stays rated though another value went bad; and every damaged
+// file stays for a look under a name of its own.
+TEST_F(SettingsStoreTest, AValueOfTheWrongTypeCostsOnlyThatKeyAndEachDamagedCopyKeepsItsOwnName) {
+  const std::string firstDamage = R"({"RateUs": 1, "sounds": "on", "escbtn": 1.5, "other": 7})";
+  write(firstDamage);
+  {
+    Log log;
+    SettingsStore s(file, log);
+    EXPECT_EQ(s.get("RateUs"), 1);
+    EXPECT_EQ(s.get("other"), 7);
+    EXPECT_FALSE(s.has("sounds"));
+    EXPECT_FALSE(s.has("escbtn"));
+    ASSERT_EQ(log.errorCount(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("'escbtn', 'sounds' are not whole numbers of 32 bits"), std::string::npos)
+        << log.lines()[0].text;
+  }
+  {
+    Log log;  // written back whole at once: the next start has nothing to say
+    SettingsStore again(file, log);
+    EXPECT_EQ(again.get("RateUs"), 1);
+    EXPECT_EQ(log.errorCount(), 0u);
+  }
+  const std::string secondDamage = "{\"sounds\": 1", thirdDamage = "[1]";
+  for (const std::string& text : {secondDamage, thirdDamage}) {
+    write(text);
+    Log log;
+    SettingsStore s(file, log);
+    EXPECT_EQ(log.errorCount(), 1u);
+  }
+  EXPECT_EQ(readFile(dir / "settings.json.damaged"), firstDamage);
+  EXPECT_EQ(readFile(dir / "settings.json.damaged-2"), secondDamage);
+  EXPECT_EQ(readFile(dir / "settings.json.damaged-3"), thirdDamage);
+}
+
 TEST_F(SettingsStoreTest, AnInterruptedWriteLeavesTheOldContents) {
   {
     SettingsStore s(file, log);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 
 #include "input/pivra_button.h"
 #include "platform/media/application.h"
@@ -186,6 +189,121 @@ TEST(HomeMenu, LinksComeFromTheBuildSettings) {
   EXPECT_EQ(AdsIds::appId, "https://store.example/app?id=org.example.party");
 }
 
+// The menu as the shipped one is set up: the dialogs sound as they open and
+// close, and a cover fades in over the menu on play.
+struct DressedHomeGame : HomeGame {
+  DressedHomeGame() {
+    files["sounds/open.wav"] = testing_support::tinyWav();
+    files["sounds/close.wav"] = testing_support::tinyWav();
+    std::string& home = files["home.json"];
+    home.replace(home.find(R"("soundOff": "ui/sound_off")"), 26,
+                 R"("soundOff": "ui/sound_off", "dialogOpenSound": "open", "dialogCloseSound": "close",
+                    "leaveCover": "Cover")");
+    home.insert(home.rfind(']'), R"(, {"name": "Cover", "active": false, "components": [
+        {"type": "SpriteRenderer", "sprite": "ui/sound_on", "color": "#ff8fbdcc"}]})");
+  }
+  std::vector<std::string> menuSounds() {
+    std::vector<std::string> out;
+    for (const auto& e : AudioSystem::of(engine).events())
+      if (e.kind == AudioEventKind::OneShot && e.object == "Menu") out.push_back(e.clip);
+    return out;
+  }
+};
+
+TEST(HomeMenu, DialogsSoundAsTheyOpenAndCloseAndTheStoreLeavesNoDialogBehind) {
+  DressedHomeGame g;
+  g.open();
+  g.pressKeyBack();
+  ASSERT_NE(g.engine.find("Rate"), nullptr);
+  EXPECT_EQ(g.menuSounds(), (std::vector<std::string>{"open"}));
+  // Rate: the store opens, and the parent who comes back finds the menu, unlocked.
+  g.tap(2, -2);
+  g.seconds(0.5);
+  EXPECT_EQ(g.links().size(), 1u);
+  EXPECT_EQ(g.engine.settings().get("RateUs"), 1);
+  EXPECT_EQ(g.engine.find("Rate"), nullptr);
+  EXPECT_FALSE(g.menu().DialgouOpen);
+  EXPECT_FALSE(g.locked("Play"));
+  EXPECT_EQ(g.menuSounds(), (std::vector<std::string>{"open", "close"}));
+  // The back key's toggle closes what is not open: no sound for nothing.
+  g.pressKeyBack();
+  EXPECT_EQ(g.engine.find("Exit"), nullptr);
+  EXPECT_EQ(g.menuSounds(), (std::vector<std::string>{"open", "close"}));
+}
+
+TEST(HomeMenu, PlayFadesTheMenuOutInTheSecondBeforeTheStage) {
+  DressedHomeGame g;
+  g.open();
+  g.engine.sendMessage(g.engine.require("Menu"), "playgame");
+  g.frames(1);
+  SceneObject* cover = g.engine.find("Cover");
+  ASSERT_NE(cover, nullptr);
+  auto& picture = cover->getComponent<SpriteRenderer>();
+  EXPECT_GT(picture.color.a, 0.0f);
+  EXPECT_LT(picture.color.a, 0.2f);
+  g.seconds(0.92);
+  EXPECT_NEAR(picture.color.a, 0.8f, 0.01f);  // the colour's own opacity
+  EXPECT_EQ(g.engine.sceneIndex(), 1);
+  g.seconds(0.1);
+  EXPECT_EQ(g.engine.sceneIndex(), 2);
+}
+
+// A link left blank or missing in the settings opens nothing, and one error
+// line says which link it was, whether the grown-up gate is on or off.
+TEST(HomeMenu, AnEmptyOrMissingLinkIsOneErrorLineNamingIt) {
+  struct Case {
+    const char* links;
+    void (MainMenuButton::*press)();
+    const char* said;
+  };
+  const Case cases[] = {
+      {R"({"grownUpGate": false, "storePrefix": "https://s.example/?id=", "privacyPolicy": "", "moreGames": "https://m.example"})",
+       &MainMenuButton::PrivacyPolicy, "the link 'privacyPolicy' has no address: nothing opens"},
+      {R"({"grownUpGate": true, "storePrefix": "https://s.example/?id=", "privacyPolicy": "https://p.example"})",
+       &MainMenuButton::MoreGames, "the link 'moreGames' has no address: nothing opens"},
+      {R"({"grownUpGate": false, "storePrefix": "", "privacyPolicy": "https://p.example"})",
+       &MainMenuButton::GoingToStore, "the link 'storePrefix' has no address: nothing opens"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    HomeGame g;
+    g.files["settings/links.json"] = c.links;
+    g.open();
+    const std::size_t errorsBefore = g.engine.log().errorCount();
+    (g.menu().*c.press)();
+    g.frames(1);
+    EXPECT_EQ(g.engine.log().errorCount(), errorsBefore + 1);
+    EXPECT_EQ(g.lastError(), c.said);
+    EXPECT_TRUE(g.links().empty());
+    EXPECT_EQ(g.engine.settings().get("RateUs"), 0) << "nothing opened, nothing rated";
+  }
+}
+
+// Every address the build ships is a web page the phone may open, and each
+// publisher account with a page of its own has one.
+TEST(ShippedLinks, EveryValueIsAWebAddressAndEveryAccountHasItsPage) {
+  std::ifstream in(std::string(SHIPPED_ASSETS) + "/settings/links.json");
+  const auto links = nlohmann::json::parse(in);
+  int addresses = 0;
+  std::function<void(const nlohmann::json&, const std::string&)> visit = [&](const nlohmann::json& j,
+                                                                                const std::string& where) {
+    if (j.is_object()) {
+      for (auto it = j.begin(); it != j.end(); ++it) visit(*it, where + "/" + it.key());
+    } else if (!j.is_boolean()) {
+      ++addresses;
+      ASSERT_TRUE(j.is_string()) << where;
+      EXPECT_TRUE(Application::isOpenableLink(j.get<std::string>())) << where << ": " << j;
+    }
+  };
+  visit(links, "");
+  EXPECT_EQ(addresses, 4 + 5);
+  for (int account = 0; account <= 4; ++account) {
+    const std::string name(enumNames(Links_Fun::SelectAccount{})[account].first);
+    EXPECT_TRUE(links["social"].contains(name)) << name;
+  }
+  EXPECT_TRUE(links.value("grownUpGate", false)) << "the shipped game asks a grown-up before it leaves";
+}
+
 TEST(RateUsPrompt, ShowsOnTheThirdAndEverySecondCreationUntilRated) {
   RateUs::counter = 1;
   GameFixture g;
@@ -206,6 +324,10 @@ TEST(RateUsPrompt, ShowsOnTheThirdAndEverySecondCreationUntilRated) {
   EXPECT_EQ(counts(), (std::vector<std::string>{"2", "3", "4", "3", "4"}));
   EXPECT_EQ(shown, 2);
 
+  // The store page link is filled by an AdsIds as it is created.
+  g.files["settings/build.json"] = R"({"applicationId": "org.example.party"})";
+  ASSERT_TRUE(g.load(R"({"objects": [{"name": "Prompt", "components": [{"type": "RateUs", "oth": "Panel"},
+                                     {"type": "AdsIds"}]}, {"name": "Panel", "active": false}]})"));
   g.engine.sendMessage(g.engine.require("Prompt"), "GoingToStore");
   EXPECT_EQ(g.engine.settings().get("RateUs"), 1);
   for (int scene = 0; scene < 4; ++scene) {

@@ -103,12 +103,12 @@ TEST(PausePlay, ThePanelOfTheMatchingStage) {
   g.pressKeyBack();
   EXPECT_TRUE(shown(g, "Pause Panel"));
 
-  tapOn(g, "Pause Panel/Card/Home", 0.1);
+  tapOn(g, "Pause Panel/Card/Home", 0.2);  // the press shows (a grow and back) before it acts
   EXPECT_TRUE(g.engine.log().contains("Go to the Home Screen (MainMenu)"));
   g.seconds(0.3);
   EXPECT_FALSE(shown(g, "Pause Panel"));
   EXPECT_EQ(g.engine.sceneIndex(), 2);
-  g.seconds(0.7);
+  g.seconds(0.75);
   EXPECT_EQ(g.engine.sceneIndex(), 1);
   EXPECT_EQ(g.engine.sceneName(), "Scene1");
   EXPECT_EQ(g.engine.log().errorCount(), 1u) << "the resume's line, nothing else";

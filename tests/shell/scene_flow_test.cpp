@@ -149,3 +149,25 @@ TEST(LoadingBar, FillsByFramesPausesOnceAndHidesItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bar with no picture to fill: said once, and the cover does not stay up for good.
+TEST(LoadingBar, ABarWithoutAnImageIsOneErrorLineAndTheCoverGoes) {
+  for (const char* bar : {R"("Overlay/Bar")", "null"}) {
+    SCOPED_TRACE(bar);
+    GameFixture g;
+    ASSERT_TRUE(g.load(std::string(R"({"objects": [
+        {"name": "Overlay", "components": [{"type": "loading_screen", "bar": )") + bar + R"(, "ad_call": "Ad"}],
+         "children": [{"name": "Bar"}]},
+        {"name": "Ad", "active": false}]})"))
+        << g.lastError();
+    g.frames(60);
+    EXPECT_EQ(g.engine.log().errorCount(), 1u);
+    EXPECT_NE(g.lastError().find("loading_screen.update on 'Overlay'"), std::string::npos) << g.lastError();
+    EXPECT_EQ(g.engine.find("Overlay"), nullptr);
+    EXPECT_EQ(g.engine.find("Ad"), nullptr);
+  }
+}
+
+}  // namespace

@@ -68,6 +68,37 @@ TEST(ShippedContract, EveryButtonsMessagesReachAnOperationOfTheRightShape) {
   EXPECT_GT(buttons, 10);
 }
 
+// A quick tap on any button of the game shows: a darker picture from the
+// frame of the press, and its message follows soon. The shell's own buttons
+// (the home menu, its dialogs, the pause menus, the gate) also grow big and
+// long enough to see; a stage may grow a large thing less.
+TEST(ShippedContract, EveryButtonShowsItsPress) {
+  ShippedGame s;
+  int buttons = 0, shells = 0;
+  for (int i = 0; i < s.engine.buildList().size(); ++i) {
+    ASSERT_TRUE(s.engine.loadSceneNow(i));
+    s.engine.forEachObject([&](SceneObject& o) {
+      for (PivraButton* b : o.componentsOf<PivraButton>()) {
+        ++buttons;
+        const std::string where = s.engine.buildList().scenes[i].file + ": " + o.path();
+        const Color tint = b->pressedColor;
+        EXPECT_LT(tint.r + tint.g + tint.b, 2.8f) << where << ": no darker picture while pressed";
+        EXPECT_EQ(tint.a, 1.0f) << where;
+        EXPECT_LE(b->scaleTime, 0.1f) << where << ": the message waits for the grow";
+        EXPECT_GE(b->pressedWaitTime, 0.25f) << where;
+        const std::string path = o.path();
+        const bool shell = i <= 1 || path.rfind("Pause ", 0) == 0 || path.rfind("Grown-up Gate", 0) == 0;
+        if (!shell) continue;
+        ++shells;
+        EXPECT_GE(b->targetScale, 1.15f) << where;
+        EXPECT_GE(b->scaleTime, 0.06f) << where;
+      }
+    });
+  }
+  EXPECT_GT(buttons, 10);
+  EXPECT_GT(shells, 10);
+}
+
 // Reads written values back into a fresh component of the same class.
 class ReadBack : public LoadContext {
  public:

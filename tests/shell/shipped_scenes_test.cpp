@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -75,6 +77,13 @@ void playRestlessly(Shipped& s, Random& dice, int frames, std::optional<int> sta
   }
 }
 
+// Rounds of restless play, each with other dice: one in the everyday run,
+// more in a soak (PARTY_SOAK_ROUNDS, set by the sanitizer run's --full).
+int soakRounds() {
+  const char* rounds = std::getenv("PARTY_SOAK_ROUNDS");
+  return rounds ? std::max(1, std::atoi(rounds)) : 1;
+}
+
 void expectNoErrorLine(const Shipped& s) {
   for (const auto& line : s.engine.log().lines())
     if (line.text != "cross button + resume") {  // the pause panel's resume is logged at error level
@@ -84,25 +93,29 @@ void expectNoErrorLine(const Shipped& s) {
 
 // Nothing may crash, and nothing may go wrong enough to write an error line.
 TEST(ShippedScenes, RandomTappingOverTheWholeGameNeverBreaksIt) {
-  Shipped s;
-  ASSERT_TRUE(s.engine.loadSceneNow(0));
-  Random dice(20261222);
-  playRestlessly(s, dice, 60 * 240);
-  expectNoErrorLine(s);
+  for (int round = 0; round < soakRounds(); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    Shipped s;
+    ASSERT_TRUE(s.engine.loadSceneNow(0));
+    Random dice(20261222 + round);
+    playRestlessly(s, dice, 60 * 240);
+    expectNoErrorLine(s);
+  }
 }
 
 // Each stage gets its own restless child, so every path tapping can reach in
 // it is tried whether or not the child would find the way there.
 TEST(ShippedScenes, RandomTappingInEveryStageNeverBreaksIt) {
   Shipped probe;
-  for (int stage = 2; stage < probe.engine.buildList().size(); ++stage) {
-    SCOPED_TRACE(probe.engine.buildList().scenes[stage].file);
-    Shipped s(static_cast<std::uint32_t>(stage));
-    ASSERT_TRUE(s.engine.loadSceneNow(stage));
-    Random dice(1000 + stage);
-    playRestlessly(s, dice, 60 * 90, stage);
-    expectNoErrorLine(s);
-  }
+  for (int round = 0; round < soakRounds(); ++round)
+    for (int stage = 2; stage < probe.engine.buildList().size(); ++stage) {
+      SCOPED_TRACE(probe.engine.buildList().scenes[stage].file + ", round " + std::to_string(round));
+      Shipped s(static_cast<std::uint32_t>(stage + 100 * round));
+      ASSERT_TRUE(s.engine.loadSceneNow(stage));
+      Random dice(1000 + stage + 100 * round);
+      playRestlessly(s, dice, 60 * 90, stage);
+      expectNoErrorLine(s);
+    }
 }
 
 }  // namespace

@@ -71,7 +71,12 @@ mould = obj("Mould", MOULD_FROM, [
     box([2.0, 1.1, 0.4], enabled=False),
     {"type": "Drag3"},
     {"type": "TouchAnswer", "sound": "baking_pick", "squash": 0.1, "lift": 20}], children=[
-    obj("Layer", [0, 0.25, -0.01], [sprite("baking/batter", 31)])], tag="Tag0")
+    obj("Layer", [0, 0.25, -0.01], [sprite("baking/batter", 31)]),
+    # Before the oven is open the mould cannot be taken: a press shakes its
+    # head. Only on the counter: in the oven the oven's own press must win.
+    obj("Asleep", [0, 0, -0.6], [box([2.0, 1.1, 0.2]),
+                                 {"type": "NotYet", "sound": "kit_not_yet", "thing": "GameObject/Mould",
+                                  "home": "GameObject"}])], tag="Tag0")
 
 play_scene("baking", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/baking", -100)]),

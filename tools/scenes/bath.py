@@ -57,9 +57,12 @@ def icon(n, art, y):
     awake = n == 1
     anim = wobble()
     anim["enabled"] = awake
+    # Its own box: a sleeping icon (or one used up) still answers a press, softly.
     return obj("Icon%d" % n, [7.45, y, -3.2], [
         sprite("bath/" + art, 75, color="#ffffffff" if awake else "#ffffff73"),
+        box([1.5, 1.5, 0.2]),
         button(STAGE, "Btn", art="bath/" + art, itemNumber=n, enabled=awake),
+        {"type": "NotYet", "sound": "kit_not_yet"},
         anim])
 
 

@@ -19,6 +19,10 @@ LEFT_BUNCH = [(-5.55, 1.0), (-4.6, 1.05), (-3.75, 0.45), (-4.9, 0.05)]
 RIGHT_BUNCH = [(5.55, 1.0), (4.6, 1.05), (3.75, 0.45), (4.9, 0.05)]
 
 
+def not_yet(wobble=9):
+    return {"type": "NotYet", "sound": "kit_not_yet", "wobble": wobble}
+
+
 def quiet_button(action, n):
     # The balloons change pictures as they are blown up: the button leaves the picture alone.
     return button(STAGE, action, itemNumber=n, buttonDownSprite="", buttonUpSprite="", buttonPressedSprite="")
@@ -27,9 +31,10 @@ def quiet_button(action, n):
 def balloon_row(name, prefix, tag, shape, colours, action):
     return obj(name, [0, 0, 0], children=[
         obj("%s%d" % (prefix, n), [x, TRAY_Y - 0.65, -0.2],
-            # The touch answer wakes once the balloon is blown up (the button answers before).
+            # The touch answer wakes once the balloon is blown up (the button answers before);
+            # while its row is locked, or on the nozzle before the pump is pressed, it shakes its head.
             [sprite("decoration/%s_%s_limp" % (shape, c), 76), quiet_button(action, n),
-             {"type": "TouchAnswer", "sound": "decoration_rub", "squash": 0, "enabled": False}],
+             {"type": "TouchAnswer", "sound": "decoration_rub", "squash": 0, "enabled": False}, not_yet()],
             tag="%s%d" % (tag, n), rotation=[0, 0, 90])
         for n, (x, c) in enumerate(zip(SLOT_XS, colours), 1)])
 
@@ -61,12 +66,13 @@ panels = [
     obj("Panel4", active=False, children=cards("TextCard", "text", TEXTS, "Bdaytexts")),
 ]
 
-# The pump: press it to blow up the balloon on its nozzle. Locked until a balloon is picked.
+# The pump: press it to blow up the balloon on its nozzle. Locked (a gentle head-shake)
+# until a balloon is picked.
 pump = obj("air-calnder", PUMP, [
     sprite("decoration/pump", 20),
     box([1.9, 4.0, 0.2], center=[0, 0.7, 0]),
     button(STAGE, "", down="Cylynder", enabled=False, targetScale=1.04),
-    {"type": "AirPump", "handle": "air-calnder/Handle", "depth": 0.7}], children=[
+    {"type": "AirPump", "handle": "air-calnder/Handle", "depth": 0.7}, not_yet(4)], children=[
     obj("Handle", [0, 0.8, 0.05], [sprite("decoration/pump_handle", 19)]),
     obj("BalloonOn", comps=[audio("decoration_stretch", volume=0.8)])])
 

@@ -26,6 +26,14 @@ def pour(pos, tilt, clip, particles, loop=False):
     return obj("Pour", pos, [fx, audio(clip, volume=0.9, loop=loop)], rotation=[0, 0, -tilt])
 
 
+def stand_in(name, size, center=(0, 0)):
+    """Takes a press of the packet while its turn has not come (its own box is
+    off then): it shakes its head. In front of the packet, and in depth clear
+    of the bowl's trigger area, so it never counts as something poured."""
+    return obj("Asleep", [0, 0, -0.6], [box([size[0], size[1], 0.2], center=[center[0], center[1], 0]),
+                                        {"type": "NotYet", "sound": "kit_not_yet", "thing": "GameObject/" + name}])
+
+
 def ingredient(name, tag, art, size, spot, start, stream, extra=None, first=False):
     w, h = size
     comps = [sprite("mixing/" + art, 30),
@@ -33,7 +41,8 @@ def ingredient(name, tag, art, size, spot, start, stream, extra=None, first=Fals
              dict(SHINE, enabled=first),
              {"type": "Drag3"},
              {"type": "TouchAnswer", "sound": "mixing_pick", "squash": 0.1, "lift": 20}]
-    return obj(name, [start, spot[1], 0], comps + (extra or []), children=[stream], tag=tag)
+    # The pour stays child 0: the stage reaches it by its place.
+    return obj(name, [start, spot[1], 0], comps + (extra or []), children=[stream, stand_in(name, size)], tag=tag)
 
 
 def packet_y(height):
@@ -90,6 +99,7 @@ butter = ingredient("ButterPlate", "Tag7", "butter_plate", (1.7, 0.64), (-7.2, p
                     obj("Butter", [0.02, 0.1, 0], [sprite("mixing/butter", 31)]))
 # The butter's box takes in the butter on it too, so a finger on the butter lifts the plate.
 butter["components"][1] = box([1.7, 1.2, 0.4], center=[0, 0.25, 0], enabled=False)
+butter["children"][1] = stand_in("ButterPlate", (1.7, 1.2), (0, 0.25))
 
 packets = [powder, flour, salt, milk, sugar, egg, butter]
 landing = {"BakingPowder": 0.75, "Flour": 2.45, "Salt": 4.1, "Milk": 5.7, "Sugar": 7.3, "Egg": -5.2,

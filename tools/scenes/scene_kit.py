@@ -43,11 +43,18 @@ def box(size, center=None, trigger=False, **kw):
     return c
 
 
+# How every button shows a press: a tint from the very frame of the touch
+# (icon buttons have one picture for all three looks) and a grow big and slow
+# enough to see on a quick tap, which still sends its message within 0.2 s.
+PRESS = {"targetScale": 1.18, "scaleTime": 0.08, "pressedWaitTime": 0.3, "pressedColor": "#d8cad6"}
+
+
 def button(target, up, down=None, art=None, **kw):
     """A toolkit button sending `up` (and `down`) to the target object. An icon
     button names its own picture as its down, up and pressed sprites."""
     c = {"type": "PivraButton", "targetObject": target, "ActionUp": up,
          "buttonDownSound": "button_down", "buttonPressedSound": "button_pressed"}
+    c.update(PRESS)
     if art:
         short = art.split("/")[-1]
         c.update({"buttonDownSprite": short, "buttonUpSprite": short, "buttonPressedSprite": short})

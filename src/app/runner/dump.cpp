@@ -1,6 +1,7 @@
 #include "app/runner/dump.h"
 
 #include "platform/engine.h"
+#include "platform/physics/collider.h"
 
 namespace app {
 
@@ -32,6 +33,11 @@ nlohmann::json dumpScene(const platform::Engine& engine) {
       if (c->type())
         for (const auto& f : c->type()->fields) fields[f.name] = f.write(*c);
       ce["fields"] = fields;
+      // A collider's box in the world: how big a target is for a finger.
+      if (const auto* collider = dynamic_cast<const platform::Collider*>(c.get())) {
+        const platform::OrientedBox box = collider->worldBox();
+        ce["world"] = {{"center", vec(box.center)}, {"size", vec(box.half * 2.0f)}};
+      }
       comps.push_back(ce);
     }
     entry["components"] = comps;

@@ -1,6 +1,7 @@
 #include "app/runner/headless_runner.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -37,6 +38,13 @@ std::optional<int> wholeNumber(const std::string& text) {
   }
   if (n > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(n);
+}
+
+// The reason names the file already when the loader refused it; a file that
+// could not be read is named by its own line too.
+std::string describeRefusal(const platform::Engine::RefusedScene& refused) {
+  if (refused.reason.find(refused.file) != std::string::npos) return refused.reason;
+  return refused.file + ": " + refused.reason;
 }
 
 // Asset paths come from scene content; keep them inside the asset root.
@@ -150,35 +158,70 @@ bool Runner::prepare(const RunnerHooks& hooks) {
 }
 
 int Runner::run(const RunnerHooks& hooks) {
-  platform::Engine& engine = *engine_;
-  ScriptContext ctx{engine};
-  std::size_t next = 0;
-  std::unique_ptr<ScriptAction> action;
-  // A double all the way to the clock: 1 / 50 must stay the physics step itself.
-  const double dt = 1.0 / static_cast<double>(options_.fps);
-  bool scripted = !options_.script.empty();
-
-  for (;;) {
-    // Run script lines until one needs frames.
-    while (!ctx.failed) {
-      if (!action) {
-        if (next >= script_.size()) break;
-        const ScriptLine& line = script_[next++];
-        action = commands_.find(line)->start(line, ctx);
-      }
-      if (!action->beforeFrame(ctx)) break;
-      action.reset();
-    }
-    if (ctx.failed) return status_ = kExitExpectFailed;
-    if (scripted && !action && next >= script_.size() && !options_.seconds) break;
-    if (options_.seconds && engine.clock().time + 1e-9 >= *options_.seconds) break;
-    if (engine.quitRequested()) break;
-    if (hooks.keepRunning && !hooks.keepRunning()) break;
-    if (!scripted && !options_.seconds && !hooks.keepRunning) break;
-    engine.frame(hooks.frameSeconds ? hooks.frameSeconds(options_) : dt);
-    if (hooks.afterFrame) hooks.afterFrame(engine);
+  while (step(hooks)) {
   }
   return status_;
+}
+
+bool Runner::step(const RunnerHooks& hooks) {
+  platform::Engine& engine = *engine_;
+  if (!context_) context_ = std::make_unique<ScriptContext>(ScriptContext{engine});
+  ScriptContext& ctx = *context_;
+  // A double all the way to the clock: 1 / 50 must stay the physics step itself.
+  const double dt = 1.0 / static_cast<double>(options_.fps);
+  const bool scripted = !options_.script.empty();
+
+  // Run script lines until one needs frames.
+  while (!ctx.failed) {
+    if (!action_) {
+      if (nextLine_ >= script_.size()) break;
+      const ScriptLine& line = script_[nextLine_++];
+      action_ = commands_.find(line)->start(line, ctx);
+    }
+    if (!action_->beforeFrame(ctx)) break;
+    action_.reset();
+  }
+  if (ctx.failed) {
+    status_ = kExitExpectFailed;
+    return false;
+  }
+  if (scripted && !action_ && nextLine_ >= script_.size() && !options_.seconds) return false;
+  if (options_.seconds && engine.clock().time + 1e-9 >= *options_.seconds) return false;
+  if (engine.quitRequested()) return false;
+  if (hooks.keepRunning && !hooks.keepRunning()) {
+    engine.log().info("the window was closed");
+    return false;
+  }
+  if (!scripted && !options_.seconds && !hooks.keepRunning) return false;
+  engine.frame(hooks.frameSeconds ? hooks.frameSeconds(options_) : dt);
+  if (auto refused = engine.takeRefusedScene()) {
+    if (!hooks.sceneRefused || !hooks.sceneRefused(engine, *refused)) {
+      err_ << "party: " << describeRefusal(*refused) << "\n";
+      status_ = kExitBadInput;
+      return false;
+    }
+  }
+  if (hooks.afterFrame) hooks.afterFrame(engine);
+  return true;
+}
+
+std::string Runner::summary() const {
+  if (!engine_) return "party: nothing was played";
+  const platform::Engine& engine = *engine_;
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.3f", engine.clock().time);
+  std::string scene = std::to_string(engine.sceneIndex());
+  if (const std::string name = engine.sceneName(); !name.empty()) scene += " '" + name + "'";
+  return "party: " + std::to_string(engine.clock().frameCount) + " frames, " + seconds + " s of game time, last scene " +
+         scene + ", errors: " + std::to_string(engine.log().errorCount());
+}
+
+bool returnHomeAfterRefusal(platform::Engine& engine, const platform::Engine::RefusedScene& refused) {
+  constexpr int kHomeMenu = 1;
+  if (refused.index == kHomeMenu || !engine.buildList().contains(kHomeMenu)) return true;
+  engine.log().info("back to the home menu");
+  engine.loadSceneNow(kHomeMenu);  // refused too: a second error line, and the child stays where it is
+  return true;
 }
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::ostream& err,
@@ -187,7 +230,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
   try {
     options = parseOptions(args);
   } catch (const std::invalid_argument& e) {
-    err << "party: " << e.what() << "\n" << usage();
+    err << "party: " << e.what() << "\n" << synopsis();
     return std::nullopt;
   }
   if (options.assets.empty()) options.assets = defaultAssets;
@@ -199,9 +242,15 @@ int runHeadless(const std::vector<std::string>& args, std::ostream& out, std::os
                 const std::string& defaultAssets, const std::string& defaultDataDir) {
   auto options = parseCommandLine(args, err, defaultAssets, defaultDataDir);
   if (!options) return kExitBadInput;
+  if (options->help) {
+    out << usage();
+    return kExitOk;
+  }
   Runner runner(*options, out, err);
   if (!runner.prepare()) return runner.status();
-  return runner.run();
+  const int status = runner.run();
+  out << runner.summary() << "\n";
+  return status;
 }
 
 }  // namespace app

@@ -12,10 +12,7 @@
 
 #include "app/runner/options.h"
 #include "app/runner/script.h"
-
-namespace platform {
-class Engine;
-}
+#include "platform/engine.h"
 
 namespace app {
 
@@ -31,7 +28,16 @@ struct RunnerHooks {
   std::function<bool()> keepRunning;
   // Seconds per frame; headless runs at a fixed 1 / fps.
   std::function<double(const Options&)> frameSeconds;
+  // A scene the game asked for was refused. True: play on (the hook has put
+  // the child on a scene that works); unset or false: the run ends with
+  // status 2, naming the file and the reason.
+  std::function<bool(platform::Engine&, const platform::Engine::RefusedScene&)> sceneRefused;
 };
+
+// What the window does with a refused scene: the child goes back to the home
+// menu, or stays where it is when the home menu itself was refused. The
+// engine has written the error line already.
+bool returnHomeAfterRefusal(platform::Engine& engine, const platform::Engine::RefusedScene& refused);
 
 class Runner {
  public:
@@ -42,12 +48,18 @@ class Runner {
   bool prepare(const RunnerHooks& hooks = {});
   // Plays until the script ends, --seconds run out, or the game quits.
   int run(const RunnerHooks& hooks = {});
+  // One turn of run(): the script lines due, then one frame. False once the
+  // run is over (status() says how). For front ends whose platform owns the
+  // loop (a browser calls once a display refresh).
+  bool step(const RunnerHooks& hooks = {});
   // Only after prepare() has made the engine.
   platform::Engine& engine() {
     assert(engine_ && "Runner::engine() before prepare()");
     return *engine_;
   }
   int status() const { return status_; }
+  // One line on how the run ended: frames, game seconds, the last scene, error lines.
+  std::string summary() const;
 
  private:
   Options options_;
@@ -57,6 +69,10 @@ class Runner {
   std::unique_ptr<platform::Engine> engine_;
   ScriptCommands commands_;
   std::vector<ScriptLine> script_;
+  // Where run() and step() are in the script.
+  std::unique_ptr<ScriptContext> context_;
+  std::size_t nextLine_ = 0;
+  std::unique_ptr<ScriptAction> action_;
   int status_ = kExitOk;
 };
 

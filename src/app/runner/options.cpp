@@ -34,10 +34,27 @@ double parseSeconds(const std::string& option, const std::string& text) {
 }
 }  // namespace
 
-std::string usage() {
+std::string synopsis() {
   return "usage: party [--headless] [--fullscreen] [--size WxH] [--fps N] [--seed N]\n"
          "             [--assets DIR] [--data-dir DIR] [--scene INDEX|NAME] [--seconds S]\n"
-         "             [--script FILE] [--log FILE]\n";
+         "             [--script FILE] [--log FILE] [--help]\n";
+}
+
+std::string usage() {
+  return synopsis() +
+         "\n"
+         "  --headless          play without a window, frame by frame, as fast as the machine allows\n"
+         "  --fullscreen        fill the screen\n"
+         "  --size WxH          the window, or the screenshots headless (default 1280x720)\n"
+         "  --fps N             frames a second of a headless run (default 60)\n"
+         "  --seed N            the game's dice: the same seed plays the same game\n"
+         "  --assets DIR        where the game's files are\n"
+         "  --data-dir DIR      where the settings are kept (default: the user's data folder)\n"
+         "  --scene INDEX|NAME  start in this scene of the build list (default 0, the splash)\n"
+         "  --seconds S         stop after S seconds of game time\n"
+         "  --script FILE       play a script of taps, waits and expectations (see README.md)\n"
+         "  --log FILE          write the log there instead of to the terminal\n"
+         "  --help              show this\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -48,7 +65,8 @@ Options parseOptions(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
       return args[++i];
     };
-    if (a == "--headless") o.headless = true;
+    if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--headless") o.headless = true;
     else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--fps") o.fps = static_cast<int>(parseInteger(a, value(), 1, 1000));
     else if (a == "--seed") o.seed = static_cast<std::uint32_t>(parseInteger(a, value(), 0, UINT32_MAX));

@@ -8,6 +8,7 @@
 namespace app {
 
 struct Options {
+  bool help = false;               // --help: the usage, and nothing else
   bool headless = false;
   bool fullscreen = false;
   int fps = 60;
@@ -24,6 +25,8 @@ struct Options {
 // Parses the arguments after the program name. Throws std::invalid_argument
 // with a message fit for the user.
 Options parseOptions(const std::vector<std::string>& args);
+// What `party --help` prints, and its first lines, shown after a bad option.
 std::string usage();
+std::string synopsis();
 
 }  // namespace app

@@ -41,7 +41,7 @@ GameWindow::GameWindow(const WindowSettings& s) {
     throw std::runtime_error("cannot draw in the window: " + why);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  paced_ = !s.offscreen;
+  paced_ = !s.offscreen && s.paceFrames;
   SDL_DisplayMode mode;
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshSeconds_ = 1.0 / mode.refresh_rate;
   fingers_.reserve(10);
@@ -157,9 +157,15 @@ void GameWindow::handle(const SDL_Event& e, platform::Engine& engine) {
           }
       return;
     case SDL_KEYUP:
+      touched_ = true;
       if (input && !e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
         input->backKey();
       return;
+    case SDL_KEYDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERUP:
+      touched_ = true;
+      break;
     default:
       break;
   }

@@ -21,6 +21,8 @@ struct WindowSettings {
   bool fullscreen = false;
   bool offscreen = false;  // no window on a screen: a surface for screenshots
   bool vsync = true;
+  // Waits out a refresh interval that vsync did not (a browser paces frames itself).
+  bool paceFrames = true;
 };
 
 class GameWindow {
@@ -44,6 +46,9 @@ class GameWindow {
   // waits out the rest of a refresh interval so the loop does not spin.
   void present();
   bool open() const { return open_; }
+  // Whether a touch, a click or a key has reached the window: what a browser
+  // waits for before a page may make sound.
+  bool touched() const { return touched_; }
 
   // Real seconds since the last call, for the frame clock (the first call: one 60th).
   float frameSeconds();
@@ -61,6 +66,7 @@ class GameWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool open_ = true;
+  bool touched_ = false;
   Lost lost_ = Lost::Nothing;
   std::vector<SDL_FingerID> fingers_;  // index: the game's finger id
   std::vector<bool> fingerUsed_;

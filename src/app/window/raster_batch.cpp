@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <system_error>
 
 #include "app/window/sdl_context.h"
 #include "app/window/svg_strip.h"
@@ -84,7 +85,13 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
 
   std::size_t workers = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostThreads,
                                                strips_.size()});
-  for (std::size_t w = 0; w < workers; ++w) threads_.emplace_back([this] { work(); });
+  for (std::size_t w = 0; w < workers; ++w) {
+    try {
+      threads_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had (a browser without them has none): finish() draws what is left
+    }
+  }
 }
 
 RasterBatch::~RasterBatch() {
@@ -163,6 +170,7 @@ void RasterBatch::rasterise(const Strip& strip) {
 
 std::vector<RasterBatch::Picture>& RasterBatch::finish() {
   if (!finished_) {
+    work();  // the waiting thread draws strips too, until none is left
     for (std::thread& t : threads_) t.join();
     threads_.clear();
     finished_ = true;

@@ -2,7 +2,8 @@
 // Rasterises a set of sprites' SVG files on worker threads. Big pictures are
 // cut into strips of rows (svg_strip.h) so a single backdrop keeps every
 // thread busy too. The batch starts at once and runs while its maker does
-// other work (opening the window); finish() waits for it.
+// other work (opening the window); finish() draws what is left and waits for
+// the rest. Without threads (a browser page) finish() draws it all.
 //
 // Surfaces only: textures belong to the renderer's thread (SpriteTextures
 // uploads them).

@@ -90,7 +90,7 @@ SdlContext::~SdlContext() {
 
 bool SdlContext::startAudio(std::string& reason) {
   if (audio_) return true;
-  QuietStderr quiet;
+  [[maybe_unused]] QuietStderr quiet;  // does nothing where there is no such sound library
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     reason = sdlError();
     return false;

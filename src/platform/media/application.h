@@ -40,7 +40,11 @@ class Application : public EngineSystem {
   // settings/build.json, read once; throws SettingsError when missing or malformed.
   const BuildSettings& buildSettings();
 
-  void quit() { engine_.requestQuit(); }
+  // Logged as "quit"; the front end ends the run after this frame.
+  void quit() {
+    if (!engine_.quitRequested()) engine_.log().info("quit");
+    engine_.requestQuit();
+  }
 
   void setServices(std::unique_ptr<Services> services) { services_ = std::move(services); }
   Services* services() const { return services_.get(); }

@@ -1,6 +1,7 @@
 #include "stages/kit/register_kit.h"
 
 #include "platform/registry.h"
+#include "stages/kit/not_yet.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_state.h"
 #include "stages/kit/touch_answer.h"
@@ -14,5 +15,11 @@ void registerKitComponents(platform::ComponentRegistry& r) {
       .field("squash", &kit::TouchAnswer::squash)
       .field("volume", &kit::TouchAnswer::volume)
       .field("lift", &kit::TouchAnswer::lift);
+  r.add<kit::NotYet>("NotYet")
+      .field("sound", &kit::NotYet::sound)
+      .field("volume", &kit::NotYet::volume)
+      .field("wobble", &kit::NotYet::wobble)
+      .field("thing", &kit::NotYet::thing)
+      .field("home", &kit::NotYet::home);
   r.add<towelSscript>("towelSscript").field("Change", &towelSscript::Change);
 }

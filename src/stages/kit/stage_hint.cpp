@@ -1,9 +1,14 @@
 #include "stages/kit/stage_hint.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/physics/input.h"
+#include "platform/physics/pointer_events.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
+#include "shell/grown_up_gate.h"
+#include "shell/paused_menu.h"
 
 using namespace platform;
 
@@ -14,13 +19,12 @@ namespace {
 constexpr int kPasses = 2;  // taps or carries in one nudge
 constexpr float kAppear = 0.25f;
 
-bool fingerOnScreen(Engine& engine) {
-  const Input* input = Input::find(engine);
-  if (!input) return false;
-  if (input->pointerHeld()) return true;
-  for (const Touch& t : input->touches())
-    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled) return true;
-  return false;
+// Only a finger that holds something keeps the hand away: a palm or a wrist
+// resting on the screen holds nothing, and the child behind it may be the
+// one who needs the nudge most.
+bool thingInHand(Engine& engine) {
+  const PointerEvents* pointers = PointerEvents::find(engine);
+  return pointers && pointers->holding();
 }
 
 bool pressedThisFrame(Engine& engine) {
@@ -56,6 +60,11 @@ void StageHint::clear(Engine& engine) {
 }
 
 void StageHint::start() {
+  // Found once, hidden ones too: the pause panel waits inactive until it is opened.
+  engine().forEachObject([this](SceneObject& o) {
+    if (auto* menu = o.findComponent<Paused_Menu>(); menu && !pausePanel_) pausePanel_ = menu;
+    if (auto* gate = o.findComponent<GrownUpGate>(); gate && !gate_) gate_ = gate;
+  });
   if (SceneObject* h = hand.get()) h->setActive(false);
 }
 
@@ -66,6 +75,15 @@ void StageHint::aim(SceneObject& target, std::optional<Vec3> goal, bool now) {
   const bool first = !pointedBefore_;
   pointedBefore_ = true;
   dueAt_ = engine().clock().time + ((now || first) ? 0.0 : idleSeconds);
+}
+
+// The pause panel or the grown-up gate covers the stage: a hand pointing
+// through it at the stage behind would only confuse.
+bool StageHint::stageCovered() const {
+  const Paused_Menu* menu = pausePanel_.get();
+  if (menu && menu->object().activeInHierarchy()) return true;
+  const GrownUpGate* gate = gate_.get();
+  return gate && gate->isOpen();
 }
 
 void StageHint::stopNudge() {
@@ -82,6 +100,11 @@ void StageHint::update() {
     if (showing_) stopNudge();
     return;
   }
+  if (stageCovered()) {
+    if (showing_) stopNudge();
+    dueAt_ = std::max(dueAt_, now + idleSeconds);
+    return;
+  }
   if (showing_) {
     if (pressedThisFrame(engine())) {
       stopNudge();
@@ -89,7 +112,7 @@ void StageHint::update() {
     }
     return;
   }
-  if (now + 1e-6 < dueAt_ || fingerOnScreen(engine()) || !hand) return;
+  if (now + 1e-6 < dueAt_ || thingInHand(engine()) || !hand) return;
   showing_ = true;
   startSequence(nudge());
 }

@@ -2,8 +2,9 @@
 // The nudge for a child who does not know what to do next: a hand taps the
 // thing to touch while it wobbles, or carries it to where it goes. The hand
 // comes at once the first time a stage points at something, and again each
-// time `idleSeconds` pass without progress. It never shows while a finger is
-// on the screen, and a touch sends it away.
+// time `idleSeconds` pass without progress. It never shows while a finger
+// holds something (a finger or palm resting on nothing does not keep it
+// away), and a touch sends it away.
 //
 // Stages point through the static calls; a scene without a hint ignores them.
 
@@ -12,6 +13,9 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/sequence.h"
+
+class GrownUpGate;
+class Paused_Menu;
 
 namespace kit {
 
@@ -40,11 +44,14 @@ class StageHint : public platform::Component {
  private:
   void aim(platform::SceneObject& target, std::optional<platform::Vec3> goal, bool now);
   void stopNudge();
+  bool stageCovered() const;
   platform::Sequence nudge();
   platform::Sequence tapNudge(platform::SceneObject& hand, platform::SceneObject& target);
   platform::Sequence dragNudge(platform::SceneObject& hand, platform::Vec3 from, platform::Vec3 to);
 
   platform::ObjectRef target_;
+  platform::ComponentRef<Paused_Menu> pausePanel_;
+  platform::ComponentRef<GrownUpGate> gate_;
   std::optional<platform::Vec3> goal_;
   double dueAt_ = 0;
   bool pointedBefore_ = false;

@@ -85,10 +85,12 @@ TEST(Application, TheIdentifierIsABuildSetting) {
   EXPECT_THROW(BuildSettings::parse("{", "x.json"), SettingsError);
 }
 
-TEST(Application, QuitEndsTheRun) {
+TEST(Application, QuitEndsTheRunAndIsLoggedOnce) {
   TestGame g;
   Application::of(g.engine).quit();
+  Application::of(g.engine).quit();
   EXPECT_TRUE(g.engine.quitRequested());
+  EXPECT_EQ(g.engine.log().count("quit"), 1u);
 }
 
 }  // namespace

@@ -70,6 +70,13 @@ TEST(BakingShipped, OneFingerBakesTheCakeAndGoesOn) {
   EXPECT_TRUE(g.at("hand").getComponent<SpriteRenderer>().isEnabled());
   const float shut = g.doorWidthOnScreen();
 
+  // The mould before the oven is open: it shakes its head and stays.
+  g.drag(-3.1f, -1.1f, 0.6f, -0.6f);
+  g.seconds(0.5);
+  EXPECT_EQ(AudioSystem::of(g.engine).count(AudioEventKind::OneShot, "GameObject/Mould/Asleep", "kit_not_yet"), 1u);
+  EXPECT_LT(distance(g.worldOf("Mould"), {-3.1f, -1.1f, 0}), 1e-4f);
+  EXPECT_EQ(g.at("Mould").parent(), &g.at("GameObject"));
+
   g.tap(0, 1.2f);  // the oven's door window
   g.seconds(1.2);
   EXPECT_NEAR(g.doorTurn(), 119.86f, 0.01);
@@ -97,7 +104,8 @@ TEST(BakingShipped, OneFingerBakesTheCakeAndGoesOn) {
   EXPECT_EQ(g.at("Layer").getComponent<SpriteRenderer>().sprite.name(), "baking/cake");
   EXPECT_TRUE(g.at("hand").getComponent<SpriteRenderer>().isEnabled());
 
-  g.tap(-0.4f, 0.2f);
+  const Vec3 cake = g.worldOf("Mould");
+  g.tap(cake.x, cake.y + 0.3f);  // right on the cake it wants out
   g.seconds(0.2);
   EXPECT_EQ(g.worldOf("oven").z, 0);
   EXPECT_EQ(g.at("oven").localEulerAngles(), Vec3());

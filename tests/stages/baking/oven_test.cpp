@@ -23,8 +23,11 @@ using Json = nlohmann::json;
 
 namespace {
 
+// A brace list of one Json is that Json itself under clang and an array of
+// it under GCC: a lone object given as a list is taken as a list of one.
+Json listOf(Json items) { return items.is_object() ? Json::array({std::move(items)}) : items; }
 Json object(const std::string& name, Json position, Json components, Json children = Json::array()) {
-  return {{"name", name}, {"position", position}, {"components", components}, {"children", children}};
+  return {{"name", name}, {"position", position}, {"components", listOf(components)}, {"children", listOf(children)}};
 }
 Json picture(const char* art = "bake/square", bool on = true) {
   return {{"type", "SpriteRenderer"}, {"sprite", art}, {"enabled", on}};

@@ -33,10 +33,13 @@ inline Json box(float depth, bool trigger = false, bool enabled = true) {
 }
 inline Json particles() { return {{"type", "ParticleSystem"}, {"playOnAwake", false}, {"looping", true}}; }
 inline Json component(const std::string& type) { return {{"type", type}}; }
+// A brace list of one Json is that Json itself under clang and an array of
+// it under GCC: a lone object given as a list is taken as a list of one.
+inline Json listOf(Json items) { return items.is_object() ? Json::array({std::move(items)}) : items; }
 inline Json object(const std::string& name, Json position, Json components = Json::array(),
                    Json children = Json::array()) {
-  return {{"name", name}, {"position", std::move(position)}, {"components", std::move(components)},
-          {"children", std::move(children)}};
+  return {{"name", name}, {"position", std::move(position)}, {"components", listOf(std::move(components))},
+          {"children", listOf(std::move(children))}};
 }
 
 struct BathFixture : testing_support::GameFixture {
@@ -54,7 +57,7 @@ struct BathFixture : testing_support::GameFixture {
   static Json scene() {
     Json objects = Json::array();
     objects.push_back({{"name", "Main Camera"}, {"tag", "MainCamera"}, {"position", xyz(0, 0, -10)},
-                       {"components", {component("Camera")}}});
+                       {"components", Json::array({component("Camera")})}});
     // What the feedback set plays.
     for (int k = 1; k <= 18; ++k) objects.push_back(object(zentiko_namespace::zentiko::clickName(k), xyz(0, 0), {sound()}));
     objects.push_back(object("Hit_03", xyz(0, 0), {particles()}));
@@ -131,7 +134,7 @@ struct BathFixture : testing_support::GameFixture {
     objects.push_back(object("Next", xyz(-20, -3, -4), {sprite()}));
 
     Json controller = {{"type", "cleaningScript"},
-                       {"Pst", {xy(kHandOutX, kHandOutY)}},
+                       {"Pst", Json::array({xy(kHandOutX, kHandOutY)})},
                        {"BubbObj", "BubblesObj"},
                        {"Toys", {"fx/duck", "fx/duck", "fx/boat", "fx/fish"}},
                        {"toyinst", "Toy"},
@@ -140,7 +143,7 @@ struct BathFixture : testing_support::GameFixture {
                        {"Change", {"fx/held", "fx/laid"}}};
     objects.push_back(object("Stage", xyz(0, 0), {controller}));
     Json toy = object("Toy", xyz(0, 8), {sprite("fx/square", 1)});
-    return {{"objects", objects}, {"templates", {toy}}};
+    return {{"objects", objects}, {"templates", Json::array({toy})}};
   }
 
   platform::SceneObject& at(const std::string& name) { return engine.require(name); }

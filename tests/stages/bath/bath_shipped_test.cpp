@@ -225,6 +225,30 @@ TEST(BathShipped, WhatWaitsOffStageIsHiddenOnTheWidestScreen) {
 
 // ---------------------------------------------------------------- play
 
+TEST(BathShipped, ASleepingOrUsedIconAnswersSoftlyAndHandsOutNothing) {
+  ShippedBath s;
+  s.frames(2);
+  auto notYet = [&](int icon) {
+    return AudioSystem::of(s.engine).count(AudioEventKind::OneShot, "Icon" + std::to_string(icon), "kit_not_yet");
+  };
+  for (int icon : {2, 3, 4}) {
+    const Vec3 at = s.path("Icon" + std::to_string(icon)).position();
+    s.tap(at.x, at.y);
+    s.seconds(0.5);
+    EXPECT_EQ(notYet(icon), 1u) << icon;
+  }
+  for (const char* tool : {"Soap", "towel"}) EXPECT_GT(s.path(tool).position().x, 11.1f) << tool;
+  EXPECT_FALSE(s.path("Panelsss").activeSelf());
+  // The awake icon answers as a button; once used, it is asleep too.
+  bath_walk::tapIcon(s, 1);
+  EXPECT_EQ(notYet(1), 0u);
+  const Vec3 used = s.path("Icon1").position();
+  s.tap(used.x, used.y);
+  s.seconds(0.5);
+  EXPECT_EQ(notYet(1), 1u);
+  EXPECT_EQ(s.engine.log().errorCount(), 0u);
+}
+
 TEST(BathShipped, AChildBathesThePupAndThrowsToysIntoTheTubByPointerAlone) {
   ShippedBath s;
   auto& hint = s.path("Hint").getComponent<kit::StageHint>();

@@ -150,6 +150,44 @@ bool heardOn(const std::set<std::string>& heard, const std::string& objectPrefix
   return false;
 }
 
+TEST(DecorationStage, TheLockedPumpAndALockedRowShakeTheirHeadsAndGiveNothing) {
+  ShippedGame g;
+  ASSERT_TRUE(g.start("Decoration"));
+  Engine& e = g.engine;
+  g.seconds(1);
+  auto notYet = [&](const char* object) {
+    return AudioSystem::of(e).count(AudioEventKind::OneShot, object, "kit_not_yet");
+  };
+  const Vec3 pump = e.require("air-calnder").position();
+  g.tap(pump.x, pump.y);  // nothing on the nozzle yet
+  g.seconds(0.5);
+  EXPECT_EQ(notYet("air-calnder"), 1u);
+  EXPECT_EQ(AudioSystem::of(e).count(AudioEventKind::Play, "BS"), 0u);
+
+  SceneObject& red = e.require("Ballon1");
+  const Vec3 tray = red.position();
+  g.tap(tray.x, tray.y + 0.7f);
+  g.seconds(1.6);  // the press, then the hop onto the nozzle
+  const Vec3 onNozzle = red.position();
+  // The rest of the row waits while one balloon is on the nozzle.
+  SceneObject& blue = e.require("Ballon2");
+  const Vec3 blueAt = blue.position();
+  g.tap(blueAt.x, blueAt.y + 0.7f);
+  g.seconds(1.1);
+  EXPECT_EQ(notYet("Panels/Panel1/ScroolBallons/Ballon2"), 1u);
+  EXPECT_EQ(blue.position(), blueAt);
+  EXPECT_EQ(red.position(), onNozzle);
+  EXPECT_NEAR(red.eulerAngles().z, 0, 1e-3);  // still upright on the nozzle
+  // Blown up, the red one is a balloon to carry: its own answer, no head-shake.
+  g.tap(pump.x, pump.y);
+  g.seconds(0.3);
+  g.tap(onNozzle.x + 1.0f, onNozzle.y);
+  g.seconds(0.5);
+  EXPECT_EQ(notYet("air-calnder/Ballon1"), 0u);
+  EXPECT_EQ(notYet("air-calnder"), 1u);
+  EXPECT_EQ(e.log().errorCount(), 0u);
+}
+
 TEST(DecorationStage, PlayedByPointerFromEntryIntoTheGiftStage) {
   ShippedGame g;
   ASSERT_TRUE(g.start("Decoration"));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +12,9 @@
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "platform/tween/tween.h"
 #include "platform/registry.h"
+#include "input/pivra_button.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
@@ -38,10 +42,11 @@ struct KitGame : GameFixture {
               R"(", "components": [{"type": "AudioSource", "clip": "cheer"}]})";
     EXPECT_TRUE(load(R"({"objects": [
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
-      {"name": "Duck", "position": [-3, 0, 0]},
+      {"name": "Duck", "position": [-3, 0, 0], "components": [{"type": "BoxCollider", "size": [1.5, 1.5, 0.2]}]},
       {"name": "Boat", "position": [3, 0, 0]},
       {"name": "Shelf", "components": [{"type": "Shelf", "Toys": ["Duck", "Boat"]}]},
       {"name": "Next", "position": [12, -3, 0]},
+      {"name": "Pause Panel", "active": false, "components": [{"type": "Paused_Menu"}]},
       {"name": "Sounds", "children": [)" + bank + R"(]},
       {"name": "Hint", "position": [0, 0, -8], "components": [{"type": "StageHint", "hand": "Hint/Hand",
         "idleSeconds": 4}], "children": [{"name": "Hand", "active": false,
@@ -91,20 +96,56 @@ TEST(StageKit, NextSlidesInOnXInOneSecond) {
   EXPECT_EQ(kit::numbered("Item", 3), "Item3");
 }
 
-TEST(StageHint, NudgesAtOnceThenAfterEachQuietSpellButNeverUnderAFinger) {
+TEST(StageHint, NudgesAtOnceThenAfterEachQuietSpellButNeverWhileAThingIsHeld) {
   KitGame g;
   EXPECT_FALSE(g.handShown());
   kit::StageHint::point(g.engine, g.at("Duck"), g.at("Boat").position());
   g.frames(2);
   EXPECT_TRUE(g.handShown());  // the first thing to touch is shown at once
   // A touch sends the hand away; the next nudge waits out the quiet spell.
-  g.input().pointerDown(g.screen(8, 4));
+  g.input().pointerDown(g.screen(-3, 0));
   g.frames(1);
   EXPECT_FALSE(g.handShown());
-  g.seconds(6);  // held down all along: no nudge under a finger
+  g.seconds(6);  // the duck held all along: no nudge while it is in hand
   EXPECT_FALSE(g.handShown());
-  g.input().pointerUp(g.screen(8, 4));
+  g.input().pointerUp(g.screen(-3, 0));
   g.frames(2);
+  EXPECT_TRUE(g.handShown());
+}
+
+TEST(StageHint, APalmRestingOnTheEdgeDoesNotKeepTheNudgeAway) {
+  KitGame g;
+  g.input().touchDown(9, g.screen(0, -4.9f));  // resting there from the start
+  g.frames(1);
+  kit::StageHint::point(g.engine, g.at("Duck"));
+  g.frames(2);
+  EXPECT_TRUE(g.handShown());
+  // Another finger's touch still sends it away, and it comes back after the spell.
+  g.input().touchDown(1, g.screen(6, 3));
+  g.frames(1);
+  g.input().touchUp(1, g.screen(6, 3));
+  g.frames(1);
+  EXPECT_FALSE(g.handShown());
+  g.seconds(4.2);
+  EXPECT_TRUE(g.handShown());
+}
+
+TEST(StageHint, TheHandStaysAwayWhileThePausePanelCoversTheStage) {
+  KitGame g;
+  kit::StageHint::point(g.engine, g.at("Duck"));
+  g.frames(2);
+  ASSERT_TRUE(g.handShown());
+  SceneObject& panel = *g.engine.findPath("Pause Panel");
+  panel.setActive(true);
+  g.frames(1);
+  EXPECT_FALSE(g.handShown());
+  g.seconds(10);
+  EXPECT_FALSE(g.handShown());
+  // Closed again: the child gets the nudge after a quiet spell of play.
+  panel.setActive(false);
+  g.seconds(3.8);
+  EXPECT_FALSE(g.handShown());
+  g.seconds(0.4);
   EXPECT_TRUE(g.handShown());
 }
 
@@ -165,6 +206,95 @@ TEST(TouchAnswer, APressSquashesSoundsAndLiftsThePictureUntilLetGoOrTakenAway) {
   ball.getComponent<BoxCollider>().setEnabled(false);
   g.frames(2);
   EXPECT_EQ(picture.sortingOrder, 30);
+}
+
+TEST(NotYet, ASleepingIconWobblesSoftlyOnceForABurstOfTapsAndKeepsQuietOnceAwake) {
+  GameFixture g;
+  g.files["art/fx/icon.svg"] = testing_support::squareSvg(150);
+  g.files["sounds/mmhm.wav"] = testing_support::tinyWav();
+  ASSERT_TRUE(g.load(R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Icon", "components": [{"type": "SpriteRenderer", "sprite": "fx/icon"},
+      {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]},
+      {"type": "PivraButton", "targetObject": "Icon", "ActionUp": "Nothing", "enabled": false},
+      {"type": "NotYet", "sound": "mmhm"}]}
+  ]})")) << g.lastError();
+  g.frames(1);
+  SceneObject& icon = g.engine.require("Icon");
+  auto answers = [&] { return AudioSystem::of(g.engine).count(AudioEventKind::OneShot, "Icon", "mmhm"); };
+  auto turn = [&] {
+    const float z = icon.localEulerAngles().z;
+    return z > 180 ? z - 360 : z;
+  };
+  g.tap(0, 0);
+  float widest = 0;
+  for (int f = 0; f < 10; ++f) {
+    g.frames(1);
+    widest = std::max(widest, std::abs(turn()));
+  }
+  EXPECT_EQ(answers(), 1u);
+  EXPECT_GT(widest, 3.0f);  // it shakes its head
+  g.tap(0, 0);  // tapped again at once: still the one answer
+  g.seconds(0.6);
+  EXPECT_EQ(answers(), 1u);
+  EXPECT_NEAR(turn(), 0, 1e-3);  // and it stands upright again
+  g.tap(0, 0);
+  g.frames(2);
+  EXPECT_EQ(answers(), 2u);
+  // Turned into place by a tween in the middle of a shake, it lands exactly there.
+  g.seconds(0.6);
+  g.tap(0, 0);
+  g.frames(3);
+  tween::rotate(icon, {0, 0, 90}, 0.2f);
+  g.seconds(0.7);
+  EXPECT_NEAR(turn(), 90, 1e-3);
+  EXPECT_EQ(answers(), 3u);
+  // Awake, the button answers the press; the soft "not yet" stays quiet.
+  g.seconds(0.6);
+  icon.getComponent<PivraButton>().setEnabled(true);
+  g.frames(1);
+  g.tap(0, 0);
+  g.seconds(0.5);
+  EXPECT_EQ(answers(), 3u);
+}
+
+TEST(NotYet, AStandInTakesThePressOnlyWhileTheThingsOwnBoxIsOff) {
+  GameFixture g;
+  g.files["art/fx/packet.svg"] = testing_support::squareSvg(150);
+  g.files["sounds/mmhm.wav"] = testing_support::tinyWav();
+  g.files["sounds/boing.wav"] = testing_support::tinyWav();
+  ASSERT_TRUE(g.load(R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Packet", "components": [{"type": "SpriteRenderer", "sprite": "fx/packet"},
+      {"type": "BoxCollider", "size": [1.5, 1.5, 0.4]}, {"type": "TouchAnswer", "sound": "boing"}],
+     "children": [{"name": "Asleep", "position": [0, 0, -0.6], "components": [
+      {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]}, {"type": "NotYet", "sound": "mmhm", "thing": "Packet"}]}]}
+  ]})")) << g.lastError();
+  g.frames(1);
+  SceneObject& packet = g.engine.require("Packet");
+  auto& standIn = packet.child(0).getComponent<BoxCollider>();
+  auto count = [&](const char* object, const char* clip) {
+    return AudioSystem::of(g.engine).count(AudioEventKind::OneShot, object, clip);
+  };
+  EXPECT_FALSE(standIn.isEnabled());  // awake: a press reaches the packet
+  g.tap(0, 0);
+  g.seconds(0.5);
+  EXPECT_EQ(count("Packet", "boing"), 1u);
+  EXPECT_EQ(count("Packet/Asleep", "mmhm"), 0u);
+
+  packet.getComponent<BoxCollider>().setEnabled(false);  // not its turn
+  g.frames(1);
+  EXPECT_TRUE(standIn.isEnabled());
+  g.tap(0, 0);
+  float widest = 0;
+  for (int f = 0; f < 10; ++f) {
+    g.frames(1);
+    const float z = packet.localEulerAngles().z;
+    widest = std::max(widest, std::abs(z > 180 ? z - 360 : z));
+  }
+  EXPECT_EQ(count("Packet/Asleep", "mmhm"), 1u);
+  EXPECT_EQ(count("Packet", "boing"), 1u);
+  EXPECT_GT(widest, 3.0f);  // the packet itself shakes its head
 }
 
 }  // namespace

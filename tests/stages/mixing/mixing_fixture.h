@@ -16,8 +16,11 @@ namespace mixing_test {
 using Json = nlohmann::json;
 using namespace platform;
 
+// A brace list of one Json is that Json itself under clang and an array of
+// it under GCC: a lone object given as a list is taken as a list of one.
+inline Json listOf(Json items) { return items.is_object() ? Json::array({std::move(items)}) : items; }
 inline Json object(const std::string& name, Json position, Json components, Json children = Json::array()) {
-  return {{"name", name}, {"position", position}, {"components", components}, {"children", children}};
+  return {{"name", name}, {"position", position}, {"components", listOf(components)}, {"children", listOf(children)}};
 }
 
 // An ingredient: a picture, a box, a shine and the plain drag; its pour
@@ -45,7 +48,7 @@ inline Json clip(const std::string& name, float seconds, const std::string& mess
 
 inline Json animated(const std::string& clipName, float seconds, const std::string& message) {
   return {{"type", "AnimationPlayer"}, {"enabled", false}, {"defaultClip", clipName},
-          {"clips", {clip(clipName, seconds, message)}}};
+          {"clips", Json::array({clip(clipName, seconds, message)})}};
 }
 
 inline Json kitchen() {

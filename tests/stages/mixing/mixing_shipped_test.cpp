@@ -10,6 +10,7 @@
 #include "platform/animation/animation_player.h"
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_source.h"
+#include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_effects.h"
 #include "platform/sprites/sprite_renderer.h"
@@ -123,6 +124,8 @@ TEST(MixingShipped, OneFingerPoursStirsAndGoesOnToTheOven) {
   g.drag(saltAt.x, saltAt.y, -2.2f, 0.8f);
   EXPECT_EQ(g.worldOf("Salt"), saltAt);
   EXPECT_EQ(g.engine.log().lines().size(), before) << "nothing reached the bowl";
+  EXPECT_EQ(AudioSystem::of(g.engine).count(AudioEventKind::OneShot, "GameObject/Salt/Asleep", "kit_not_yet"), 1u)
+      << "it shook its head, softly";
 
   for (const Packet& p : kPackets) {
     SCOPED_TRACE(p.name);
