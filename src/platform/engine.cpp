@@ -242,8 +242,7 @@ bool Engine::precedes(const SceneObject& a, const SceneObject& b) const {
   return false;
 }
 
-SceneObject* Engine::firstActive(const ObjectLists& lists, std::string_view key, bool byTag,
-                                 bool (*accept)(const SceneObject&)) const {
+SceneObject* Engine::firstActive(const ObjectLists& lists, std::string_view key, bool byTag) const {
   auto it = lists.find(key);
   if (it == lists.end()) return nullptr;
   const auto& list = it->second;
@@ -253,23 +252,22 @@ SceneObject* Engine::firstActive(const ObjectLists& lists, std::string_view key,
     struct Walk {
       std::string_view key;
       bool byTag;
-      bool (*accept)(const SceneObject&);
       SceneObject* operator()(SceneObject& o) const {
         if (!o.active_ || o.removed_) return nullptr;
-        if ((byTag ? o.tag_ : o.name_) == key && (!accept || accept(o))) return &o;
+        if ((byTag ? o.tag_ : o.name_) == key) return &o;
         for (const auto& c : o.children_)
           if (SceneObject* hit = (*this)(*c)) return hit;
         return nullptr;
       }
     };
-    const Walk walk{key, byTag, accept};
+    const Walk walk{key, byTag};
     for (const auto& r : roots_)
       if (SceneObject* hit = walk(*r)) return hit;
     return nullptr;
   }
   SceneObject* best = nullptr;
   for (SceneObject* o : list) {
-    if (o->removed_ || !o->activeInHierarchy() || (accept && !accept(*o))) continue;
+    if (o->removed_ || !o->activeInHierarchy()) continue;
     if (!best || precedes(*o, *best)) best = o;
   }
   return best;
@@ -307,10 +305,6 @@ SceneObject* Engine::findPath(std::string_view path) const {
 }
 
 SceneObject* Engine::findWithTag(std::string_view tag) const { return firstActive(byTag_, tag, true); }
-
-SceneObject* Engine::findWithTag(std::string_view tag, bool (*accept)(const SceneObject&)) const {
-  return firstActive(byTag_, tag, true, accept);
-}
 
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;

@@ -119,8 +119,6 @@ class Engine {
   // An object by its path from the roots ("Canvas/Panel/Button"), active or not.
   SceneObject* findPath(std::string_view path) const;
   SceneObject* findWithTag(std::string_view tag) const;
-  // The first active object with this tag that `accept` takes, in hierarchy order.
-  SceneObject* findWithTag(std::string_view tag, bool (*accept)(const SceneObject&)) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   // Every object, inactive ones included, in hierarchy order.
   void forEachObject(const std::function<void(SceneObject&)>& visit) const;
@@ -249,8 +247,7 @@ class Engine {
   };
   // The objects that are part of the scene, by name and by tag.
   using ObjectLists = std::map<std::string, std::vector<SceneObject*>, std::less<>>;
-  SceneObject* firstActive(const ObjectLists& lists, std::string_view key, bool byTag,
-                           bool (*accept)(const SceneObject&) = nullptr) const;
+  SceneObject* firstActive(const ObjectLists& lists, std::string_view key, bool byTag) const;
 
   void runStartAndUpdate();
   void runDelayedCalls();
