@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "allocation_counter.h"
+#include "stage_frames.h"
 #include "platform/animation/particle_system.h"
 #include "platform/engine.h"
 #include "stages/bath/bath_walk.h"
@@ -31,25 +31,14 @@ void BathRinseWhileAFingerSweepsTheShower(benchmark::State& state) {
     const float x = -2.0f + 2.3f * static_cast<float>(k < 60 ? k : 120 - k) / 60.0f;
     game.input().pointerMove(game.screen(x, 1.5f));
   };
-  for (int i = 0; i < 240; ++i) {  // warm: the reachable bubbles rinsed, pools and lists at their size
-    sweep();
-    game.engine.frame(1.0f / 60);
-  }
+  bench_support::warmUp(game.engine, sweep, 240);  // the reachable bubbles rinsed, pools and lists at their size
   const SceneObject* bubbles = game.engine.find("BubblesObj");
   const auto* spray = game.engine.findPath("shower/Spray");
   if (!bubbles || bubbles->childCount() == 0 || !spray || !spray->getComponent<ParticleSystem>().isEmitting()) {
     state.SkipWithError("not rinsing: no bubble left or the shower is not spraying");
     return;
   }
-  const long before = bench_support::allocations.load();
-  long frames = 0;
-  for (auto _ : state) {
-    sweep();
-    game.engine.frame(1.0f / 60);
-    ++frames;
-  }
-  state.counters["allocations/frame"] =
-      benchmark::Counter(static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(frames));
+  bench_support::timeFrames(state, game.engine, sweep);
   state.counters["particles"] = static_cast<double>(spray->getComponent<ParticleSystem>().liveCount());
   state.counters["bubbles left"] = static_cast<double>(bubbles->childCount());
 }

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "allocation_counter.h"
+#include "stage_frames.h"
 #include "platform/animation/particle_system.h"
 #include "platform/engine.h"
 #include "support/shipped_game.h"
@@ -23,11 +23,6 @@ void openBox(ShippedGame& game, int n) {
   const Vec3 box = game.engine.require("Front" + std::to_string(n)).position();
   game.tap(box.x, box.y);
   game.seconds(3.8);
-}
-
-void reportAllocations(benchmark::State& state, long before, long frames) {
-  state.counters["allocations/frame"] =
-      benchmark::Counter(static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(frames));
 }
 
 void GiftStageWhileAFingerCarriesAPresent(benchmark::State& state) {
@@ -47,18 +42,8 @@ void GiftStageWhileAFingerCarriesAPresent(benchmark::State& state) {
     const float dx = static_cast<float>(step++ % 90) / 45.0f;
     game.input().pointerMove(game.screen(from.x + dx, from.y - 0.3f));
   };
-  for (int i = 0; i < 120; ++i) {
-    moveFinger();
-    game.engine.frame(1.0f / 60);
-  }
-  const long before = bench_support::allocations.load();
-  long frames = 0;
-  for (auto _ : state) {
-    moveFinger();
-    game.engine.frame(1.0f / 60);
-    ++frames;
-  }
-  reportAllocations(state, before, frames);
+  bench_support::warmUp(game.engine, moveFinger);
+  bench_support::timeFrames(state, game.engine, moveFinger);
   if (!game.engine.find("Gift1")) state.SkipWithError("the present was placed: the finger reached the shelf");
 }
 BENCHMARK(GiftStageWhileAFingerCarriesAPresent)->Unit(benchmark::kMicrosecond);
@@ -81,13 +66,7 @@ void GiftStageCelebrating(benchmark::State& state) {
   for (const auto& child : game.engine.require("Celebration").children())
     child->getComponent<ParticleSystem>().looping = true;
   game.seconds(4);
-  const long before = bench_support::allocations.load();
-  long frames = 0;
-  for (auto _ : state) {
-    game.engine.frame(1.0f / 60);
-    ++frames;
-  }
-  reportAllocations(state, before, frames);
+  bench_support::timeFrames(state, game.engine, [] {});
 }
 BENCHMARK(GiftStageCelebrating)->Unit(benchmark::kMicrosecond);
 

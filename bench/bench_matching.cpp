@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "allocation_counter.h"
+#include "stage_frames.h"
 #include "platform/engine.h"
 #include "support/shipped_game.h"
 
@@ -34,19 +34,8 @@ void MatchingStageWhileAFingerDrags(benchmark::State& state) {
     const float dx = static_cast<float>(step++ % 90) / 60.0f;
     game.input().pointerMove(game.screen(from.x + dx, from.y + 0.3f));
   };
-  for (int i = 0; i < 120; ++i) {  // warm: pools and lists at their size
-    moveFinger();
-    game.engine.frame(1.0f / 60);
-  }
-  const long before = bench_support::allocations.load();
-  long frames = 0;
-  for (auto _ : state) {
-    moveFinger();
-    game.engine.frame(1.0f / 60);
-    ++frames;
-  }
-  state.counters["allocations/frame"] =
-      benchmark::Counter(static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(frames));
+  bench_support::warmUp(game.engine, moveFinger);
+  bench_support::timeFrames(state, game.engine, moveFinger);
 }
 BENCHMARK(MatchingStageWhileAFingerDrags)->Unit(benchmark::kMicrosecond);
 

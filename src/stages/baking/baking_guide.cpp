@@ -4,7 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
-#include "stages/kit/stage_hint.h"
+#include "stages/kit/hint_aim.h"
 
 using namespace platform;
 
@@ -22,23 +22,8 @@ SceneObject* BakingGuide::wanted() const {
 }
 
 void BakingGuide::update() {
-  Engine& e = engine();
   SceneObject* want = wanted();
-  if (!want) {
-    seen_ = {};
-    if (pointed_) kit::StageHint::clear(e);
-    pointed_ = {};
-    return;
-  }
-  if (want == pointed_.get()) return;
-  const Vec3 at = want->position();
-  const bool still = seen_.get() == want && (at - seenAt_).length() < 1e-4f;
-  seen_ = want;
-  seenAt_ = at;
-  if (!still) return;
-  pointed_ = want;
-  if (want == next.get())
-    kit::StageHint::point(e, *want);
-  else
-    kit::StageHint::point(e, *want, intoOven);
+  std::optional<Vec3> goal;
+  if (want && want != next.get()) goal = intoOven;
+  aim_.follow(engine(), want, goal);
 }

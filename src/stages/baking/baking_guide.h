@@ -6,6 +6,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "stages/kit/hint_aim.h"
 
 class BakingGuide : public platform::Component {
  public:
@@ -19,7 +20,5 @@ class BakingGuide : public platform::Component {
  private:
   platform::SceneObject* wanted() const;
 
-  platform::ObjectRef pointed_;
-  platform::ObjectRef seen_;
-  platform::Vec3 seenAt_;
+  kit::HintAim aim_;
 };

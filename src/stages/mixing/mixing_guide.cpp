@@ -4,7 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
-#include "stages/kit/stage_hint.h"
+#include "stages/kit/hint_aim.h"
 
 using namespace platform;
 
@@ -34,22 +34,8 @@ void MixingGuide::update() {
   Engine& e = engine();
   if (e.clock().time - startedAt_ + 1e-6 < startAfter) return;
   SceneObject* want = wanted();
-  if (!want || std::fabs(want->position().x) > kInView) {
-    seen_ = {};
-    if (pointed_) kit::StageHint::clear(e);
-    pointed_ = {};
-    return;
-  }
-  if (want == pointed_.get()) return;
-  // Point only once it has come to rest.
-  const Vec3 at = want->position();
-  const bool still = seen_.get() == want && (at - seenAt_).length() < 1e-4f;
-  seen_ = want;
-  seenAt_ = at;
-  if (!still) return;
-  pointed_ = want;
-  if (want == next.get())
-    kit::StageHint::point(e, *want);
-  else
-    kit::StageHint::point(e, *want, bowl->position() + intoBowl);
+  if (want && std::fabs(want->position().x) > kInView) want = nullptr;
+  std::optional<Vec3> goal;
+  if (want && want != next.get()) goal = bowl->position() + intoBowl;
+  aim_.follow(e, want, goal);
 }

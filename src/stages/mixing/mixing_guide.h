@@ -8,6 +8,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "stages/kit/hint_aim.h"
 
 class MixingGuide : public platform::Component {
  public:
@@ -25,7 +26,5 @@ class MixingGuide : public platform::Component {
   platform::SceneObject* wanted() const;
 
   double startedAt_ = 0;
-  platform::ObjectRef pointed_;  // what the hint shows now
-  platform::ObjectRef seen_;     // the candidate, and where it stood last frame
-  platform::Vec3 seenAt_;
+  kit::HintAim aim_;
 };
