@@ -21,7 +21,6 @@ constexpr int kSmallPicture = 256 * 256;  // pixels; smaller ones are not worth 
 // The rasteriser treats a picture's first and last rows a little differently:
 // each strip is drawn this many rows taller on both sides, and the extra rows dropped.
 constexpr int kStripMargin = 4;
-constexpr std::size_t kMostThreads = 8;
 }  // namespace
 
 SDL_Surface* rasteriseSvg(const std::string& svgText, SDL_Point size) {
@@ -41,7 +40,7 @@ SDL_Point rasterSize(const platform::Sprite& sprite, float pixelsPerUnit, int ma
 }
 
 RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platform::Sprite*>& sprites,
-                         float pixelsPerUnit, int maxTextureSize)
+                         float pixelsPerUnit, int maxTextureSize, std::size_t mostWorkers)
     : pixelsPerUnit_(pixelsPerUnit) {
   for (const platform::Sprite* s : sprites) {
     if (!s) continue;
@@ -83,13 +82,13 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
     return pictures_[a.picture].size.x * a.rows > pictures_[b.picture].size.x * b.rows;
   });
 
-  std::size_t workers = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostThreads,
+  std::size_t workers = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), mostWorkers,
                                                strips_.size()});
   for (std::size_t w = 0; w < workers; ++w) {
     try {
       threads_.emplace_back([this] { work(); });
     } catch (const std::system_error&) {
-      break;  // no more threads to be had (a browser without them has none): finish() draws what is left
+      break;  // no more threads to be had (a browser without them has none): the waiting caller draws
     }
   }
 }
@@ -101,10 +100,21 @@ RasterBatch::~RasterBatch() {
 }
 
 void RasterBatch::work() {
-  for (std::size_t i; (i = next_++) < strips_.size();) {
-    rasterise(strips_[i]);
-    if (--stripsLeft_[strips_[i].picture] == 0) pictureDone(strips_[i].picture);
+  while (drawOneStrip()) {
   }
+}
+
+bool RasterBatch::drawOneStrip() {
+  std::size_t i = next_++;
+  if (i >= strips_.size()) return false;
+  rasterise(strips_[i]);
+  if (--stripsLeft_[strips_[i].picture] == 0) pictureDone(strips_[i].picture);
+  return true;
+}
+
+bool RasterBatch::pictureWaiting() {
+  std::lock_guard<std::mutex> hold(doneLock_);
+  return done_.size() > handedOut_;
 }
 
 void RasterBatch::pictureDone(std::size_t picture) {
@@ -124,6 +134,9 @@ void RasterBatch::settle(Picture& p, std::size_t index) {
 
 RasterBatch::Picture* RasterBatch::next() {
   if (handedOut_ == pictures_.size()) return nullptr;
+  // Rather than sleep, the caller draws; with no workers nobody else would.
+  while (!pictureWaiting() && drawOneStrip()) {
+  }
   std::size_t index;
   {
     std::unique_lock<std::mutex> hold(doneLock_);

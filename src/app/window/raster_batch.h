@@ -2,8 +2,8 @@
 // Rasterises a set of sprites' SVG files on worker threads. Big pictures are
 // cut into strips of rows (svg_strip.h) so a single backdrop keeps every
 // thread busy too. The batch starts at once and runs while its maker does
-// other work (opening the window); finish() draws what is left and waits for
-// the rest. Without threads (a browser page) finish() draws it all.
+// other work (opening the window); whoever waits in next() or finish() draws
+// strips too, so a batch without threads (a browser page) still gets done.
 //
 // Surfaces only: textures belong to the renderer's thread (SpriteTextures
 // uploads them).
@@ -37,9 +37,10 @@ class RasterBatch {
     std::string problem;             // why not
   };
 
-  // Reads the files here (the engine's assets are not for other threads), then starts.
+  // Reads the files here (the engine's assets are not for other threads), then
+  // starts up to `mostWorkers` threads (fewer when the machine has fewer cores).
   RasterBatch(platform::Engine& engine, const std::vector<const platform::Sprite*>& sprites, float pixelsPerUnit,
-              int maxTextureSize);
+              int maxTextureSize, std::size_t mostWorkers = 8);
   ~RasterBatch();
   RasterBatch(const RasterBatch&) = delete;
   RasterBatch& operator=(const RasterBatch&) = delete;
@@ -61,6 +62,9 @@ class RasterBatch {
     int top, rows;
   };
   void work();
+  // Draws one strip not yet taken; false when none is left.
+  bool drawOneStrip();
+  bool pictureWaiting();
   void rasterise(const Strip& strip);
   void pictureDone(std::size_t picture);
   // A picture that failed loses its surface and gets its reason.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/window/raster_batch.h"
 #include "app/window/svg_strip.h"
@@ -106,6 +108,35 @@ TEST(RasterBatch, APictureDrawnInStripsMatchesItDrawnWhole) {
   }
   SDL_FreeSurface(whole);
   EXPECT_LE(worstCount, 18) << "row " << worstRow << " differs in " << worstCount << " of 900 pixels";
+}
+
+TEST(RasterBatch, WithoutWorkersTheWaitingCallerDrawsEveryPicture) {
+  // A browser page has no threads: next() must draw rather than wait for workers.
+  testing_support::TestGame game;
+  game.files["art/test/big.svg"] =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"600\" viewBox=\"0 0 600 600\">"
+      "<rect width=\"600\" height=\"600\" fill=\"#62a9f5\"/></svg>";
+  game.files["art/test/small.svg"] =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\"><circle cx=\"20\" cy=\"20\" r=\"18\"/></svg>";
+  platform::Sprite big, small;
+  big.name = "test/big";
+  big.assetPath = "art/test/big.svg";
+  big.pixelWidth = big.pixelHeight = 600;  // cut into strips
+  small.name = "test/small";
+  small.assetPath = "art/test/small.svg";
+  small.pixelWidth = small.pixelHeight = 40;
+
+  app::RasterBatch batch(game.engine, {&big, &small}, 100, 4096, 0);
+  std::vector<std::string> handed;
+  while (app::RasterBatch::Picture* p = batch.next()) {
+    ASSERT_NE(p->surface, nullptr) << p->sprite->name << ": " << p->problem;
+    EXPECT_EQ(p->surface->w, p->size.x);
+    handed.push_back(p->sprite->name);
+    SDL_FreeSurface(p->surface);
+    p->surface = nullptr;
+  }
+  std::sort(handed.begin(), handed.end());
+  EXPECT_EQ(handed, (std::vector<std::string>{"test/big", "test/small"}));
 }
 
 TEST(RasterBatch, AFileThatCannotBeReadOrDrawnSaysWhy) {
