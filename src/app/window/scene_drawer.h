@@ -166,6 +166,7 @@ class SceneDrawer {
     std::size_t part;
   };
   std::vector<PartBox> partBoxes_;
+  std::vector<SDL_Rect> slotRects_;  // the slots of the runs being drawn into the layers
   std::vector<SDL_Rect> parts_;
   // Each mask's box on the screen this frame, and whether it fills it (unturned), by mask.
   struct MaskBox {

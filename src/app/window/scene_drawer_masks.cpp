@@ -304,36 +304,57 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
     }
   }
 
-  // Each run onto clear pixels in its slot, then cut.
+  // Each run onto clear pixels in its slot, then cut. Step by step over all
+  // the slots rather than slot by slot: the renderer joins the like draws of
+  // consecutive runs, where a run at a time would be several draws apiece.
   setTarget(layers_.content);
+  slotRects_.clear();
   for (std::size_t k = from; k < to; ++k) {
-    MaskedRun& r = runs_[k];
-    r.ready = true;
+    runs_[k].ready = true;
+    if (runs_[k].cut != Cut::None && runs_[k].cut != Cut::Hidden) slotRects_.push_back(runs_[k].slot);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRects(renderer_, slotRects_.data(), static_cast<int>(slotRects_.size()));
+  bool clipped = false;
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
     if (r.cut == Cut::None || r.cut == Cut::Hidden) continue;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderSetClipRect(renderer_, &r.slot);
-    SDL_RenderFillRect(renderer_, &r.slot);
-    offset_ = toSlot(r);
-    for (std::size_t k = r.firstItem; k < r.firstItem + r.itemCount; ++k) {
-      const RenderItem& item = list.items[runItems_[k]];
+    for (std::size_t i = r.firstItem; i < r.firstItem + r.itemCount; ++i) {
+      const RenderItem& item = list.items[runItems_[i]];
       SDL_Rect cut = item.clip >= 0 ? intersect(r.box, clipBox(list, item.clip)) : r.box;
       if (cut.w <= 0 || cut.h <= 0) continue;
-      cut.x += r.slot.x - r.box.x;
-      cut.y += r.slot.y - r.box.y;
-      SDL_RenderSetClipRect(renderer_, &cut);
+      // An item wholly inside its part stays in its slot unclipped.
+      offset_ = {0, 0};  // its box on the screen
+      SDL_Rect box;
+      const bool inside = item.clip < 0 && itemBox(item, box) && contains(r.box, box);
+      offset_ = toSlot(r);
+      if (inside) {
+        if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+        clipped = false;
+      } else {
+        cut.x += r.slot.x - r.box.x;
+        cut.y += r.slot.y - r.box.y;
+        SDL_RenderSetClipRect(renderer_, &cut);
+        clipped = true;
+      }
       drawItem(item);
     }
+  }
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
+    if (r.cut != Cut::EachMask) continue;
+    offset_ = toSlot(r);
     SDL_RenderSetClipRect(renderer_, &r.slot);
     bool inside = list.items[r.first].maskInteraction == MaskInteraction::VisibleInsideMask;
-    if (r.cut == Cut::EachMask) {
-      drawMasks(r, inside ? keepInside_ : keepOutside_);
-    } else {
-      offset_ = {0, 0};
-      SDL_SetTextureBlendMode(layers_.coverage, keepInside_);
-      SDL_RenderCopy(renderer_, layers_.coverage, sharedCoverage_ ? &r.box : &r.slot, &r.slot);
-    }
+    drawMasks(r, inside ? keepInside_ : keepOutside_);
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
   offset_ = {0, 0};
+  SDL_SetTextureBlendMode(layers_.coverage, keepInside_);
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
+    if (r.cut == Cut::Coverage) SDL_RenderCopy(renderer_, layers_.coverage, sharedCoverage_ ? &r.box : &r.slot, &r.slot);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   setTarget(nullptr);
 }

@@ -15,6 +15,11 @@ inline SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
   return out;
 }
 
+inline bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 // The whole-pixel box around a few screen points, a pixel wider each way for smoothed edges.
 inline SDL_Rect boxAround(const SDL_FPoint* points, int count) {
   float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
