@@ -57,16 +57,11 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
   stripsLeft_ = std::make_unique<std::atomic<int>[]>(pictures_.size());
   done_.reserve(pictures_.size());
 
+  made_ = std::make_unique<std::once_flag[]>(pictures_.size());
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     Picture& p = pictures_[i];
     failed_[i] = !p.problem.empty();
     if (!p.problem.empty()) continue;
-    p.surface = SDL_CreateRGBSurfaceWithFormat(0, p.size.x, p.size.y, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!p.surface) {
-      p.problem = sdlError();
-      failed_[i] = true;
-      continue;
-    }
     bool cut = p.size.x * p.size.y >= kSmallPicture && p.size.y > kStripRows && svgViewBox(texts_[i]).has_value();
     int rows = cut ? kStripRows : p.size.y;
     for (int top = 0; top < p.size.y; top += rows) {
@@ -77,9 +72,14 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
   // Pictures with nothing to draw are over at once.
   for (std::size_t i = 0; i < pictures_.size(); ++i)
     if (stripsLeft_[i] == 0) done_.push_back(i);
-  // Big strips first, so the workers finish close together.
+  // Big pictures first, so the workers finish close together; a picture's
+  // strips one after another, so only the few pictures being drawn hold
+  // memory at a time (each is handed on and freed once drawn).
+  auto pixels = [&](std::size_t i) { return pictures_[i].size.x * pictures_[i].size.y; };
   std::stable_sort(strips_.begin(), strips_.end(), [&](const Strip& a, const Strip& b) {
-    return pictures_[a.picture].size.x * a.rows > pictures_[b.picture].size.x * b.rows;
+    if (a.picture == b.picture) return a.top < b.top;
+    if (pixels(a.picture) != pixels(b.picture)) return pixels(a.picture) > pixels(b.picture);
+    return a.picture < b.picture;
   });
 
   std::size_t workers = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), mostWorkers,
@@ -150,6 +150,15 @@ RasterBatch::Picture* RasterBatch::next() {
 
 void RasterBatch::rasterise(const Strip& strip) {
   Picture& p = pictures_[strip.picture];
+  // The picture's memory is taken when its first strip is drawn.
+  std::call_once(made_[strip.picture], [&] {
+    p.surface = SDL_CreateRGBSurfaceWithFormat(0, p.size.x, p.size.y, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!p.surface) p.problem = sdlError();
+  });
+  if (!p.surface) {
+    failed_[strip.picture] = true;
+    return;
+  }
   const std::string& text = texts_[strip.picture];
   SDL_Surface* drawn = nullptr;
   int offset = 0;  // rows of `drawn` above the strip

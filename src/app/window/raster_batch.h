@@ -33,7 +33,7 @@ class RasterBatch {
   struct Picture {
     const platform::Sprite* sprite = nullptr;
     SDL_Point size{0, 0};
-    SDL_Surface* surface = nullptr;  // nullptr when the file could not be read or drawn
+    SDL_Surface* surface = nullptr;  // made as it is drawn; nullptr when the file could not be read or drawn
     std::string problem;             // why not
   };
 
@@ -46,7 +46,8 @@ class RasterBatch {
   RasterBatch& operator=(const RasterBatch&) = delete;
 
   float pixelsPerUnit() const { return pixelsPerUnit_; }
-  // The pictures as they were asked for (sizes known; surfaces being drawn).
+  // The pictures as they were asked for: their sizes (a picture's surface and
+  // problem are being drawn, and are read once next() or finish() hands it out).
   const std::vector<Picture>& pictures() const { return pictures_; }
   // The next picture whose drawing is over (the caller takes its surface,
   // setting it to nullptr), waiting for one if need be; nullptr once each
@@ -76,6 +77,7 @@ class RasterBatch {
   std::vector<Strip> strips_;
   std::unique_ptr<std::atomic<bool>[]> failed_;
   std::unique_ptr<std::atomic<int>[]> stripsLeft_;  // by picture
+  std::unique_ptr<std::once_flag[]> made_;          // by picture: its surface made
   std::mutex doneLock_;
   std::condition_variable doneSignal_;
   std::vector<std::size_t> done_;  // pictures whose strips are all drawn, in the order they finished

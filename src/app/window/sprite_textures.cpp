@@ -123,10 +123,10 @@ void SpriteTextures::adopt(RasterBatch& batch) {
     return;
   }
   // What the atlas is to take from this batch: a new page is made to fit it.
-  waiting_ = 0;
+  waiting_.clear();
   for (const RasterBatch::Picture& p : batch.pictures()) {
     const int pw = p.size.x + 2 * kPadding, ph = p.size.y + 2 * kPadding;
-    if (p.surface && fitsAtlas(pw, ph)) waiting_ += std::size_t(pw) * std::size_t(ph);
+    if (fitsAtlas(pw, ph)) waiting_.push_back({pw, ph});
   }
   // Each picture is uploaded, and its surface freed, as soon as it is drawn.
   while (RasterBatch::Picture* next = batch.next()) {
@@ -172,11 +172,8 @@ bool SpriteTextures::place(int w, int h, std::size_t& page, SDL_Point& at) {
       if (i < pages_.size() && std::any_of(pages_.begin() + std::ptrdiff_t(i), pages_.end(),
                                            [](const Page& p) { return p.texture != nullptr; }))
         continue;  // a free place among pages: try those after it first
-      // A new page, as big as what still waits for the atlas needs (with room
-      // for the shelves' gaps), in steps of 64 pixels, within what pages may take.
-      const double want = double(std::max(waiting_, std::size_t(w) * std::size_t(h))) * 1.3;
-      int side = std::max({kSmallestPage, w, h, int(std::ceil(std::sqrt(want)))});
-      side = std::min((side + 63) / 64 * 64, pageSize_);
+      // A new page, as big as what still waits for the atlas needs, within what pages may take.
+      int side = pageSideFor(w, h);
       while (side > kSmallestPage && atlasPixels() + std::size_t(side) * std::size_t(side) > kMostAtlasPixels)
         side = std::max(kSmallestPage, side - 256);
       if (side < w || side < h || atlasPixels() + std::size_t(side) * std::size_t(side) > kMostAtlasPixels)
@@ -214,6 +211,38 @@ bool SpriteTextures::place(int w, int h, std::size_t& page, SDL_Point& at) {
   return false;
 }
 
+int SpriteTextures::pageSideFor(int w, int h) {
+  // The pictures are placed on shelves in the order they are drawn, which is
+  // not known yet: the side is found for them tallest first, then given a
+  // tenth more for a worse order (one picture alone has no order).
+  sizes_.assign(waiting_.begin(), waiting_.end());
+  if (std::none_of(sizes_.begin(), sizes_.end(), [&](const SDL_Point& p) { return p.x == w && p.y == h; }))
+    sizes_.push_back({w, h});
+  std::sort(sizes_.begin(), sizes_.end(), [](const SDL_Point& a, const SDL_Point& b) { return a.y > b.y; });
+  std::size_t area = 0;
+  for (const SDL_Point& p : sizes_) area += std::size_t(p.x) * std::size_t(p.y);
+  auto fits = [&](int side) {
+    int x = 0, y = 0, shelf = 0;
+    for (const SDL_Point& p : sizes_) {
+      if (p.x > side) return false;
+      if (x + p.x > side) {
+        x = 0;
+        y += shelf;
+        shelf = 0;
+      }
+      x += p.x;
+      shelf = std::max(shelf, p.y);
+      if (y + shelf > side) return false;
+    }
+    return true;
+  };
+  auto steps = [](double pixels) { return (int(std::ceil(pixels)) + 63) / 64 * 64; };
+  int side = std::max(kSmallestPage, steps(std::sqrt(double(area))));
+  while (side < pageSize_ && !fits(side)) side += 64;
+  if (sizes_.size() > 1) side = steps(side * 1.1);
+  return std::min(std::max(kSmallestPage, side), pageSize_);
+}
+
 void SpriteTextures::store(const platform::Sprite& sprite, SDL_Surface* s, Entry& entry) {
   const int w = s->w, h = s->h;
   const int pw = w + 2 * kPadding, ph = h + 2 * kPadding;
@@ -221,7 +250,13 @@ void SpriteTextures::store(const platform::Sprite& sprite, SDL_Surface* s, Entry
   SDL_Point at{0, 0};
   bool small = fitsAtlas(pw, ph) && s->format->format == SDL_PIXELFORMAT_RGBA32;
   bool placed = small && place(pw, ph, page, at);
-  if (small) waiting_ -= std::min(waiting_, std::size_t(pw) * std::size_t(ph));
+  if (small) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const SDL_Point& p) { return p.x == pw && p.y == ph; });
+    if (it != waiting_.end()) {
+      *it = waiting_.back();
+      waiting_.pop_back();
+    }
+  }
   if (small && !placed) {
     // The pages are full of other scenes' pictures: start them afresh.
     clearAtlas();

@@ -5,11 +5,11 @@
 //
 // Most pictures share a few atlas pages, so a scene of many sprites is
 // drawn with few texture changes (each change costs the renderer a batch).
-// A page is made as big as the pictures waiting for it need (a power of two,
-// up to the largest the renderer takes), so memory follows the art; a page
+// A page is made as big as the pictures waiting for it need (in steps of 64
+// pixels, up to the largest the renderer takes), so memory follows the art; a page
 // none of whose pictures has been drawn for a while is freed, as scenes come
-// and go. Pictures too big for a page (backdrops) get a texture of their own,
-// freed the same way.
+// and go. Pictures too big to share a page well (backdrops) get a texture of
+// their own, freed the same way.
 
 #include <SDL.h>
 
@@ -94,7 +94,14 @@ class SpriteTextures {
   void freePage(std::size_t page);
   void store(const platform::Sprite& sprite, SDL_Surface* surface, Entry& entry);
   // Whether a picture of w x h pixels (padding included) goes on the atlas.
-  bool fitsAtlas(int w, int h) const { return w <= pageSize_ / 2 && h <= pageSize_ / 2; }
+  // A big one (a backdrop) gets its own texture of its exact size instead: on
+  // a page it would leave much of the page empty, or call for a page of its own.
+  bool fitsAtlas(int w, int h) const {
+    return w <= pageSize_ / 2 && h <= pageSize_ / 2 && std::size_t(w) * std::size_t(h) <= kMostPagePicture;
+  }
+  static constexpr std::size_t kMostPagePicture = 1024 * 1024;
+  // The side of a new page for the waiting pictures and one of w x h pixels.
+  int pageSideFor(int w, int h);
   // A place for w x h pixels (padding included) on some page; false when the pages are full.
   bool place(int w, int h, std::size_t& page, SDL_Point& at);
 
@@ -106,8 +113,9 @@ class SpriteTextures {
   long long frame_ = 0;
   std::unordered_map<const platform::Sprite*, Entry> entries_;
   std::vector<Page> pages_;
-  std::size_t waiting_ = 0;
-  std::vector<std::size_t> drawnArea_;  // by page: pixels of its pictures drawn lately  // pixels of the batch being stored still to place on the atlas
+  std::vector<SDL_Point> waiting_;  // the sizes (padding included) of the batch's pictures still to place on the atlas
+  std::vector<SDL_Point> sizes_;    // pageSideFor's, kept between calls
+  std::vector<std::size_t> drawnArea_;  // by page: pixels of its pictures drawn lately
   std::vector<const platform::Sprite*> one_;
   std::vector<std::uint32_t> padded_;  // a picture with its edge pixels repeated around it
 };
