@@ -569,6 +569,7 @@ std::optional<std::string> Engine::loadTextOrExplain(const std::string& text, co
 }
 
 bool Engine::replaceScene(std::vector<std::shared_ptr<SceneObject>> newRoots, int index) {
+  if (sceneChangeHook_) sceneChangeHook_();
   auto old = roots_;
   for (const auto& r : old)
     if (!r->survive_) removeNow(*r);

@@ -194,6 +194,9 @@ class Engine {
   std::optional<RefusedScene> takeRefusedScene();
   // How many scenes have been loaded in this run (a reload counts too).
   long long scenesLoaded() const { return scenesLoaded_; }
+  // Called when a new scene is built, just before it replaces the old one
+  // (the window keeps the old scene's last picture then); one hook at a time.
+  void setSceneChangeHook(std::function<void()> hook) { sceneChangeHook_ = std::move(hook); }
 
   // Sequences and delayed calls (components reach these through their own functions).
   SequenceRunner& sequences() { return sequences_; }
@@ -294,6 +297,7 @@ class Engine {
   std::optional<RefusedScene> refusedScene_;
   int sceneIndex_ = -1;
   long long scenesLoaded_ = 0;
+  std::function<void()> sceneChangeHook_;
   bool quitRequested_ = false;
   std::string looseSceneName_;
   Engine* previousCurrent_ = nullptr;

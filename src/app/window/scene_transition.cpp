@@ -18,31 +18,49 @@ double easeInOut(double t) { return t * t * (3 - 2 * t); }
 }  // namespace
 
 SceneTransition::SceneTransition(SDL_Renderer* renderer, platform::Engine& engine)
-    : renderer_(renderer), engine_(engine), seenLoads_(engine.scenesLoaded()) {}
+    : renderer_(renderer), engine_(engine), seenLoads_(engine.scenesLoaded()) {
+  engine_.setSceneChangeHook([this] { keepLastFrame(); });
+}
 
 SceneTransition::~SceneTransition() {
-  for (SDL_Texture* t : frames_)
-    if (t) SDL_DestroyTexture(t);
+  engine_.setSceneChangeHook(nullptr);
+  freeFrame();
   if (iris_) SDL_DestroyTexture(iris_);
 }
 
 void SceneTransition::forgetFrames() { haveLastFrame_ = false; }
 
-bool SceneTransition::ensureFrames(SDL_Point size) {
+bool SceneTransition::ensureFrame(SDL_Point size) {
   if (framesFailed_) return false;
-  if (frames_[0] && size.x == size_.x && size.y == size_.y) return true;
-  for (SDL_Texture*& t : frames_) {
-    if (t) SDL_DestroyTexture(t);
-    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-    if (!t) {
-      engine_.log().info(std::string("scene changes without a curtain: ") + SDL_GetError());
-      framesFailed_ = true;
-      return false;
-    }
+  if (lastFrame_ && size.x == size_.x && size.y == size_.y) return true;
+  freeFrame();
+  lastFrame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  if (!lastFrame_) {
+    engine_.log().info(std::string("scene changes without a curtain: ") + SDL_GetError());
+    framesFailed_ = true;
+    return false;
   }
   size_ = size;
-  haveLastFrame_ = false;
   return true;
+}
+
+void SceneTransition::freeFrame() {
+  if (lastFrame_) SDL_DestroyTexture(lastFrame_);
+  lastFrame_ = nullptr;
+  haveLastFrame_ = false;
+}
+
+void SceneTransition::keepLastFrame() {
+  // While the curtain closes, the picture it closes over is already kept.
+  if (!drawer_ || (phase_ == Phase::Closing && haveLastFrame_)) return;
+  SDL_Point size{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  if (!ensureFrame(size)) return;
+  drawer_->setScreen(lastFrame_);
+  drawer_->draw();
+  drawer_->setScreen(nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  haveLastFrame_ = true;
 }
 
 // A disc-shaped hole with a soft rim in a square of curtain.
@@ -90,53 +108,39 @@ void SceneTransition::drawCurtain(SDL_Point size, double closedness) {
 }
 
 void SceneTransition::draw(SceneDrawer& drawer) {
+  drawer_ = &drawer;
   const double now = engine_.clock().realTime;
   const bool loaded = engine_.scenesLoaded() != seenLoads_;
   seenLoads_ = engine_.scenesLoaded();
 
   SDL_Point size{0, 0};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
-  const bool framed = ensureFrames(size);
   if (loaded) {
     // With the old frame kept, the curtain closes over it; else it only opens.
-    phase_ = framed && haveLastFrame_ ? Phase::Closing : Phase::Opening;
+    const bool framed = haveLastFrame_ && size.x == size_.x && size.y == size_.y;
+    phase_ = framed ? Phase::Closing : Phase::Opening;
     phaseStart_ = now;
   }
   if (phase_ == Phase::Closing && now - phaseStart_ >= kCloseSeconds) {
     phase_ = Phase::Opening;
     phaseStart_ += kCloseSeconds;
+    freeFrame();
   }
   if (phase_ == Phase::Opening && now - phaseStart_ >= kOpenSeconds) phase_ = Phase::None;
 
-  if (!framed) {
-    drawer.setScreen(nullptr);
-    drawer.draw();
-    if (phase_ == Phase::Opening) drawCurtain(size, 1 - easeInOut((now - phaseStart_) / kOpenSeconds));
-    if (phase_ == Phase::Closing) drawCurtain(size, 1);
-    return;
-  }
-
-  SDL_Texture* shown = nullptr;
-  if (phase_ == Phase::Closing) {
-    // The old scene's last frame stays up; the new scene's first frames are
-    // drawn into the other picture all the same, so their pictures are ready.
-    drawer.setScreen(frames_[1 - current_]);
-    drawer.draw();
-    shown = frames_[current_];
-  } else {
-    current_ = 1 - current_;
-    drawer.setScreen(frames_[current_]);
-    drawer.draw();
-    haveLastFrame_ = true;
-    shown = frames_[current_];
-  }
+  // The new scene is drawn even under the old frame, so its pictures are ready.
+  drawer.setScreen(nullptr);
+  drawer.draw();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, shown, nullptr, nullptr);
-  if (phase_ == Phase::Closing) drawCurtain(size, easeInOut((now - phaseStart_) / kCloseSeconds));
+  if (phase_ == Phase::Closing && haveLastFrame_) {
+    SDL_SetTextureBlendMode(lastFrame_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, lastFrame_, nullptr, nullptr);
+    drawCurtain(size, easeInOut((now - phaseStart_) / kCloseSeconds));
+  } else if (phase_ == Phase::Closing) {
+    drawCurtain(size, 1);  // the kept frame's pixels were lost: the curtain stays shut until it opens
+  }
   if (phase_ == Phase::Opening) drawCurtain(size, 1 - easeInOut((now - phaseStart_) / kOpenSeconds));
-  drawer.setScreen(nullptr);
 }
 
 }  // namespace app

@@ -4,9 +4,10 @@
 // the new scene. The load itself happens when the game asks for it; the
 // curtain only covers the new scene's first moments, so no timing changes.
 //
-// Each frame is drawn into one of two pictures the size of the screen and
-// then put on the screen, so the last frame of the old scene is still there
-// to close the curtain over.
+// Frames are drawn straight onto the screen. When a scene is about to
+// replace the old one, the old scene is drawn once more into a picture the
+// size of the screen, kept for the curtain to close over and freed once the
+// curtain is open again.
 
 #include <SDL.h>
 
@@ -27,24 +28,29 @@ class SceneTransition {
   SceneTransition& operator=(const SceneTransition&) = delete;
 
   // Draws this frame of the game, with the curtain where one is running, on
-  // the renderer's output (not presented). Without render targets it draws
-  // straight onto the screen, curtain and all, over the new scene.
+  // the renderer's output (not presented). Without render targets the
+  // curtain only opens, over the new scene.
   void draw(SceneDrawer& drawer);
   // The render targets' pixels were lost: nothing is left of the old frame.
   void forgetFrames();
   bool running() const { return phase_ != Phase::None; }
+  // Whether a picture of the screen's size is held (only while a curtain runs).
+  bool holdsFrame() const { return lastFrame_ != nullptr; }
 
  private:
   enum class Phase { None, Closing, Opening };
-  bool ensureFrames(SDL_Point size);
+  // The engine's hook: the old scene's last frame, drawn with the drawer last given to draw().
+  void keepLastFrame();
+  bool ensureFrame(SDL_Point size);
+  void freeFrame();
   void drawCurtain(SDL_Point size, double closedness);
   SDL_Texture* iris();
 
   SDL_Renderer* renderer_;
   platform::Engine& engine_;
-  SDL_Texture* frames_[2] = {nullptr, nullptr};
+  SceneDrawer* drawer_ = nullptr;
+  SDL_Texture* lastFrame_ = nullptr;
   SDL_Point size_{0, 0};
-  int current_ = 0;
   bool haveLastFrame_ = false;
   bool framesFailed_ = false;
   SDL_Texture* iris_ = nullptr;

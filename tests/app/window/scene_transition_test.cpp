@@ -73,6 +73,7 @@ class SceneTransitionTest : public ::testing::Test {
 
 TEST_F(SceneTransitionTest, ClosesOverTheOldSceneThenOpensOnTheNew) {
   play(0.1);
+  EXPECT_FALSE(curtain->holdsFrame()) << "frames go straight to the screen between scene changes";
   EXPECT_TRUE(centre().near(kOld));
   EXPECT_TRUE(corner().near(kOld));
   ASSERT_TRUE(game.load(sceneOf("#74d65a")));  // the new scene is there at once
@@ -86,6 +87,7 @@ TEST_F(SceneTransitionTest, ClosesOverTheOldSceneThenOpensOnTheNew) {
   EXPECT_TRUE(corner().near(kCurtain));
   play(0.25);
   EXPECT_FALSE(curtain->running());
+  EXPECT_FALSE(curtain->holdsFrame()) << "the old frame is let go once the curtain has closed";
   EXPECT_TRUE(corner().near(kNew));
   EXPECT_NEAR(game.engine.clock().time - loadedAt, 0.7, 0.02);  // the game ran on all along
 }
