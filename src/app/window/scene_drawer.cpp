@@ -76,13 +76,18 @@ void SceneDrawer::draw() {
     list = &system->build();
     // A scene's new pictures are rasterised together, on several threads.
     // The pictures this frame wants are marked first, so making room for new
-    // ones never drops a page they are on.
+    // ones never drops a page they are on. On a new scene's first frame, what
+    // it does not want is the old scene's and goes before the new art takes memory.
     missing_.clear();
     for (const RenderItem& item : list->items)
       if (item.sprite && !textures_.touch(*item.sprite)) missing_.push_back(item.sprite);
     for (const platform::RenderMask& mask : list->masks)
       if (mask.sprite && !textures_.touch(*mask.sprite)) missing_.push_back(mask.sprite);
-    if (!missing_.empty()) textures_.prepare(missing_);
+    if (!missing_.empty()) {
+      if (engine_.scenesLoaded() != scenePicturesDropped_) textures_.dropUnwanted();
+      scenePicturesDropped_ = engine_.scenesLoaded();
+      textures_.prepare(missing_);
+    }
     // The masked runs go into the layers before the screen is touched, so the
     // screen is drawn in one go (a switch of target in between would cost a flush).
     findMaskedRuns(*list);

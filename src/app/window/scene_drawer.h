@@ -156,6 +156,7 @@ class SceneDrawer {
   int currentClip_ = -2;
   bool layersFailed_ = false;
   std::vector<const platform::Sprite*> missing_;
+  long long scenePicturesDropped_ = -1;  // the scene whose first pictures let the old ones go
   std::vector<MaskedRun> runs_;
   std::vector<const platform::RenderMask*> runMasks_;
   std::vector<std::size_t> runItems_;

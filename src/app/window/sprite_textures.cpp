@@ -109,6 +109,20 @@ void SpriteTextures::prepare(const std::vector<const platform::Sprite*>& sprites
   giveBackRasterMemory();
 }
 
+void SpriteTextures::dropUnwanted() {
+  for (std::size_t k = 0; k < pages_.size(); ++k)
+    if (pages_[k].texture && pages_[k].lastDrawn < frame_) freePage(k);
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    Entry& e = it->second;
+    if (e.ownTexture && e.lastDrawn < frame_) {
+      SDL_DestroyTexture(e.picture.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void giveBackRasterMemory() {
 #if defined(__GLIBC__)
   // The workers' strips were made and freed in their own heaps, which keep

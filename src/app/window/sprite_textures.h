@@ -60,6 +60,11 @@ class SpriteTextures {
   // Rasterises these sprites at once, on several threads, so a new scene's
   // first frame does not wait on one picture after another.
   void prepare(const std::vector<const platform::Sprite*>& sprites);
+  // Frees the pages and own textures none of whose pictures has been marked
+  // this frame: called on a new scene's first frame once its pictures are
+  // marked and before new ones are made, it lets the new art take the old
+  // scene's memory rather than add to it.
+  void dropUnwanted();
   // Takes the pictures of a batch made at the current density (others are dropped).
   void adopt(RasterBatch& batch);
   // Frees the own textures of pictures not drawn for a while; once a frame.

@@ -1,6 +1,7 @@
 // Texture memory follows the art: small pictures share an atlas page made as
-// big as they need, and a backdrop gets a texture of exactly its own size
-// rather than a page (most of it empty) to itself.
+// big as they need, a backdrop gets a texture of exactly its own size rather
+// than a page (most of it empty) to itself, and a new scene lets go of what
+// it does not show.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ std::string rectSvg(int w, int h, const char* colour) {
          std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"" + colour + "\"/></svg>";
 }
 
-TEST(SpriteTextures, SmallPicturesShareAPageSizedToThemAndABackdropHasItsOwnTexture) {
+TEST(SpriteTextures, PagesAreSizedToTheArtABackdropHasItsOwnTextureAndUnwantedArtGoes) {
   std::unique_ptr<app::SdlContext> sdl;
   std::unique_ptr<app::GameWindow> window;
   try {
@@ -76,6 +77,19 @@ TEST(SpriteTextures, SmallPicturesShareAPageSizedToThemAndABackdropHasItsOwnText
     EXPECT_EQ(p->rect.w, 146);
     EXPECT_EQ(p->rect.h, 247);
   }
+
+  // The next scene's first frame wants one balloon (the pause button, say):
+  // its page stays, the backdrop goes.
+  textures.endFrame();
+  ASSERT_TRUE(textures.touch(balloons[0]));
+  textures.dropUnwanted();
+  EXPECT_TRUE(textures.has(balloons[0]));
+  EXPECT_FALSE(textures.has(backdrop));
+  EXPECT_EQ(textures.atlasPages(), 1u);
+  textures.endFrame();
+  textures.dropUnwanted();  // a frame that wants none of them
+  EXPECT_EQ(textures.size(), 0u);
+  EXPECT_EQ(textures.atlasPages(), 0u);
 }
 
 }  // namespace
