@@ -8,6 +8,10 @@
 #include <optional>
 #include <system_error>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sched.h>
+#endif
+
 #include "app/window/sdl_context.h"
 #include "app/window/svg_strip.h"
 #include "platform/engine.h"
@@ -22,6 +26,17 @@ constexpr int kSmallPicture = 256 * 256;  // pixels; smaller ones are not worth 
 // each strip is drawn this many rows taller on both sides, and the extra rows dropped.
 constexpr int kStripMargin = 4;
 }  // namespace
+
+// The cores this process may run on: fewer than the machine has when it is
+// pinned to some (a container, a phone's little cores), where more workers
+// would only hold more memory at once.
+std::size_t usableCores() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 SDL_Surface* rasteriseSvg(const std::string& svgText, SDL_Point size) {
   SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
@@ -82,8 +97,7 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
     return a.picture < b.picture;
   });
 
-  std::size_t workers = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), mostWorkers,
-                                               strips_.size()});
+  std::size_t workers = std::min<std::size_t>({usableCores(), mostWorkers, strips_.size()});
   for (std::size_t w = 0; w < workers; ++w) {
     try {
       threads_.emplace_back([this] { work(); });

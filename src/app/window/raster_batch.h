@@ -87,6 +87,9 @@ class RasterBatch {
   bool finished_ = false;
 };
 
+// How many cores this process may use (at least one).
+std::size_t usableCores();
+
 // Rasterises SVG text at a pixel size; nullptr (with SDL's error) when it cannot.
 SDL_Surface* rasteriseSvg(const std::string& svgText, SDL_Point size);
 

@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -138,6 +142,23 @@ TEST(RasterBatch, WithoutWorkersTheWaitingCallerDrawsEveryPicture) {
   std::sort(handed.begin(), handed.end());
   EXPECT_EQ(handed, (std::vector<std::string>{"test/big", "test/small"}));
 }
+
+#if defined(__linux__)
+TEST(RasterBatch, CountsOnlyTheCoresTheProcessMayUse) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &all)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const std::size_t pinned = app::usableCores();
+  sched_setaffinity(0, sizeof all, &all);
+  EXPECT_EQ(pinned, 1u);
+  EXPECT_EQ(app::usableCores(), std::size_t(CPU_COUNT(&all)));
+}
+#endif
 
 TEST(RasterBatch, AFileThatCannotBeReadOrDrawnSaysWhy) {
   testing_support::TestGame game;
