@@ -22,6 +22,7 @@
 #include "platform/engine.h"
 #include "platform/physics/display.h"
 #include "support/shipped_game.h"
+#include "support/offscreen_window.h"
 
 using namespace platform;
 
@@ -95,15 +96,8 @@ void CreamingDrawsTheTrailOffScreen(benchmark::State& state) {
   const bool spreading = state.range(0) != 0;
   std::unique_ptr<app::SdlContext> sdl;
   std::unique_ptr<app::GameWindow> window;
-  try {
-    sdl = std::make_unique<app::SdlContext>(true);
-    app::WindowSettings surface;
-    surface.width = kWidth;
-    surface.height = kHeight;
-    surface.offscreen = true;
-    window = std::make_unique<app::GameWindow>(surface);
-  } catch (const std::exception& e) {
-    state.SkipWithError(e.what());
+  if (std::string why = testing_support::openOffscreen(sdl, window, kWidth, kHeight); !why.empty()) {
+    state.SkipWithError(why.c_str());
     return;
   }
   double drawSeconds = 0;

@@ -110,11 +110,24 @@ void SpriteTextures::prepare(const std::vector<const platform::Sprite*>& sprites
 }
 
 void SpriteTextures::dropUnwanted() {
+  freeUnwantedPages();
+  freeOwnTextures(frame_);
+}
+
+bool SpriteTextures::freeUnwantedPages() {
+  bool freed = false;
   for (std::size_t k = 0; k < pages_.size(); ++k)
-    if (pages_[k].texture && pages_[k].lastDrawn < frame_) freePage(k);
+    if (pages_[k].texture && pages_[k].lastDrawn < frame_) {
+      freePage(k);
+      freed = true;
+    }
+  return freed;
+}
+
+void SpriteTextures::freeOwnTextures(long long drawnBefore) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     Entry& e = it->second;
-    if (e.ownTexture && e.lastDrawn < frame_) {
+    if (e.ownTexture && e.lastDrawn < drawnBefore) {
       SDL_DestroyTexture(e.picture.texture);
       it = entries_.erase(it);
     } else {
@@ -172,13 +185,7 @@ bool SpriteTextures::place(int w, int h, std::size_t& page, SDL_Point& at) {
         // Before a new page: the pages none of whose pictures this frame
         // wants are the last scene's, and go (what is wanted again later is
         // made again), so two scenes' art is never held at once.
-        bool freed = false;
-        for (std::size_t k = 0; k < pages_.size(); ++k)
-          if (pages_[k].texture && pages_[k].lastDrawn < frame_) {
-            freePage(k);
-            freed = true;
-          }
-        if (freed) {
+        if (freeUnwantedPages()) {
           i = std::size_t(-1);  // look again from the first page
           continue;
         }
@@ -332,15 +339,7 @@ void SpriteTextures::endFrame() {
                             drawnArea_[i] * 8 < std::size_t(p.side) * std::size_t(p.side);
     if (idle || mostlyIdle) freePage(i);
   }
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    Entry& e = it->second;
-    if (e.ownTexture && frame_ - e.lastDrawn > kKeepUndrawnFrames) {
-      SDL_DestroyTexture(e.picture.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  freeOwnTextures(frame_ - kKeepUndrawnFrames);
 }
 
 }  // namespace app

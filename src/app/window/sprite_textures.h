@@ -97,6 +97,10 @@ class SpriteTextures {
   void clear();
   void clearAtlas();
   void freePage(std::size_t page);
+  // Frees the pages none of whose pictures this frame wants; whether there were any.
+  bool freeUnwantedPages();
+  // Frees the own textures last drawn before that frame.
+  void freeOwnTextures(long long drawnBefore);
   void store(const platform::Sprite& sprite, SDL_Surface* surface, Entry& entry);
   // Whether a picture of w x h pixels (padding included) goes on the atlas.
   // A big one (a backdrop) gets its own texture of its exact size instead: on

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 
 #include "app/runner/headless_runner.h"
 #include "app/window/game_window.h"
@@ -17,6 +16,7 @@
 #include "app/window/sdl_context.h"
 #include "platform/engine.h"
 #include "platform/physics/display.h"
+#include "support/offscreen_window.h"
 
 namespace {
 
@@ -64,16 +64,8 @@ std::string scene() {
 TEST(MaskParts, ScatteredSpritesShowInsideTheirMasksAndNowhereElse) {
   std::unique_ptr<app::SdlContext> sdl;
   std::unique_ptr<app::GameWindow> window;
-  try {
-    sdl = std::make_unique<app::SdlContext>(true);
-    app::WindowSettings surface;
-    surface.width = kWidth;
-    surface.height = kHeight;
-    surface.offscreen = true;
-    window = std::make_unique<app::GameWindow>(surface);
-  } catch (const std::runtime_error& e) {
-    GTEST_SKIP() << "no off-screen surface on this machine: " << e.what();
-  }
+  if (std::string why = testing_support::openOffscreen(sdl, window, kWidth, kHeight); !why.empty())
+    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
   app::Options o;
   o.headless = true;
   o.assets = std::string(TEST_FIXTURES) + "/window";

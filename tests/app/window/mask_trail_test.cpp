@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 #include <vector>
 
 #include "app/runner/headless_runner.h"
@@ -19,6 +18,7 @@
 #include "platform/physics/display.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "support/offscreen_window.h"
 
 namespace {
 
@@ -47,16 +47,8 @@ int differingPixels(const std::vector<std::uint32_t>& a, const std::vector<std::
 TEST(MaskTrail, EachFrameDrawsOnlyTheNewMaskAndShowsWhatTheWholeTrailShows) {
   std::unique_ptr<app::SdlContext> sdl;
   std::unique_ptr<app::GameWindow> window;
-  try {
-    sdl = std::make_unique<app::SdlContext>(true);
-    app::WindowSettings surface;
-    surface.width = kWidth;
-    surface.height = kHeight;
-    surface.offscreen = true;
-    window = std::make_unique<app::GameWindow>(surface);
-  } catch (const std::runtime_error& e) {
-    GTEST_SKIP() << "no off-screen surface on this machine: " << e.what();
-  }
+  if (std::string why = testing_support::openOffscreen(sdl, window, kWidth, kHeight); !why.empty())
+    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
   app::Options o;
   o.headless = true;
   o.assets = std::string(TEST_FIXTURES) + "/window";

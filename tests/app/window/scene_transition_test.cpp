@@ -11,6 +11,7 @@
 #include "app/window/scene_transition.h"
 #include "app/window/sdl_context.h"
 #include "support/probe.h"
+#include "support/offscreen_window.h"
 
 namespace {
 
@@ -28,16 +29,8 @@ std::string sceneOf(const char* colour) {
 class SceneTransitionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    try {
-      sdl = std::make_unique<app::SdlContext>(true);
-      app::WindowSettings s;
-      s.offscreen = true;
-      s.width = 320;
-      s.height = 180;
-      window = std::make_unique<app::GameWindow>(s);
-    } catch (const std::runtime_error& e) {
-      GTEST_SKIP() << "no off-screen SDL window on this machine: " << e.what();
-    }
+    if (std::string why = testing_support::openOffscreen(sdl, window, 320, 180); !why.empty())
+      GTEST_SKIP() << "no off-screen SDL window on this machine: " << why;
     ASSERT_TRUE(game.load(sceneOf("#62a9f5")));
     drawer = std::make_unique<app::SceneDrawer>(window->renderer(), game.engine);
     curtain = std::make_unique<app::SceneTransition>(window->renderer(), game.engine);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "app/window/game_window.h"
@@ -15,6 +14,7 @@
 #include "app/window/sprite_textures.h"
 #include "platform/sprites/sprite_library.h"
 #include "support/probe.h"
+#include "support/offscreen_window.h"
 
 namespace {
 
@@ -27,16 +27,8 @@ std::string rectSvg(int w, int h, const char* colour) {
 TEST(SpriteTextures, PagesAreSizedToTheArtABackdropHasItsOwnTextureAndUnwantedArtGoes) {
   std::unique_ptr<app::SdlContext> sdl;
   std::unique_ptr<app::GameWindow> window;
-  try {
-    sdl = std::make_unique<app::SdlContext>(true);
-    app::WindowSettings surface;
-    surface.width = 320;
-    surface.height = 180;
-    surface.offscreen = true;
-    window = std::make_unique<app::GameWindow>(surface);
-  } catch (const std::runtime_error& e) {
-    GTEST_SKIP() << "no off-screen surface on this machine: " << e.what();
-  }
+  if (std::string why = testing_support::openOffscreen(sdl, window, 320, 180); !why.empty())
+    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
   testing_support::TestGame game;
   // A backdrop as wide as a 20:9 screen needs at 720 pixels high, and a splash's balloons.
   game.files["art/test/backdrop.svg"] = rectSvg(1730, 1010, "#86e3c3");

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 
 #include "app/window/game_window.h"
 #include "app/window/sdl_context.h"
 #include "platform/physics/display.h"
 #include "platform/physics/input.h"
 #include "support/probe.h"
+#include "support/offscreen_window.h"
 
 namespace {
 
@@ -22,14 +22,8 @@ using platform::Vec2;
 class WindowInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    try {
-      sdl = std::make_unique<app::SdlContext>(true);
-      app::WindowSettings s;
-      s.offscreen = true;
-      window = std::make_unique<app::GameWindow>(s);
-    } catch (const std::runtime_error& e) {
-      GTEST_SKIP() << "no off-screen SDL window on this machine: " << e.what();
-    }
+    if (std::string why = testing_support::openOffscreen(sdl, window); !why.empty())
+      GTEST_SKIP() << "no off-screen SDL window on this machine: " << why;
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     input = Input::find(game.engine);
     ASSERT_NE(input, nullptr);
