@@ -1,7 +1,5 @@
 #include "app/window/raster_batch.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,8 +10,8 @@
 #include <sched.h>
 #endif
 
+#include "app/svg/picture.h"
 #include "app/window/sdl_context.h"
-#include "app/window/svg_strip.h"
 #include "platform/engine.h"
 #include "platform/sprites/sprite_library.h"
 
@@ -22,9 +20,6 @@ namespace app {
 namespace {
 constexpr int kStripRows = 128;
 constexpr int kSmallPicture = 256 * 256;  // pixels; smaller ones are not worth cutting
-// The rasteriser treats a picture's first and last rows a little differently:
-// each strip is drawn this many rows taller on both sides, and the extra rows dropped.
-constexpr int kStripMargin = 4;
 }  // namespace
 
 // The cores this process may run on: fewer than the machine has when it is
@@ -36,14 +31,6 @@ std::size_t usableCores() {
   if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
 #endif
   return std::max(1u, std::thread::hardware_concurrency());
-}
-
-SDL_Surface* rasteriseSvg(const std::string& svgText, SDL_Point size) {
-  SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, size.x, size.y);  // leaves the stream open
-  SDL_RWclose(rw);
-  return s;
 }
 
 SDL_Point rasterSize(const platform::Sprite& sprite, float pixelsPerUnit, int maxTextureSize) {
@@ -73,11 +60,12 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
   done_.reserve(pictures_.size());
 
   made_ = std::make_unique<std::once_flag[]>(pictures_.size());
+  parsed_.resize(pictures_.size());
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     Picture& p = pictures_[i];
     failed_[i] = !p.problem.empty();
     if (!p.problem.empty()) continue;
-    bool cut = p.size.x * p.size.y >= kSmallPicture && p.size.y > kStripRows && svgViewBox(texts_[i]).has_value();
+    bool cut = p.size.x * p.size.y >= kSmallPicture && p.size.y > kStripRows;
     int rows = cut ? kStripRows : p.size.y;
     for (int top = 0; top < p.size.y; top += rows) {
       strips_.push_back({i, top, std::min(rows, p.size.y - top)});
@@ -122,7 +110,10 @@ bool RasterBatch::drawOneStrip() {
   std::size_t i = next_++;
   if (i >= strips_.size()) return false;
   rasterise(strips_[i]);
-  if (--stripsLeft_[strips_[i].picture] == 0) pictureDone(strips_[i].picture);
+  if (--stripsLeft_[strips_[i].picture] == 0) {
+    parsed_[strips_[i].picture].reset();  // its last strip is drawn: what was read goes
+    pictureDone(strips_[i].picture);
+  }
   return true;
 }
 
@@ -164,8 +155,16 @@ RasterBatch::Picture* RasterBatch::next() {
 
 void RasterBatch::rasterise(const Strip& strip) {
   Picture& p = pictures_[strip.picture];
-  // The picture's memory is taken when its first strip is drawn.
+  // Whichever thread gets a picture's first strip reads its text, once, and
+  // takes the picture's memory; the others wait for it and share what it read.
   std::call_once(made_[strip.picture], [&] {
+    std::string problem;
+    parsed_[strip.picture] = svg::Picture::parse(texts_[strip.picture], &problem);
+    std::string().swap(texts_[strip.picture]);
+    if (!parsed_[strip.picture]) {
+      p.problem = problem;
+      return;
+    }
     p.surface = SDL_CreateRGBSurfaceWithFormat(0, p.size.x, p.size.y, 32, SDL_PIXELFORMAT_RGBA32);
     if (!p.surface) p.problem = sdlError();
   });
@@ -173,35 +172,10 @@ void RasterBatch::rasterise(const Strip& strip) {
     failed_[strip.picture] = true;
     return;
   }
-  const std::string& text = texts_[strip.picture];
-  SDL_Surface* drawn = nullptr;
-  int offset = 0;  // rows of `drawn` above the strip
-  int top = std::max(0, strip.top - kStripMargin);
-  int bottom = std::min(p.size.y, strip.top + strip.rows + kStripMargin);
-  // Even whole, the picture goes through svgStrip: it fills the size exactly,
-  // where the rasteriser alone would keep the aspect and fall a pixel or two short.
-  if (auto part = svgStrip(text, p.size.x, p.size.y, top, bottom - top)) {
-    drawn = rasteriseSvg(*part, {p.size.x, bottom - top});
-    offset = strip.top - top;
-  } else if (strip.rows == p.size.y) {
-    drawn = rasteriseSvg(text, p.size);  // a root it cannot read: the rasteriser may still manage
-  }
-  if (drawn && drawn->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(drawn);
-    drawn = converted;
-  }
-  if (!drawn) {
-    failed_[strip.picture] = true;
-    return;
-  }
   // Strips write disjoint rows of the picture.
-  int rows = std::min(strip.rows, drawn->h - offset);
-  int bytes = std::min(drawn->w, p.size.x) * 4;
-  for (int y = 0; y < rows; ++y)
-    std::memcpy(static_cast<std::uint8_t*>(p.surface->pixels) + (strip.top + y) * p.surface->pitch,
-                static_cast<const std::uint8_t*>(drawn->pixels) + (offset + y) * drawn->pitch, bytes);
-  SDL_FreeSurface(drawn);
+  parsed_[strip.picture]->draw(p.size.x, p.size.y, strip.top, strip.rows,
+                               static_cast<std::uint8_t*>(p.surface->pixels) + strip.top * p.surface->pitch,
+                               static_cast<std::size_t>(p.surface->pitch));
 }
 
 std::vector<RasterBatch::Picture>& RasterBatch::finish() {

@@ -1,7 +1,8 @@
 #pragma once
 // Rasterises a set of sprites' SVG files on worker threads. Big pictures are
-// cut into strips of rows (svg_strip.h) so a single backdrop keeps every
-// thread busy too. The batch starts at once and runs while its maker does
+// cut into strips of rows so a single backdrop keeps every thread busy too;
+// each picture's text is read once (app/svg), by whichever thread draws its
+// first strip, and every strip is drawn from what it read. The batch starts at once and runs while its maker does
 // other work (opening the window); whoever waits in next() or finish() draws
 // strips too, so a batch without threads (a browser page) still gets done.
 //
@@ -14,9 +15,12 @@
 #include <condition_variable>
 #include <mutex>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "app/svg/picture.h"
 
 namespace platform {
 class Engine;
@@ -73,11 +77,12 @@ class RasterBatch {
 
   float pixelsPerUnit_;
   std::vector<Picture> pictures_;
-  std::vector<std::string> texts_;
+  std::vector<std::string> texts_;                  // by picture, until it is read
+  std::vector<std::optional<svg::Picture>> parsed_;  // by picture, while its strips are drawn
   std::vector<Strip> strips_;
   std::unique_ptr<std::atomic<bool>[]> failed_;
   std::unique_ptr<std::atomic<int>[]> stripsLeft_;  // by picture
-  std::unique_ptr<std::once_flag[]> made_;          // by picture: its surface made
+  std::unique_ptr<std::once_flag[]> made_;          // by picture: read, and its surface made
   std::mutex doneLock_;
   std::condition_variable doneSignal_;
   std::vector<std::size_t> done_;  // pictures whose strips are all drawn, in the order they finished
@@ -89,8 +94,5 @@ class RasterBatch {
 
 // How many cores this process may use (at least one).
 std::size_t usableCores();
-
-// Rasterises SVG text at a pixel size; nullptr (with SDL's error) when it cannot.
-SDL_Surface* rasteriseSvg(const std::string& svgText, SDL_Point size);
 
 }  // namespace app

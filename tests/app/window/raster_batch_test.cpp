@@ -1,5 +1,5 @@
-// Big pictures are rasterised in strips on several threads: the strips' SVG
-// text, and the pieces put together matching the picture drawn whole.
+// Big pictures are rasterised in strips on several threads, each picture
+// read once: the pieces put together are the picture drawn whole.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -9,59 +9,17 @@
 #endif
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/window/raster_batch.h"
-#include "app/window/svg_strip.h"
+#include "app/svg/picture.h"
 #include "platform/sprites/sprite_library.h"
 #include "support/probe.h"
 
 namespace {
-
-TEST(SvgStrip, NarrowsTheRootToTheRowsAsked) {
-  const std::string svg =
-      "<?xml version=\"1.0\"?>\n<!-- a <svg> in a comment -->\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2400\" height=\"1400\" viewBox=\"0 0 2400 1400\">"
-      "<rect width=\"10\" height=\"10\"/></svg>";
-  auto strip = app::svgStrip(svg, 1200, 700, 100, 50);
-  ASSERT_TRUE(strip);
-  EXPECT_NE(strip->find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"50\" "
-                        "viewBox=\"0 200 2400 100\" preserveAspectRatio=\"none\">"),
-            std::string::npos)
-      << *strip;
-  EXPECT_EQ(strip->find("height=\"1400\""), std::string::npos);
-  EXPECT_NE(strip->find("<!-- a <svg> in a comment -->"), std::string::npos) << "the rest stays as written";
-  EXPECT_NE(strip->find("<rect width=\"10\" height=\"10\"/></svg>"), std::string::npos);
-}
-
-TEST(SvgStrip, ReadsTheRootsSizeInItsForms) {
-  struct Case {
-    const char* svg;
-    bool readable;
-    double y, height;  // of the viewBox
-  };
-  const Case cases[] = {
-      {"<svg width='200px' height='100px'></svg>", true, 0, 100},
-      {"<svg viewBox='10,20,200,100'></svg>", true, 20, 100},
-      {"<svg\n  width=\"50\"\n  height=\"80\"></svg>", true, 0, 80},
-      {"<svg width='50%' height='80%'></svg>", false, 0, 0},
-      {"<svg></svg>", false, 0, 0},
-      {"<html><svg width='5' height='5'></svg></html>", false, 0, 0},
-      {"<svg width='5' height='5", false, 0, 0},
-      {"", false, 0, 0},
-  };
-  for (const Case& c : cases) {
-    auto box = app::svgViewBox(c.svg);
-    EXPECT_EQ(box.has_value(), c.readable) << c.svg;
-    if (box && c.readable) {
-      EXPECT_DOUBLE_EQ(box->y, c.y) << c.svg;
-      EXPECT_DOUBLE_EQ(box->height, c.height) << c.svg;
-    }
-    EXPECT_EQ(app::svgStrip(c.svg, 10, 10, 0, 5).has_value(), c.readable) << c.svg;
-  }
-}
 
 TEST(RasterBatch, APictureDrawnInStripsMatchesItDrawnWhole) {
   // Shapes that cross the strips' edges: a gradient, a circle, a slanted band.
@@ -87,31 +45,15 @@ TEST(RasterBatch, APictureDrawnInStripsMatchesItDrawnWhole) {
   ASSERT_NE(strips, nullptr) << pictures[0].problem;
   ASSERT_EQ(strips->w, 900);
   ASSERT_EQ(strips->h, 700);
-  SDL_Surface* whole = app::rasteriseSvg(*app::svgStrip(svg, 900, 700, 0, 700), {900, 700});
-  ASSERT_NE(whole, nullptr);
-  ASSERT_EQ(whole->format->format, strips->format->format);
-
-  // Edge pixels may differ a little (the rasteriser rounds a strip's edges on
-  // its own); a strip out of place or a row left out differs along a whole row.
-  auto premultiplied = [](const SDL_Surface* s, int x, int y, int channel) {
-    const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    return channel == 3 ? p[3] : p[channel] * p[3] / 255;
-  };
-  int worstRow = 0, worstCount = 0;
-  for (int y = 0; y < 700; ++y) {
-    int off = 0;
-    for (int x = 0; x < 900; ++x) {
-      int d = 0;
-      for (int c = 0; c < 4; ++c) d = std::max(d, std::abs(premultiplied(strips, x, y, c) - premultiplied(whole, x, y, c)));
-      off += d > 24;
-    }
-    if (off > worstCount) {
-      worstCount = off;
-      worstRow = y;
-    }
-  }
-  SDL_FreeSurface(whole);
-  EXPECT_LE(worstCount, 18) << "row " << worstRow << " differs in " << worstCount << " of 900 pixels";
+  auto picture = svg::Picture::parse(svg);
+  ASSERT_TRUE(picture);
+  std::vector<std::uint8_t> whole(900 * 700 * 4);
+  picture->draw(900, 700, 0, 700, whole.data(), 900 * 4);
+  int rowsDiffering = 0;
+  for (int y = 0; y < 700; ++y)
+    rowsDiffering += std::memcmp(static_cast<const std::uint8_t*>(strips->pixels) + y * strips->pitch,
+                                 &whole[std::size_t(y) * 900 * 4], 900 * 4) != 0;
+  EXPECT_EQ(rowsDiffering, 0);
 }
 
 TEST(RasterBatch, WithoutWorkersTheWaitingCallerDrawsEveryPicture) {

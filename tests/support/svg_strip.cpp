@@ -1,10 +1,14 @@
-#include "app/window/svg_strip.h"
+#include "support/svg_strip.h"
 
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
-namespace app {
+namespace testing_support {
 
 namespace {
 struct Attribute {
@@ -127,4 +131,31 @@ std::optional<std::string> svgStrip(const std::string& svg, int width, int heigh
   return out;
 }
 
-}  // namespace app
+bool drawWithImageLibrary(const std::string& svg, SDL_Surface* into, int top, int rows) {
+  // The library treats a picture's first and last rows a little differently:
+  // each strip is drawn this many rows taller on both sides, and the extra rows dropped.
+  constexpr int kStripMargin = 4;
+  const int width = into->w, height = into->h;
+  const int from = std::max(0, top - kStripMargin), to = std::min(height, top + rows + kStripMargin);
+  auto text = svgStrip(svg, width, height, from, to - from);
+  if (!text) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+  if (!rw) return false;
+  SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, width, to - from);  // leaves the stream open
+  SDL_RWclose(rw);
+  if (drawn && drawn->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    drawn = converted;
+  }
+  if (!drawn) return false;
+  const int offset = top - from, copied = std::min(rows, drawn->h - offset);
+  const int bytes = std::min(drawn->w, width) * 4;
+  for (int y = 0; y < copied; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(into->pixels) + (top + y) * into->pitch,
+                static_cast<const std::uint8_t*>(drawn->pixels) + (offset + y) * drawn->pitch, bytes);
+  SDL_FreeSurface(drawn);
+  return copied == rows;
+}
+
+}  // namespace testing_support
