@@ -5,6 +5,7 @@
 #
 #   tools/fuzz.sh [SECONDS] [TARGET...]     targets: scene_loader settings_store
 #                                            build_list build_settings ad_settings
+#                                            svg_picture
 #
 # Each keeps what it learns in BUILD/fuzz/corpus/TARGET and starts from the
 # seeds in tests/fuzz/corpus/TARGET (and the shipped files of that kind). A
@@ -15,14 +16,23 @@ build=${BUILD:-$root/build-sanitize}
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(scene_loader settings_store build_list build_settings ad_settings)
+[ ${#targets[@]} -gt 0 ] || targets=(scene_loader settings_store build_list build_settings ad_settings svg_picture)
 
 # The shipped files each target also starts from.
 shipped_seeds() {
   case $1 in
     scene_loader) echo "$root/assets/scenes $root/assets/scenes/shared" ;;
     build_settings | ad_settings) echo "$root/assets/settings" ;;
+    svg_picture) echo "$root/assets/art/ui $root/assets/art/splash $root/assets/art/backgrounds" ;;
     *) echo "" ;;
+  esac
+}
+
+# The words each target's inputs are made of.
+dictionary() {
+  case $1 in
+    svg_picture) echo "$root/tests/fuzz/svg.dict" ;;
+    *) echo "$root/tests/fuzz/json.dict" ;;
   esac
 }
 
@@ -33,7 +43,7 @@ run_one() {
   mkdir -p "$work" "$findings"
   # shellcheck disable=SC2046
   if "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -dict="$root/tests/fuzz/json.dict" -artifact_prefix="$findings" \
+      -dict="$(dictionary "$target")" -artifact_prefix="$findings" \
       "$work" "$root/tests/fuzz/corpus/$target" $(shipped_seeds "$target") >"$build/fuzz/$target.log" 2>&1; then
     echo "fuzz $target: clean, $(grep -o 'stat::number_of_executed_units: [0-9]*' "$build/fuzz/$target.log" | grep -o '[0-9]*$') runs in ${seconds} s"
   else
