@@ -36,6 +36,10 @@ struct Edge {
 struct Crossing {
   double x;
   int winding;
+  // Ties in a set order: which edges a band holds (and so the order they
+  // come in) differs from band to band, and a span cut at a tie adds up its
+  // coverage a hair differently from one that is not.
+  bool operator<(const Crossing& o) const { return x < o.x || (x == o.x && winding < o.winding); }
 };
 
 // The colour a shape's fill or stroke gives each pixel, premultiplied.
@@ -158,7 +162,7 @@ void insertionSort(std::vector<Crossing>& crossings) {
   for (std::size_t i = 1; i < crossings.size(); ++i) {
     Crossing c = crossings[i];
     std::size_t j = i;
-    while (j > 0 && crossings[j - 1].x > c.x) {
+    while (j > 0 && c < crossings[j - 1]) {
       crossings[j] = crossings[j - 1];
       --j;
     }
@@ -326,7 +330,7 @@ class BandDrawer {
       if (crossings_.size() < 2) continue;
       // Mostly few, and mostly in order already from the sub-scanline before.
       if (crossings_.size() > 32) {
-        std::sort(crossings_.begin(), crossings_.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+        std::sort(crossings_.begin(), crossings_.end());
       } else {
         insertionSort(crossings_);
       }
