@@ -20,7 +20,7 @@ constexpr std::size_t kMostStops = 256;
 constexpr int kLongestReferenceChain = 16;
 
 // A paint as written: a colour, a gradient's id (with a colour to fall back on), or none.
-struct PaintSpec {
+struct PaintChoice {
   Paint::Kind kind = Paint::Kind::None;
   Colour colour;
   std::string gradientId;
@@ -29,8 +29,8 @@ struct PaintSpec {
 
 // What an element hands down to what it holds.
 struct Style {
-  PaintSpec fill{Paint::Kind::Colour, Colour{0, 0, 0, 1}, {}, {}};
-  PaintSpec stroke;
+  PaintChoice fill{Paint::Kind::Colour, Colour{0, 0, 0, 1}, {}, {}};
+  PaintChoice stroke;
   float fillOpacity = 1, strokeOpacity = 1;
   FillRule fillRule = FillRule::NonZero;
   StrokeStyle line;
@@ -47,7 +47,7 @@ struct Level {
 };
 
 // A gradient's attributes as written, each perhaps left to the one it references.
-struct GradientSpec {
+struct GradientDefinition {
   bool radial = false;
   std::string id, href;
   std::optional<bool> boundingBoxUnits;
@@ -77,9 +77,9 @@ float unitOpacity(std::string_view text, float otherwise) {
   return static_cast<float>(std::clamp(*v, 0.0, 1.0));
 }
 
-std::optional<PaintSpec> parsePaint(std::string_view text, const PaintSpec& inherited) {
+std::optional<PaintChoice> parsePaint(std::string_view text, const PaintChoice& inherited) {
   text = trim(text);
-  if (text == "none") return PaintSpec{};
+  if (text == "none") return PaintChoice{};
   if (text == "inherit") return inherited;
   if (text.substr(0, 4) == "url(") {
     std::size_t close = text.find(')');
@@ -88,7 +88,7 @@ std::optional<PaintSpec> parsePaint(std::string_view text, const PaintSpec& inhe
     if (id.size() >= 2 && (id.front() == '\'' || id.front() == '"') && id.back() == id.front())
       id = id.substr(1, id.size() - 2);
     if (id.empty() || id[0] != '#') return std::nullopt;
-    PaintSpec p;
+    PaintChoice p;
     p.kind = Paint::Kind::Gradient;
     p.gradientId = std::string(id.substr(1));
     std::string_view rest = trim(text.substr(close + 1));
@@ -98,7 +98,7 @@ std::optional<PaintSpec> parsePaint(std::string_view text, const PaintSpec& inhe
   }
   auto c = parseColour(text);
   if (!c) return std::nullopt;  // an unreadable paint is as if unset
-  return PaintSpec{Paint::Kind::Colour, *c, {}, {}};
+  return PaintChoice{Paint::Kind::Colour, *c, {}, {}};
 }
 
 // Calls `use(name, value)` for each presentation attribute, then for each
@@ -140,21 +140,21 @@ class PictureReader {
   void addShape(std::string_view name, const XmlTag& tag, const Level& level);
   void startGradient(bool radial, const XmlTag& tag, Level& level);
   void addStop(const XmlTag& tag, const Level& level);
-  Paint resolve(const PaintSpec& spec, float opacity, std::size_t shape);
+  Paint resolve(const PaintChoice& choice, float opacity, std::size_t shape);
   int gradientIndex(const std::string& id);
   double length(std::string_view text, double percentOf, double otherwise) const;
 
   Picture& picture_;
   std::vector<Level> levels_;
-  std::vector<GradientSpec> specs_;
-  std::map<std::string, std::size_t, std::less<>> specById_;
+  std::vector<GradientDefinition> definitions_;
+  std::map<std::string, std::size_t, std::less<>> definitionById_;
   std::map<std::string, int, std::less<>> resolved_;  // id to an index into the picture's gradients
   std::size_t points_ = 0;
   // The shapes' paints as written, resolved once every gradient is known.
   struct PendingPaint {
     std::size_t shape;
     bool stroke;
-    PaintSpec spec;
+    PaintChoice choice;
     float opacity;
   };
   std::vector<PendingPaint> pending_;
@@ -265,7 +265,7 @@ bool PictureReader::read(std::string_view text, std::string& problem) {
 
   for (const PendingPaint& p : pending_) {
     Shape& shape = picture_.shapes_[p.shape];
-    (p.stroke ? shape.stroke : shape.fill) = resolve(p.spec, p.opacity, p.shape);
+    (p.stroke ? shape.stroke : shape.fill) = resolve(p.choice, p.opacity, p.shape);
   }
   return true;
 }
@@ -383,7 +383,7 @@ void PictureReader::addShape(std::string_view name, const XmlTag& tag, const Lev
 }
 
 void PictureReader::startGradient(bool radial, const XmlTag& tag, Level& level) {
-  GradientSpec g;
+  GradientDefinition g;
   g.radial = radial;
   auto len = [&](std::string_view n) -> std::optional<Length> {
     std::string_view v = attribute(tag, n);
@@ -410,13 +410,13 @@ void PictureReader::startGradient(bool radial, const XmlTag& tag, Level& level) 
   }
   if (!g.href.empty() && g.href[0] == '#') g.href.erase(0, 1);
   // The first of a repeated id wins, as a lookup of the document would find it.
-  if (!g.id.empty()) specById_.emplace(g.id, specs_.size());
-  level.gradient = static_cast<int>(specs_.size());
-  specs_.push_back(std::move(g));
+  if (!g.id.empty()) definitionById_.emplace(g.id, definitions_.size());
+  level.gradient = static_cast<int>(definitions_.size());
+  definitions_.push_back(std::move(g));
 }
 
 void PictureReader::addStop(const XmlTag& tag, const Level& level) {
-  GradientSpec& g = specs_[static_cast<std::size_t>(level.gradient)];
+  GradientDefinition& g = definitions_[static_cast<std::size_t>(level.gradient)];
   if (g.stops.size() >= kMostStops) return;
   double offset = 0;
   Colour colour{0, 0, 0, 1};
@@ -441,24 +441,24 @@ void PictureReader::addStop(const XmlTag& tag, const Level& level) {
 int PictureReader::gradientIndex(const std::string& id) {
   auto known = resolved_.find(id);
   if (known != resolved_.end()) return known->second;
-  auto found = specById_.find(id);
+  auto found = definitionById_.find(id);
   int index = -1;
-  if (found != specById_.end()) {
+  if (found != definitionById_.end()) {
     // What the gradient leaves unset, the ones it references give.
-    GradientSpec g = specs_[found->second];
+    GradientDefinition g = definitions_[found->second];
     std::string href = g.href;
     for (int step = 0; step < kLongestReferenceChain && !href.empty(); ++step) {
-      auto base = specById_.find(href);
-      if (base == specById_.end()) break;
-      const GradientSpec& b = specs_[base->second];
+      auto base = definitionById_.find(href);
+      if (base == definitionById_.end()) break;
+      const GradientDefinition& b = definitions_[base->second];
       if (g.stops.empty()) g.stops = b.stops;
       if (!g.boundingBoxUnits) g.boundingBoxUnits = b.boundingBoxUnits;
       if (!g.transform) g.transform = b.transform;
       if (!g.spread) g.spread = b.spread;
       if (g.radial == b.radial) {
-        for (auto member : {&GradientSpec::x1, &GradientSpec::y1, &GradientSpec::x2, &GradientSpec::y2,
-                            &GradientSpec::cx, &GradientSpec::cy, &GradientSpec::r, &GradientSpec::fx,
-                            &GradientSpec::fy})
+        for (auto member : {&GradientDefinition::x1, &GradientDefinition::y1, &GradientDefinition::x2, &GradientDefinition::y2,
+                            &GradientDefinition::cx, &GradientDefinition::cy, &GradientDefinition::r, &GradientDefinition::fx,
+                            &GradientDefinition::fy})
           if (!(g.*member)) g.*member = b.*member;
       }
       href = b.href;
@@ -513,14 +513,14 @@ int PictureReader::gradientIndex(const std::string& id) {
   return index;
 }
 
-Paint PictureReader::resolve(const PaintSpec& spec, float opacity, std::size_t shape) {
+Paint PictureReader::resolve(const PaintChoice& choice, float opacity, std::size_t shape) {
   Paint p;
   p.opacity = opacity;
-  if (spec.kind == Paint::Kind::Colour) {
+  if (choice.kind == Paint::Kind::Colour) {
     p.kind = Paint::Kind::Colour;
-    p.colour = spec.colour;
-  } else if (spec.kind == Paint::Kind::Gradient) {
-    p.gradient = gradientIndex(spec.gradientId);
+    p.colour = choice.colour;
+  } else if (choice.kind == Paint::Kind::Gradient) {
+    p.gradient = gradientIndex(choice.gradientId);
     if (p.gradient >= 0) {
       p.kind = Paint::Kind::Gradient;
       // A box with no width or height has no fractions to place a gradient in: nothing is drawn.
@@ -529,10 +529,10 @@ Paint PictureReader::resolve(const PaintSpec& spec, float opacity, std::size_t s
       if (g.boundingBoxUnits && (b.width() <= 0 || b.height() <= 0)) {
         p.kind = Paint::Kind::None;
       }
-    } else if (spec.fallback) {
+    } else if (choice.fallback) {
       // A missing gradient: its fallback colour, or nothing at all.
       p.kind = Paint::Kind::Colour;
-      p.colour = *spec.fallback;
+      p.colour = *choice.fallback;
     }
   }
   if (p.kind == Paint::Kind::Colour && p.colour.a * p.opacity <= 0) p.kind = Paint::Kind::None;
