@@ -38,6 +38,12 @@ int main(int argc, char** argv) {
   // own) would get a heap of its own that keeps all it ever held: two heaps
   // serve them all and keep the game's memory near what it uses.
   mallopt(M_ARENA_MAX, 2);
+  // A fixed threshold keeps every big block (a picture, a texture in a
+  // software renderer) in memory of its own that goes back to the system when
+  // freed. Left to itself the threshold climbs after the first big free, and
+  // later pictures land in the heap, where freeing them leaves holes that the
+  // process keeps: scene by scene the game grew by tens of megabytes.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
   std::vector<std::string> args(argv + 1, argv + argc);
   return app::runParty(args, std::cout, std::cerr, defaultAssetRoot(), defaultDataDir());

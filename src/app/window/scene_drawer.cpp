@@ -83,6 +83,8 @@ void SceneDrawer::draw() {
       if (item.sprite && !textures_.touch(*item.sprite)) missing_.push_back(item.sprite);
     for (const platform::RenderMask& mask : list->masks)
       if (mask.sprite && !textures_.touch(*mask.sprite)) missing_.push_back(mask.sprite);
+    if (engine_.scenesLoaded() != sceneDrawn_) dropOldSceneExtras(*list);
+    sceneDrawn_ = engine_.scenesLoaded();
     if (!missing_.empty()) {
       if (engine_.scenesLoaded() != scenePicturesDropped_) textures_.dropUnwanted();
       scenePicturesDropped_ = engine_.scenesLoaded();
@@ -289,10 +291,15 @@ void SceneDrawer::forgetTextures() {
   silhouettes_.clear();
   if (dot_.texture) SDL_DestroyTexture(dot_.texture);
   dot_ = {};
-  if (layers_.content) SDL_DestroyTexture(layers_.content);
-  if (layers_.coverage) SDL_DestroyTexture(layers_.coverage);
-  layers_ = {};
-  layersHold_ = false;
+  freeLayers();
+}
+
+void SceneDrawer::dropOldSceneExtras(const RenderList& list) {
+  // The glints' white copies are the old scene's buttons'; the layers are two
+  // screens' worth, made again as soon as a masked sprite shows.
+  for (auto& [sprite, texture] : silhouettes_) SDL_DestroyTexture(texture);
+  silhouettes_.clear();
+  if (list.masks.empty()) freeLayers();
 }
 
 const SpritePicture* SceneDrawer::dotTexture() {

@@ -121,6 +121,9 @@ class SceneDrawer {
   // Switches the render target; its clip starts empty.
   void setTarget(SDL_Texture* target);
   bool ensureLayers();
+  void freeLayers();
+  // On a new scene's first frame: what only the old scene used.
+  void dropOldSceneExtras(const platform::RenderList& list);
   // What the masked runs look like, to tell whether the layers still hold them.
   void sign(const platform::RenderList& list, std::vector<std::uint32_t>& out) const;
   // What a coverage slot holds: the view, the run's place and its masks so far.
@@ -157,6 +160,7 @@ class SceneDrawer {
   bool layersFailed_ = false;
   std::vector<const platform::Sprite*> missing_;
   long long scenePicturesDropped_ = -1;  // the scene whose first pictures let the old ones go
+  long long sceneDrawn_ = -1;            // the scene the last frame showed
   std::vector<MaskedRun> runs_;
   std::vector<const platform::RenderMask*> runMasks_;
   std::vector<std::size_t> runItems_;

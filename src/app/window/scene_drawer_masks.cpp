@@ -28,9 +28,7 @@ bool SceneDrawer::sameMaskRule(const RenderList& list, const RenderItem& a, cons
 bool SceneDrawer::ensureLayers() {
   if (layersFailed_) return false;
   if (layers_.content && layers_.size.x == output_.x && layers_.size.y == output_.y) return true;
-  if (layers_.content) SDL_DestroyTexture(layers_.content);
-  if (layers_.coverage) SDL_DestroyTexture(layers_.coverage);
-  layers_ = {};
+  freeLayers();
   auto target = [&] {
     return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output_.x, output_.y);
   };
@@ -43,9 +41,15 @@ bool SceneDrawer::ensureLayers() {
     return false;
   }
   SDL_SetTextureBlendMode(layers_.content, premultiplied_);
+  return true;
+}
+
+void SceneDrawer::freeLayers() {
+  if (layers_.content) SDL_DestroyTexture(layers_.content);
+  if (layers_.coverage) SDL_DestroyTexture(layers_.coverage);
+  layers_ = {};
   layersHold_ = false;
   coverage_.clear();
-  return true;
 }
 
 void SceneDrawer::forgetLayers() {

@@ -43,6 +43,7 @@ void SpriteTextures::clear() {
   for (Page& p : pages_)
     if (p.texture) SDL_DestroyTexture(p.texture);
   pages_.clear();
+  freeSpares();
 }
 
 void SpriteTextures::clearAtlas() {
@@ -53,11 +54,37 @@ void SpriteTextures::clearAtlas() {
   pages_.clear();
 }
 
-void SpriteTextures::freePage(std::size_t page) {
+void SpriteTextures::freePage(std::size_t page, bool keepSpare) {
   for (auto it = entries_.begin(); it != entries_.end();)
     it = !it->second.ownTexture && it->second.page == int(page) ? entries_.erase(it) : std::next(it);
-  SDL_DestroyTexture(pages_[page].texture);
+  if (keepSpare)
+    spares_.push_back({pages_[page].texture, pages_[page].side, pages_[page].side, true});
+  else
+    SDL_DestroyTexture(pages_[page].texture);
   pages_[page] = Page{};
+}
+
+SDL_Texture* SpriteTextures::takeSpare(int w, int h, bool page, Uint32 format) {
+  for (std::size_t k = 0; k < spares_.size(); ++k) {
+    const Spare& spare = spares_[k];
+    if (spare.page != page) continue;
+    // A page may be somewhat bigger than asked: its pixels are held anyway.
+    const bool fits = page ? spare.w >= w && std::size_t(spare.w) * spare.w * 2 <= std::size_t(w) * w * 3
+                           : spare.w == w && spare.h == h;
+    Uint32 spareFormat = 0;
+    if (!fits || SDL_QueryTexture(spare.texture, &spareFormat, nullptr, nullptr, nullptr) != 0 ||
+        spareFormat != format)
+      continue;
+    SDL_Texture* t = spare.texture;
+    spares_.erase(spares_.begin() + std::ptrdiff_t(k));
+    return t;
+  }
+  return nullptr;
+}
+
+void SpriteTextures::freeSpares() {
+  for (const Spare& spare : spares_) SDL_DestroyTexture(spare.texture);
+  spares_.clear();
 }
 
 std::size_t SpriteTextures::atlasPages() const {
@@ -106,29 +133,38 @@ void SpriteTextures::prepare(const std::vector<const platform::Sprite*>& sprites
   if (!any) return;
   RasterBatch batch(engine_, sprites, pixelsPerUnit_, maxTextureSize_);
   adopt(batch);
+  freeSpares();
+  padded_ = {};  // a backdrop's worth: not worth holding until the next scene
   giveBackRasterMemory();
 }
 
 void SpriteTextures::dropUnwanted() {
-  freeUnwantedPages();
-  freeOwnTextures(frame_);
+  // The old scene's textures are kept aside for the new scene's pictures of
+  // their size: a GL driver may hold a freed texture's memory until well
+  // after the new scene's art is made, and a scene's backdrop and pages are
+  // mostly the sizes of the last one's. What is not taken goes after the batch.
+  freeUnwantedPages(true);
+  freeOwnTextures(frame_, true);
 }
 
-bool SpriteTextures::freeUnwantedPages() {
+bool SpriteTextures::freeUnwantedPages(bool keepSpares) {
   bool freed = false;
   for (std::size_t k = 0; k < pages_.size(); ++k)
     if (pages_[k].texture && pages_[k].lastDrawn < frame_) {
-      freePage(k);
+      freePage(k, keepSpares);
       freed = true;
     }
   return freed;
 }
 
-void SpriteTextures::freeOwnTextures(long long drawnBefore) {
+void SpriteTextures::freeOwnTextures(long long drawnBefore, bool keepSpares) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     Entry& e = it->second;
     if (e.ownTexture && e.lastDrawn < drawnBefore) {
-      SDL_DestroyTexture(e.picture.texture);
+      if (keepSpares)
+        spares_.push_back({e.picture.texture, e.picture.rect.w, e.picture.rect.h, false});
+      else
+        SDL_DestroyTexture(e.picture.texture);
       it = entries_.erase(it);
     } else {
       ++it;
@@ -199,7 +235,9 @@ bool SpriteTextures::place(int w, int h, std::size_t& page, SDL_Point& at) {
         side = std::max(kSmallestPage, side - 256);
       if (side < w || side < h || atlasPixels() + std::size_t(side) * std::size_t(side) > kMostAtlasPixels)
         return false;
-      SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+      SDL_Texture* t = takeSpare(side, side, true, SDL_PIXELFORMAT_RGBA32);
+      if (t) SDL_QueryTexture(t, nullptr, nullptr, &side, nullptr);
+      if (!t) t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
       if (!t) return false;
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -308,7 +346,12 @@ void SpriteTextures::store(const platform::Sprite& sprite, SDL_Surface* s, Entry
       return;
     }
   }
-  entry.picture.texture = SDL_CreateTextureFromSurface(renderer_, s);
+  entry.picture.texture = takeSpare(w, h, false, s->format->format);
+  if (entry.picture.texture && SDL_UpdateTexture(entry.picture.texture, nullptr, s->pixels, s->pitch) != 0) {
+    SDL_DestroyTexture(entry.picture.texture);
+    entry.picture.texture = nullptr;
+  }
+  if (!entry.picture.texture) entry.picture.texture = SDL_CreateTextureFromSurface(renderer_, s);
   if (!entry.picture.texture) {
     entry.broken = true;
     engine_.log().error("cannot upload the sprite '" + sprite.name + "': " + sdlError());

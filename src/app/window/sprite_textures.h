@@ -78,6 +78,8 @@ class SpriteTextures {
   std::size_t atlasPages() const;
   // Pixels of the atlas pages alive now.
   std::size_t atlasPixels() const;
+  // Textures of the last scene kept for the next one's pictures (only between the two).
+  std::size_t spareTextures() const { return spares_.size(); }
 
  private:
   struct Entry {
@@ -96,11 +98,17 @@ class SpriteTextures {
   };
   void clear();
   void clearAtlas();
-  void freePage(std::size_t page);
+  // Frees a page, or keeps its texture aside for a new page to take.
+  void freePage(std::size_t page, bool keepSpare = false);
   // Frees the pages none of whose pictures this frame wants; whether there were any.
-  bool freeUnwantedPages();
+  bool freeUnwantedPages(bool keepSpares = false);
   // Frees the own textures last drawn before that frame.
-  void freeOwnTextures(long long drawnBefore);
+  void freeOwnTextures(long long drawnBefore, bool keepSpares = false);
+  // A texture kept aside that serves for w x h pixels in that format (a page
+  // at least that big, or an own texture of exactly that size), taken out of
+  // the spares; nullptr when none does.
+  SDL_Texture* takeSpare(int w, int h, bool page, Uint32 format);
+  void freeSpares();
   void store(const platform::Sprite& sprite, SDL_Surface* surface, Entry& entry);
   // Whether a picture of w x h pixels (padding included) goes on the atlas.
   // A big one (a backdrop) gets its own texture of its exact size instead: on
@@ -122,6 +130,12 @@ class SpriteTextures {
   long long frame_ = 0;
   std::unordered_map<const platform::Sprite*, Entry> entries_;
   std::vector<Page> pages_;
+  struct Spare {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    bool page = false;
+  };
+  std::vector<Spare> spares_;  // the old scene's textures, between its last frame and the new scene's batch
   std::vector<SDL_Point> waiting_;  // the sizes (padding included) of the batch's pictures still to place on the atlas
   std::vector<SDL_Point> sizes_;    // pageSideFor's, kept between calls
   std::vector<std::size_t> drawnArea_;  // by page: pixels of its pictures drawn lately

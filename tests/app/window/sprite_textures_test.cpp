@@ -1,7 +1,7 @@
 // Texture memory follows the art: small pictures share an atlas page made as
 // big as they need, a backdrop gets a texture of exactly its own size rather
 // than a page (most of it empty) to itself, and a new scene lets go of what
-// it does not show.
+// it does not show, handing the old scene's textures on to its own art.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -17,6 +17,30 @@
 #include "support/offscreen_window.h"
 
 namespace {
+
+platform::Sprite svgSprite(testing_support::TestGame& game, const std::string& name, int w, int h,
+                           const std::string& svg) {
+  platform::Sprite s;
+  s.name = "test/" + name;
+  s.assetPath = "art/test/" + name + ".svg";
+  s.pixelWidth = w;
+  s.pixelHeight = h;
+  game.files[s.assetPath] = svg;
+  return s;
+}
+
+// The colour at the middle of a picture, drawn over the whole screen.
+SDL_Color middleOf(SDL_Renderer* renderer, const app::SpritePicture& picture) {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, picture.texture, &picture.rect, nullptr);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SDL_Rect one{w / 2, h / 2, 1, 1};
+  Uint8 rgba[4] = {0, 0, 0, 0};
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+  return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
 
 std::string rectSvg(int w, int h, const char* colour) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
@@ -82,6 +106,49 @@ TEST(SpriteTextures, PagesAreSizedToTheArtABackdropHasItsOwnTextureAndUnwantedAr
   textures.dropUnwanted();  // a frame that wants none of them
   EXPECT_EQ(textures.size(), 0u);
   EXPECT_EQ(textures.atlasPages(), 0u);
+}
+
+TEST(SpriteTextures, ANewSceneDrawsItsArtOnTheOldScenesTexturesOfTheSameSize) {
+  std::unique_ptr<app::SdlContext> sdl;
+  std::unique_ptr<app::GameWindow> window;
+  if (std::string why = testing_support::openOffscreen(sdl, window, 320, 180); !why.empty())
+    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
+  testing_support::TestGame game;
+  platform::Sprite oldBackdrop = svgSprite(game, "old", 1730, 1010, rectSvg(1730, 1010, "#ff0000"));
+  platform::Sprite newBackdrop = svgSprite(game, "new", 1730, 1010, rectSvg(1730, 1010, "#0000ff"));
+  platform::Sprite tallBackdrop = svgSprite(game, "tall", 1730, 1300, rectSvg(1730, 1300, "#00ff00"));
+  platform::Sprite oldCup = svgSprite(game, "old_cup", 300, 300, rectSvg(300, 300, "#ff0000"));
+  platform::Sprite newCup = svgSprite(game, "new_cup", 290, 290, rectSvg(290, 290, "#0000ff"));
+  platform::Sprite tinyStar = svgSprite(game, "star", 20, 20, rectSvg(20, 20, "#ffff00"));
+
+  app::SpriteTextures textures(window->renderer(), game.engine);
+  textures.setPixelsPerUnit(platform::kPixelsPerUnit);
+  textures.prepare({&oldBackdrop, &oldCup});
+  SDL_Texture* backdropTexture = textures.picture(oldBackdrop)->texture;
+  SDL_Texture* pageTexture = textures.picture(oldCup)->texture;
+
+  // The next scene: a backdrop of the same size, a cup a little smaller.
+  textures.endFrame();
+  textures.dropUnwanted();
+  textures.prepare({&newBackdrop, &newCup});
+  const app::SpritePicture* back = textures.picture(newBackdrop);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->texture, backdropTexture) << "the old backdrop's texture, drawn over";
+  EXPECT_EQ(textures.picture(newCup)->texture, pageTexture) << "the old page, the new cup on it";
+  SDL_Color middle = middleOf(window->renderer(), *back);
+  EXPECT_EQ(middle.b, 255);
+  EXPECT_EQ(middle.r, 0) << "none of the old backdrop shows through";
+  EXPECT_EQ(textures.spareTextures(), 0u);
+
+  // And one whose art fits none of them: new textures, and the old ones go.
+  textures.endFrame();
+  textures.dropUnwanted();
+  EXPECT_EQ(textures.spareTextures(), 2u);
+  textures.prepare({&tallBackdrop, &tinyStar});
+  EXPECT_NE(textures.picture(tallBackdrop)->texture, backdropTexture);
+  EXPECT_EQ(middleOf(window->renderer(), *textures.picture(tallBackdrop)).g, 255);
+  EXPECT_EQ(textures.spareTextures(), 0u);
+  EXPECT_LE(textures.atlasPixels(), std::size_t(256) * 256) << "a page for the star, not the cup's old one";
 }
 
 }  // namespace
