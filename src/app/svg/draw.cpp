@@ -284,8 +284,9 @@ class BandDrawer {
     Job job{first, edges_.size(), first, {}, rule, sampler, 0, 0};
     double lowest = edges_[first].bottom;
     for (std::size_t i = first; i < edges_.size(); ++i) lowest = std::max(lowest, edges_[i].bottom);
-    job.top = std::max(top_, static_cast<int>(std::floor(edges_[first].top)));
-    job.bottom = std::min(bottom_, static_cast<int>(std::ceil(lowest)));
+    // Clamped before they become rows: a broken file's edges may reach far past any int.
+    job.top = static_cast<int>(std::max<double>(top_, std::floor(edges_[first].top)));
+    job.bottom = static_cast<int>(std::min<double>(bottom_, std::ceil(lowest)));
     if (job.top < job.bottom) jobs_.push_back(std::move(job));
   }
 

@@ -181,7 +181,8 @@ class Stroker {
   void arc(Point centre, Point from, double turn) {
     piece_.clear();
     piece_.push_back(centre);
-    int steps = std::clamp(static_cast<int>(std::ceil(std::abs(turn) / arcStep_)), 1, kMostArcPieces);
+    const double wanted = std::ceil(std::abs(turn) / arcStep_);
+    int steps = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 1.0, double(kMostArcPieces))) : 1;
     double start = std::atan2(from.y, from.x);
     for (int i = 0; i <= steps; ++i) {
       double a = start + turn * i / steps;

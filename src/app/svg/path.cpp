@@ -67,7 +67,8 @@ void Path::arcTo(Point from, double rx, double ry, double rotation, bool large, 
     return;
   }
   // At most a quarter turn a curve.
-  const int pieces = std::clamp(static_cast<int>(std::ceil(std::abs(delta) / (kPi / 2) - 1e-9)), 1, 4);
+  const double quarters = std::ceil(std::abs(delta) / (kPi / 2) - 1e-9);
+  const int pieces = std::isfinite(quarters) ? static_cast<int>(std::clamp(quarters, 1.0, 4.0)) : 1;
   const double step = delta / pieces, handle = 4.0 / 3 * std::tan(step / 4);
   auto onEllipse = [&](double t) {
     double ex = rx * std::cos(t), ey = ry * std::sin(t);
