@@ -18,8 +18,11 @@
 namespace app {
 
 namespace {
-constexpr int kStripRows = 128;
-constexpr int kSmallPicture = 256 * 256;  // pixels; smaller ones are not worth cutting
+// A strip holds about this many pixels (a quarter of a megabyte), so the
+// strips being drawn at once hold little memory however wide the picture;
+// smaller pictures are drawn whole.
+constexpr int kStripPixels = 256 * 256;
+constexpr int kFewestStripRows = 16;
 }  // namespace
 
 // The cores this process may run on: fewer than the machine has when it is
@@ -55,29 +58,30 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
     pictures_.push_back(picture);
     texts_.push_back(text ? std::move(*text) : std::string());
   }
-  failed_ = std::make_unique<std::atomic<bool>[]>(pictures_.size());
-  stripsLeft_ = std::make_unique<std::atomic<int>[]>(pictures_.size());
-  done_.reserve(pictures_.size());
-
   made_ = std::make_unique<std::once_flag[]>(pictures_.size());
   parsed_.resize(pictures_.size());
+  stripsLeft_.assign(pictures_.size(), 0);
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     Picture& p = pictures_[i];
-    failed_[i] = !p.problem.empty();
-    if (!p.problem.empty()) continue;
-    bool cut = p.size.x * p.size.y >= kSmallPicture && p.size.y > kStripRows;
-    int rows = cut ? kStripRows : p.size.y;
+    if (!p.problem.empty()) {
+      // Nothing to draw: its one piece says so at once.
+      Piece none;
+      none.picture = i;
+      none.last = true;
+      done_.push_back(std::move(none));
+      ++piecesLeft_;
+      continue;
+    }
+    const int rows = std::min(p.size.y, std::max(kFewestStripRows, kStripPixels / p.size.x));
     for (int top = 0; top < p.size.y; top += rows) {
       strips_.push_back({i, top, std::min(rows, p.size.y - top)});
       ++stripsLeft_[i];
+      ++piecesLeft_;
     }
   }
-  // Pictures with nothing to draw are over at once.
-  for (std::size_t i = 0; i < pictures_.size(); ++i)
-    if (stripsLeft_[i] == 0) done_.push_back(i);
   // Big pictures first, so the workers finish close together; a picture's
-  // strips one after another, so only the few pictures being drawn hold
-  // memory at a time (each is handed on and freed once drawn).
+  // strips one after another, so its pieces come close together and only
+  // the pieces in hand hold memory.
   auto pixels = [&](std::size_t i) { return pictures_[i].size.x * pictures_[i].size.y; };
   std::stable_sort(strips_.begin(), strips_.end(), [&](const Strip& a, const Strip& b) {
     if (a.picture == b.picture) return a.top < b.top;
@@ -95,11 +99,7 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
   }
 }
 
-RasterBatch::~RasterBatch() {
-  finish();
-  for (Picture& p : pictures_)
-    if (p.surface) SDL_FreeSurface(p.surface);
-}
+RasterBatch::~RasterBatch() { finish(); }
 
 void RasterBatch::work() {
   while (drawOneStrip()) {
@@ -109,84 +109,104 @@ void RasterBatch::work() {
 bool RasterBatch::drawOneStrip() {
   std::size_t i = next_++;
   if (i >= strips_.size()) return false;
-  rasterise(strips_[i]);
-  if (--stripsLeft_[strips_[i].picture] == 0) {
-    parsed_[strips_[i].picture].reset();  // its last strip is drawn: what was read goes
-    pictureDone(strips_[i].picture);
-  }
+  handOn(rasterise(strips_[i]));
   return true;
 }
 
-bool RasterBatch::pictureWaiting() {
+bool RasterBatch::pieceWaiting() {
   std::lock_guard<std::mutex> hold(doneLock_);
-  return done_.size() > handedOut_;
+  return !done_.empty();
 }
 
-void RasterBatch::pictureDone(std::size_t picture) {
+void RasterBatch::handOn(Piece piece) {
+  const std::size_t picture = piece.picture;
+  bool last;
   {
+    // Counted and queued together, so a picture's last piece is queued after its others.
     std::lock_guard<std::mutex> hold(doneLock_);
-    done_.push_back(picture);
+    last = --stripsLeft_[picture] == 0;
+    piece.last = last;
+    done_.push_back(std::move(piece));
   }
+  if (last) parsed_[picture].reset();  // its strips are all drawn: what was read goes
   doneSignal_.notify_one();
 }
 
-void RasterBatch::settle(Picture& p, std::size_t index) {
-  if (!failed_[index] || !p.surface) return;
-  SDL_FreeSurface(p.surface);
-  p.surface = nullptr;
-  if (p.problem.empty()) p.problem = "the SVG cannot be drawn";
+std::optional<RasterBatch::Piece> RasterBatch::next() {
+  if (piecesLeft_ == 0) return std::nullopt;
+  // With no workers nobody else would draw. With them, the caller only takes
+  // the pieces as they come, so few wait in memory at a time.
+  if (threads_.empty())
+    while (!pieceWaiting() && drawOneStrip()) {
+    }
+  std::unique_lock<std::mutex> hold(doneLock_);
+  doneSignal_.wait(hold, [&] { return !done_.empty(); });
+  Piece piece = std::move(done_.front());
+  done_.pop_front();
+  --piecesLeft_;
+  return piece;
 }
 
-RasterBatch::Picture* RasterBatch::next() {
-  if (handedOut_ == pictures_.size()) return nullptr;
-  // Rather than sleep, the caller draws; with no workers nobody else would.
-  while (!pictureWaiting() && drawOneStrip()) {
-  }
-  std::size_t index;
-  {
-    std::unique_lock<std::mutex> hold(doneLock_);
-    doneSignal_.wait(hold, [&] { return done_.size() > handedOut_; });
-    index = done_[handedOut_++];
-  }
-  Picture& p = pictures_[index];
-  settle(p, index);
-  return &p;
+void RasterBatch::recycle(Piece&& piece) {
+  if (piece.pixels.capacity() == 0) return;
+  std::lock_guard<std::mutex> hold(doneLock_);
+  spareBuffers_.push_back(std::move(piece.pixels));
 }
 
-void RasterBatch::rasterise(const Strip& strip) {
+RasterBatch::Piece RasterBatch::rasterise(const Strip& strip) {
   Picture& p = pictures_[strip.picture];
-  // Whichever thread gets a picture's first strip reads its text, once, and
-  // takes the picture's memory; the others wait for it and share what it read.
+  Piece piece;
+  piece.picture = strip.picture;
+  // Whichever thread gets a picture's first strip reads its text, once; the
+  // others wait for it and share what it read.
   std::call_once(made_[strip.picture], [&] {
     std::string problem;
     parsed_[strip.picture] = svg::Picture::parse(texts_[strip.picture], &problem);
     std::string().swap(texts_[strip.picture]);
-    if (!parsed_[strip.picture]) {
-      p.problem = problem;
-      return;
-    }
-    p.surface = SDL_CreateRGBSurfaceWithFormat(0, p.size.x, p.size.y, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!p.surface) p.problem = sdlError();
+    if (!parsed_[strip.picture]) p.problem = problem.empty() ? "the SVG cannot be drawn" : problem;
   });
-  if (!p.surface) {
-    failed_[strip.picture] = true;
-    return;
+  if (!parsed_[strip.picture]) return piece;
+
+  // The strip's rows, and the border row above the first or below the last.
+  const int width = p.size.x + 2 * kBorder;
+  const bool first = strip.top == 0, lastRows = strip.top + strip.rows == p.size.y;
+  piece.top = first ? 0 : strip.top + kBorder;
+  piece.rows = strip.rows + (first ? kBorder : 0) + (lastRows ? kBorder : 0);
+  {
+    std::lock_guard<std::mutex> hold(doneLock_);
+    if (!spareBuffers_.empty()) {
+      piece.pixels = std::move(spareBuffers_.back());
+      spareBuffers_.pop_back();
+    }
   }
-  // Strips write disjoint rows of the picture.
-  parsed_[strip.picture]->draw(p.size.x, p.size.y, strip.top, strip.rows,
-                               static_cast<std::uint8_t*>(p.surface->pixels) + strip.top * p.surface->pitch,
-                               static_cast<std::size_t>(p.surface->pitch));
+  piece.pixels.assign(std::size_t(width) * std::size_t(piece.rows), 0);
+  std::uint32_t* rows = piece.pixels.data() + std::size_t(width) * (first ? kBorder : 0);
+  parsed_[strip.picture]->draw(p.size.x, p.size.y, strip.top, strip.rows, reinterpret_cast<std::uint8_t*>(rows + kBorder),
+                               std::size_t(width) * 4);
+  for (int y = 0; y < strip.rows; ++y) {
+    std::uint32_t* row = rows + std::size_t(width) * std::size_t(y);
+    for (int k = 0; k < kBorder; ++k) {
+      row[k] = row[kBorder];
+      row[width - 1 - k] = row[width - 1 - kBorder];
+    }
+  }
+  auto copyRow = [&](int from, int to) {
+    std::copy_n(piece.pixels.data() + std::size_t(width) * std::size_t(from), width,
+                piece.pixels.data() + std::size_t(width) * std::size_t(to));
+  };
+  if (first)
+    for (int k = 0; k < kBorder; ++k) copyRow(kBorder, k);
+  if (lastRows)
+    for (int k = 0; k < kBorder; ++k) copyRow(piece.rows - 1 - kBorder, piece.rows - 1 - k);
+  return piece;
 }
 
-std::vector<RasterBatch::Picture>& RasterBatch::finish() {
-  if (!finished_) {
-    work();  // the waiting thread draws strips too, until none is left
-    for (std::thread& t : threads_) t.join();
-    threads_.clear();
-    finished_ = true;
-    for (std::size_t i = 0; i < pictures_.size(); ++i) settle(pictures_[i], i);
-  }
-  return pictures_;
+void RasterBatch::finish() {
+  if (finished_) return;
+  work();  // the waiting thread draws strips too, until none is left
+  for (std::thread& t : threads_) t.join();
+  threads_.clear();
+  finished_ = true;
 }
 
 }  // namespace app

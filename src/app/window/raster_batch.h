@@ -2,17 +2,24 @@
 // Rasterises a set of sprites' SVG files on worker threads. Big pictures are
 // cut into strips of rows so a single backdrop keeps every thread busy too;
 // each picture's text is read once (app/svg), by whichever thread draws its
-// first strip, and every strip is drawn from what it read. The batch starts at once and runs while its maker does
-// other work (opening the window); whoever waits in next() or finish() draws
-// strips too, so a batch without threads (a browser page) still gets done.
+// first strip, and every strip is drawn from what it read. The batch starts
+// at once and runs while its maker does other work (opening the window);
+// whoever waits in next() or finish() draws strips too, so a batch without
+// threads (a browser page) still gets done.
 //
-// Surfaces only: textures belong to the renderer's thread (SpriteTextures
+// Strips are handed out one by one as they are drawn, to be uploaded where
+// their picture goes and freed: no picture is ever held whole in memory
+// beside its texture (a backdrop would be the size of the screen twice).
+//
+// Pixels only: textures belong to the renderer's thread (SpriteTextures
 // uploads them).
 
 #include <SDL.h>
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <memory>
 #include <optional>
@@ -34,11 +41,24 @@ SDL_Point rasterSize(const platform::Sprite& sprite, float pixelsPerUnit, int ma
 
 class RasterBatch {
  public:
+  // Every picture is drawn with a border this wide around it that repeats
+  // its edge pixels, so a texture's smoothing at its edge never reaches a
+  // neighbour on an atlas page. A picture with a texture of its own leaves it out.
+  static constexpr int kBorder = 1;
+
   struct Picture {
     const platform::Sprite* sprite = nullptr;
-    SDL_Point size{0, 0};
-    SDL_Surface* surface = nullptr;  // made as it is drawn; nullptr when the file could not be read or drawn
-    std::string problem;             // why not
+    SDL_Point size{0, 0};  // without the border
+    std::string problem;   // why it could not be read or drawn; read once its last piece is handed out
+  };
+  // Rows [top, top + rows) of a picture with its border, that is of
+  // (size.x + 2 kBorder) x (size.y + 2 kBorder) pixels, packed row after
+  // row as RGBA bytes with straight alpha.
+  struct Piece {
+    std::size_t picture = 0;  // into pictures()
+    int top = 0, rows = 0;    // no rows: the picture could not be drawn (its problem says why)
+    std::vector<std::uint32_t> pixels;
+    bool last = false;  // the picture's other pieces were all handed out before it
   };
 
   // Reads the files here (the engine's assets are not for other threads), then
@@ -50,43 +70,42 @@ class RasterBatch {
   RasterBatch& operator=(const RasterBatch&) = delete;
 
   float pixelsPerUnit() const { return pixelsPerUnit_; }
-  // The pictures as they were asked for: their sizes (a picture's surface and
-  // problem are being drawn, and are read once next() or finish() hands it out).
+  // The pictures as they were asked for, each sprite once.
   const std::vector<Picture>& pictures() const { return pictures_; }
-  // The next picture whose drawing is over (the caller takes its surface,
-  // setting it to nullptr), waiting for one if need be; nullptr once each
-  // has been handed out. Taken as they finish, pictures need not all be in
-  // memory at once.
-  Picture* next();
-  // Waits for the workers; the caller takes the surfaces it keeps (sets them to nullptr).
-  std::vector<Picture>& finish();
+  // The next piece drawn, in the order they were drawn, waiting for one if
+  // need be (and drawing strips meanwhile); nullopt once every piece of
+  // every picture has been handed out. Each picture gives at least one.
+  std::optional<Piece> next();
+  // A piece's pixels once uploaded, for a later strip to be drawn into: the
+  // strips then share a few buffers rather than each thread's heap keeping its own.
+  void recycle(Piece&& piece);
+  // Draws what is left and waits for the workers; the pieces stay for next().
+  void finish();
 
  private:
   struct Strip {
     std::size_t picture;
-    int top, rows;
+    int top, rows;  // of the picture without its border
   };
   void work();
   // Draws one strip not yet taken; false when none is left.
   bool drawOneStrip();
-  bool pictureWaiting();
-  void rasterise(const Strip& strip);
-  void pictureDone(std::size_t picture);
-  // A picture that failed loses its surface and gets its reason.
-  void settle(Picture& p, std::size_t index);
+  bool pieceWaiting();
+  Piece rasterise(const Strip& strip);
+  void handOn(Piece piece);
 
   float pixelsPerUnit_;
   std::vector<Picture> pictures_;
   std::vector<std::string> texts_;                  // by picture, until it is read
   std::vector<std::optional<svg::Picture>> parsed_;  // by picture, while its strips are drawn
   std::vector<Strip> strips_;
-  std::unique_ptr<std::atomic<bool>[]> failed_;
-  std::unique_ptr<std::atomic<int>[]> stripsLeft_;  // by picture
-  std::unique_ptr<std::once_flag[]> made_;          // by picture: read, and its surface made
+  std::unique_ptr<std::once_flag[]> made_;  // by picture: read
+  std::vector<int> stripsLeft_;             // by picture, under doneLock_
   std::mutex doneLock_;
   std::condition_variable doneSignal_;
-  std::vector<std::size_t> done_;  // pictures whose strips are all drawn, in the order they finished
-  std::size_t handedOut_ = 0;
+  std::deque<Piece> done_;  // drawn and not yet handed out
+  std::vector<std::vector<std::uint32_t>> spareBuffers_;  // under doneLock_
+  std::size_t piecesLeft_ = 0;  // to hand out
   std::atomic<std::size_t> next_{0};
   std::vector<std::thread> threads_;
   bool finished_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -18,11 +19,29 @@ namespace app {
 namespace {
 constexpr int kLargestPage = 4096;
 constexpr int kSmallestPage = 256;
+// The least a page for pictures shown one at a time holds on each side.
+constexpr int kSharedPage = 512;
 // All pages together hold at most this many pixels (two of the largest).
 constexpr std::size_t kMostAtlasPixels = std::size_t(2) * kLargestPage * kLargestPage;
 constexpr long long kKeepUndrawnFrames = 300;  // five seconds at 60 frames per second
 // One pixel around each atlas picture repeats its edge, so smoothing never reaches a neighbour.
-constexpr int kPadding = 1;
+constexpr int kPadding = RasterBatch::kBorder;
+
+// Uploads a piece of a picture to where it goes; false when the renderer refused it.
+bool upload(const RasterBatch::Piece& piece, SDL_Point size, const SpritePicture& picture, bool ownTexture) {
+  const int width = size.x + 2 * kPadding;
+  if (!ownTexture) {
+    // Border and all, into the padded place on the page.
+    const SDL_Rect dest{picture.rect.x - kPadding, picture.rect.y - kPadding + piece.top, width, piece.rows};
+    return SDL_UpdateTexture(picture.texture, &dest, piece.pixels.data(), width * 4) == 0;
+  }
+  // A texture of its own holds the picture alone: the border's rows and columns stay out.
+  const int first = std::max(piece.top, kPadding), end = std::min(piece.top + piece.rows, size.y + kPadding);
+  if (end <= first) return true;
+  const SDL_Rect dest{0, first - kPadding, size.x, end - first};
+  const std::uint32_t* from = piece.pixels.data() + std::size_t(first - piece.top) * std::size_t(width) + kPadding;
+  return SDL_UpdateTexture(picture.texture, &dest, from, width * 4) == 0;
+}
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, platform::Engine& engine)
@@ -58,28 +77,47 @@ void SpriteTextures::freePage(std::size_t page, bool keepSpare) {
   for (auto it = entries_.begin(); it != entries_.end();)
     it = !it->second.ownTexture && it->second.page == int(page) ? entries_.erase(it) : std::next(it);
   if (keepSpare)
-    spares_.push_back({pages_[page].texture, pages_[page].side, pages_[page].side, true});
+    spares_.push_back({pages_[page].texture, pages_[page].w, pages_[page].h, true});
   else
     SDL_DestroyTexture(pages_[page].texture);
   pages_[page] = Page{};
 }
 
-SDL_Texture* SpriteTextures::takeSpare(int w, int h, bool page, Uint32 format) {
+SDL_Texture* SpriteTextures::takeSpare(int w, int h, Uint32 format) {
   for (std::size_t k = 0; k < spares_.size(); ++k) {
     const Spare& spare = spares_[k];
-    if (spare.page != page) continue;
-    // A page may be somewhat bigger than asked: its pixels are held anyway.
-    const bool fits = page ? spare.w >= w && std::size_t(spare.w) * spare.w * 2 <= std::size_t(w) * w * 3
-                           : spare.w == w && spare.h == h;
     Uint32 spareFormat = 0;
-    if (!fits || SDL_QueryTexture(spare.texture, &spareFormat, nullptr, nullptr, nullptr) != 0 ||
-        spareFormat != format)
+    if (spare.page || spare.w != w || spare.h != h ||
+        SDL_QueryTexture(spare.texture, &spareFormat, nullptr, nullptr, nullptr) != 0 || spareFormat != format)
       continue;
     SDL_Texture* t = spare.texture;
     spares_.erase(spares_.begin() + std::ptrdiff_t(k));
     return t;
   }
   return nullptr;
+}
+
+SDL_Texture* SpriteTextures::takeSparePage(SDL_Point wanted, SDL_Point& got) {
+  const std::size_t wantedArea = std::size_t(wanted.x) * std::size_t(wanted.y);
+  for (std::size_t k = 0; k < spares_.size(); ++k) {
+    const Spare& spare = spares_[k];
+    // A page may be somewhat bigger than asked, or of another shape: its pixels are held anyway.
+    if (!spare.page || std::size_t(spare.w) * std::size_t(spare.h) * 2 > wantedArea * 3 ||
+        packedHeight(spare.w) > spare.h)
+      continue;
+    got = {spare.w, spare.h};
+    SDL_Texture* t = spare.texture;
+    spares_.erase(spares_.begin() + std::ptrdiff_t(k));
+    return t;
+  }
+  return nullptr;
+}
+
+void SpriteTextures::freeSparePagesBelow(std::size_t pixels) {
+  auto small = [&](const Spare& spare) { return spare.page && std::size_t(spare.w) * std::size_t(spare.h) < pixels; };
+  for (const Spare& spare : spares_)
+    if (small(spare)) SDL_DestroyTexture(spare.texture);
+  spares_.erase(std::remove_if(spares_.begin(), spares_.end(), small), spares_.end());
 }
 
 void SpriteTextures::freeSpares() {
@@ -93,7 +131,7 @@ std::size_t SpriteTextures::atlasPages() const {
 
 std::size_t SpriteTextures::atlasPixels() const {
   std::size_t pixels = 0;
-  for (const Page& p : pages_) pixels += std::size_t(p.side) * std::size_t(p.side);
+  for (const Page& p : pages_) pixels += std::size_t(p.w) * std::size_t(p.h);
   return pixels;
 }
 
@@ -134,7 +172,6 @@ void SpriteTextures::prepare(const std::vector<const platform::Sprite*>& sprites
   RasterBatch batch(engine_, sprites, pixelsPerUnit_, maxTextureSize_);
   adopt(batch);
   freeSpares();
-  padded_ = {};  // a backdrop's worth: not worth holding until the next scene
   giveBackRasterMemory();
 }
 
@@ -185,32 +222,54 @@ void SpriteTextures::adopt(RasterBatch& batch) {
     batch.finish();
     return;
   }
+  const std::vector<RasterBatch::Picture>& pictures = batch.pictures();
   // What the atlas is to take from this batch: a new page is made to fit it.
   waiting_.clear();
-  for (const RasterBatch::Picture& p : batch.pictures()) {
+  for (const RasterBatch::Picture& p : pictures) {
     const int pw = p.size.x + 2 * kPadding, ph = p.size.y + 2 * kPadding;
     if (fitsAtlas(pw, ph)) waiting_.push_back({pw, ph});
   }
-  // Each picture is uploaded, and its surface freed, as soon as it is drawn.
-  while (RasterBatch::Picture* next = batch.next()) {
-    RasterBatch::Picture& p = *next;
+  // Every picture finds its place before any is drawn, the atlas's tallest
+  // first, so a new page is packed just as its size was worked out. Each
+  // piece is then uploaded there as soon as it is drawn, and its buffer goes
+  // back for another strip.
+  enum class Fate : std::uint8_t { Drawing, Skipped };
+  std::vector<Fate> fates(pictures.size(), Fate::Skipped);
+  order_.resize(pictures.size());
+  for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  std::stable_sort(order_.begin(), order_.end(),
+                   [&](std::size_t a, std::size_t b) { return pictures[a].size.y > pictures[b].size.y; });
+  for (std::size_t i : order_) {
+    const RasterBatch::Picture& p = pictures[i];
     // Made before the renderer was known, a picture may have been cut to another size limit.
     SDL_Point want = pixelSize(*p.sprite);
-    if (has(*p.sprite) || p.size.x != want.x || p.size.y != want.y) {
-      if (p.surface) SDL_FreeSurface(p.surface);
-      p.surface = nullptr;
-      continue;
+    if (has(*p.sprite) || p.size.x != want.x || p.size.y != want.y) continue;
+    if (makeRoom(*p.sprite, p.size)) fates[i] = Fate::Drawing;
+  }
+  auto take = [&](const RasterBatch::Piece& piece) {
+    const RasterBatch::Picture& p = pictures[piece.picture];
+    Fate& fate = fates[piece.picture];
+    if (fate != Fate::Drawing) return;
+    auto it = entries_.find(p.sprite);
+    if (it == entries_.end()) {
+      fate = Fate::Skipped;  // its page was started afresh for later pictures: it is made again when drawn
+      return;
     }
-    Entry& entry = entries_[p.sprite];
-    entry.lastDrawn = frame_;
-    if (!p.surface) {
-      entry.broken = true;
+    if (piece.rows == 0) {
+      fate = Fate::Skipped;
       engine_.log().error("cannot draw the sprite '" + p.sprite->name + "': " + p.problem);
-      continue;
+      forget(it);
+      return;
     }
-    store(*p.sprite, p.surface, entry);
-    SDL_FreeSurface(p.surface);
-    p.surface = nullptr;
+    if (!upload(piece, p.size, it->second.picture, it->second.ownTexture)) {
+      fate = Fate::Skipped;
+      engine_.log().error("cannot upload the sprite '" + p.sprite->name + "': " + sdlError());
+      forget(it);
+    }
+  };
+  while (std::optional<RasterBatch::Piece> piece = batch.next()) {
+    take(*piece);
+    batch.recycle(std::move(*piece));
   }
 }
 
@@ -230,20 +289,25 @@ bool SpriteTextures::place(int w, int h, std::size_t& page, SDL_Point& at) {
                                            [](const Page& p) { return p.texture != nullptr; }))
         continue;  // a free place among pages: try those after it first
       // A new page, as big as what still waits for the atlas needs, within what pages may take.
-      int side = pageSideFor(w, h);
-      while (side > kSmallestPage && atlasPixels() + std::size_t(side) * std::size_t(side) > kMostAtlasPixels)
-        side = std::max(kSmallestPage, side - 256);
-      if (side < w || side < h || atlasPixels() + std::size_t(side) * std::size_t(side) > kMostAtlasPixels)
-        return false;
-      SDL_Texture* t = takeSpare(side, side, true, SDL_PIXELFORMAT_RGBA32);
-      if (t) SDL_QueryTexture(t, nullptr, nullptr, &side, nullptr);
-      if (!t) t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+      SDL_Point size = pageSizeFor(w, h);
+      auto area = [](SDL_Point p) { return std::size_t(p.x) * std::size_t(p.y); };
+      while (size.y > h && atlasPixels() + area(size) > kMostAtlasPixels) size.y = std::max(h, size.y - 256);
+      while (size.x > w && atlasPixels() + area(size) > kMostAtlasPixels) size.x = std::max(w, size.x - 256);
+      if (atlasPixels() + area(size) > kMostAtlasPixels) return false;
+      SDL_Texture* t = takeSparePage(size, size);
+      if (!t) {
+        // No spare page serves: those smaller than this one serve none of
+        // this batch's pages either (what is left for a later one is less), and go first.
+        freeSparePagesBelow(area(size));
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+      }
       if (!t) return false;
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
       Page fresh;
       fresh.texture = t;
-      fresh.side = side;
+      fresh.w = size.x;
+      fresh.h = size.y;
       fresh.lastDrawn = frame_;
       fresh.made = frame_;
       auto hole = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture; });
@@ -254,13 +318,13 @@ bool SpriteTextures::place(int w, int h, std::size_t& page, SDL_Point& at) {
         *hole = fresh;
     }
     Page& p = pages_[i];
-    if (w > p.side || h > p.side) continue;  // a page made for smaller pictures
-    if (p.shelfX + w > p.side) {
+    if (w > p.w || h > p.h) continue;  // a page made for smaller pictures
+    if (p.shelfX + w > p.w) {
       p.shelfX = 0;
       p.shelfY += p.shelfHeight;
       p.shelfHeight = 0;
     }
-    if (p.shelfY + h > p.side) continue;
+    if (p.shelfY + h > p.h) continue;
     at = {p.shelfX, p.shelfY};
     p.shelfX += w;
     p.shelfHeight = std::max(p.shelfHeight, h);
@@ -270,44 +334,49 @@ bool SpriteTextures::place(int w, int h, std::size_t& page, SDL_Point& at) {
   return false;
 }
 
-int SpriteTextures::pageSideFor(int w, int h) {
-  // The pictures are placed on shelves in the order they are drawn, which is
-  // not known yet: the side is found for them tallest first, then given a
-  // tenth more for a worse order (one picture alone has no order).
+SDL_Point SpriteTextures::pageSizeFor(int w, int h) {
   sizes_.assign(waiting_.begin(), waiting_.end());
   if (std::none_of(sizes_.begin(), sizes_.end(), [&](const SDL_Point& p) { return p.x == w && p.y == h; }))
     sizes_.push_back({w, h});
-  std::sort(sizes_.begin(), sizes_.end(), [](const SDL_Point& a, const SDL_Point& b) { return a.y > b.y; });
+  std::stable_sort(sizes_.begin(), sizes_.end(), [](const SDL_Point& a, const SDL_Point& b) { return a.y > b.y; });
   std::size_t area = 0;
   for (const SDL_Point& p : sizes_) area += std::size_t(p.x) * std::size_t(p.y);
-  auto fits = [&](int side) {
-    int x = 0, y = 0, shelf = 0;
-    for (const SDL_Point& p : sizes_) {
-      if (p.x > side) return false;
-      if (x + p.x > side) {
-        x = 0;
-        y += shelf;
-        shelf = 0;
-      }
-      x += p.x;
-      shelf = std::max(shelf, p.y);
-      if (y + shelf > side) return false;
-    }
-    return true;
-  };
-  auto steps = [](double pixels) { return (int(std::ceil(pixels)) + 63) / 64 * 64; };
-  int side = std::max(kSmallestPage, steps(std::sqrt(double(area))));
-  while (side < pageSize_ && !fits(side)) side += 64;
-  if (sizes_.size() > 1) side = steps(side * 1.1);
-  return std::min(std::max(kSmallestPage, side), pageSize_);
+  // About square, then no taller than the shelves need: the page's pixels follow the art.
+  auto steps = [](double pixels, int step) { return (int(std::ceil(pixels)) + step - 1) / step * step; };
+  int width = std::max(kSmallestPage, steps(std::sqrt(double(area)), 64));
+  while (width < pageSize_ && packedHeight(width) > width) width += 64;
+  width = std::min(width, pageSize_);
+  int height = std::clamp(steps(packedHeight(width), 16), h, pageSize_);
+  if (sizes_.size() == 1) {
+    // A picture alone is one a scene shows later (a hint, a prize, a piece
+    // put up); more tend to follow, one at a time, and share its page.
+    width = std::min(std::max(width, kSharedPage), pageSize_);
+    height = std::min(std::max(height, kSharedPage), pageSize_);
+  }
+  return {width, height};
 }
 
-void SpriteTextures::store(const platform::Sprite& sprite, SDL_Surface* s, Entry& entry) {
-  const int w = s->w, h = s->h;
+int SpriteTextures::packedHeight(int width) const {
+  int x = 0, y = 0, shelf = 0;
+  for (const SDL_Point& p : sizes_) {
+    if (p.x > width) return std::numeric_limits<int>::max() / 2;
+    if (x + p.x > width) {
+      x = 0;
+      y += shelf;
+      shelf = 0;
+    }
+    x += p.x;
+    shelf = std::max(shelf, p.y);
+  }
+  return y + shelf;
+}
+
+bool SpriteTextures::makeRoom(const platform::Sprite& sprite, SDL_Point size) {
+  const int w = size.x, h = size.y;
   const int pw = w + 2 * kPadding, ph = h + 2 * kPadding;
   std::size_t page = 0;
   SDL_Point at{0, 0};
-  bool small = fitsAtlas(pw, ph) && s->format->format == SDL_PIXELFORMAT_RGBA32;
+  const bool small = fitsAtlas(pw, ph);
   bool placed = small && place(pw, ph, page, at);
   if (small) {
     auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const SDL_Point& p) { return p.x == pw && p.y == ph; });
@@ -321,47 +390,41 @@ void SpriteTextures::store(const platform::Sprite& sprite, SDL_Surface* s, Entry
     clearAtlas();
     placed = place(pw, ph, page, at);
   }
+  Entry& entry = entries_[&sprite];  // looked up after the atlas may have been cleared
+  entry.lastDrawn = frame_;
   if (placed) {
-    padded_.resize(static_cast<std::size_t>(pw) * ph);
-    for (int y = 0; y < ph; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
-                                                              std::clamp(y - kPadding, 0, h - 1) * s->pitch);
-      std::uint32_t* out = &padded_[static_cast<std::size_t>(y) * pw];
-      std::memcpy(out + kPadding, row, static_cast<std::size_t>(w) * 4);
-      for (int k = 0; k < kPadding; ++k) {
-        out[k] = row[0];
-        out[pw - 1 - k] = row[w - 1];
-      }
-    }
-    SDL_Rect dest{at.x, at.y, pw, ph};
-    SDL_Texture* t = pages_[page].texture;
-    if (SDL_UpdateTexture(t, &dest, padded_.data(), pw * 4) == 0) {
-      float side = static_cast<float>(pages_[page].side);
-      entry.page = static_cast<int>(page);
-      pages_[page].lastDrawn = std::max(pages_[page].lastDrawn, entry.lastDrawn);
-      entry.picture.texture = t;
-      entry.picture.rect = {at.x + kPadding, at.y + kPadding, w, h};
-      entry.picture.uv = {entry.picture.rect.x / side, entry.picture.rect.y / side, w / side, h / side};
-      entry.ownTexture = false;
-      return;
-    }
+    const Page& onto = pages_[page];
+    entry.page = static_cast<int>(page);
+    pages_[page].lastDrawn = frame_;
+    entry.picture.texture = onto.texture;
+    entry.picture.rect = {at.x + kPadding, at.y + kPadding, w, h};
+    entry.picture.uv = {float(entry.picture.rect.x) / float(onto.w), float(entry.picture.rect.y) / float(onto.h),
+                        float(w) / float(onto.w), float(h) / float(onto.h)};
+    entry.ownTexture = false;
+    return true;
   }
-  entry.picture.texture = takeSpare(w, h, false, s->format->format);
-  if (entry.picture.texture && SDL_UpdateTexture(entry.picture.texture, nullptr, s->pixels, s->pitch) != 0) {
-    SDL_DestroyTexture(entry.picture.texture);
-    entry.picture.texture = nullptr;
-  }
-  if (!entry.picture.texture) entry.picture.texture = SDL_CreateTextureFromSurface(renderer_, s);
-  if (!entry.picture.texture) {
+  SDL_Texture* t = takeSpare(w, h, SDL_PIXELFORMAT_RGBA32);
+  if (!t) t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!t) {
     entry.broken = true;
     engine_.log().error("cannot upload the sprite '" + sprite.name + "': " + sdlError());
-    return;
+    return false;
   }
   entry.ownTexture = true;
+  entry.page = -1;
+  entry.picture.texture = t;
   entry.picture.rect = {0, 0, w, h};
   entry.picture.uv = {0, 0, 1, 1};
-  SDL_SetTextureBlendMode(entry.picture.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(entry.picture.texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return true;
+}
+
+void SpriteTextures::forget(std::unordered_map<const platform::Sprite*, Entry>::iterator it) {
+  if (it->second.ownTexture && it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+  it->second = Entry{};
+  it->second.broken = true;
+  it->second.lastDrawn = frame_;
 }
 
 void SpriteTextures::endFrame() {
@@ -379,7 +442,7 @@ void SpriteTextures::endFrame() {
     if (!p.texture) continue;
     const bool idle = frame_ - p.lastDrawn > kKeepUndrawnFrames;
     const bool mostlyIdle = frame_ - p.made > kKeepUndrawnFrames &&
-                            drawnArea_[i] * 8 < std::size_t(p.side) * std::size_t(p.side);
+                            drawnArea_[i] * 8 < std::size_t(p.w) * std::size_t(p.h);
     if (idle || mostlyIdle) freePage(i);
   }
   freeOwnTextures(frame_ - kKeepUndrawnFrames);

@@ -5,11 +5,13 @@
 //
 // Most pictures share a few atlas pages, so a scene of many sprites is
 // drawn with few texture changes (each change costs the renderer a batch).
-// A page is made as big as the pictures waiting for it need (in steps of 64
-// pixels, up to the largest the renderer takes), so memory follows the art; a page
-// none of whose pictures has been drawn for a while is freed, as scenes come
-// and go. Pictures too big to share a page well (backdrops) get a texture of
-// their own, freed the same way.
+// A page is made as big as the pictures waiting for it need: about square
+// and no taller than their shelves (up to the largest the renderer takes),
+// or with room for more when a scene shows a picture on its own later, so
+// memory follows the art. A page none of whose pictures has been drawn for a
+// while is freed, as scenes come and go. Pictures too big to share a page
+// well (backdrops) get a texture of their own, freed the same way. Pictures
+// are uploaded strip by strip as the batch draws them.
 
 #include <SDL.h>
 
@@ -91,7 +93,7 @@ class SpriteTextures {
   };
   struct Page {
     SDL_Texture* texture = nullptr;  // nullptr: a free place in pages_
-    int side = 0;
+    int w = 0, h = 0;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     long long lastDrawn = 0;
     long long made = 0;
@@ -104,12 +106,16 @@ class SpriteTextures {
   bool freeUnwantedPages(bool keepSpares = false);
   // Frees the own textures last drawn before that frame.
   void freeOwnTextures(long long drawnBefore, bool keepSpares = false);
-  // A texture kept aside that serves for w x h pixels in that format (a page
-  // at least that big, or an own texture of exactly that size), taken out of
-  // the spares; nullptr when none does.
-  SDL_Texture* takeSpare(int w, int h, bool page, Uint32 format);
+  // An own texture kept aside of exactly w x h pixels in that format, taken
+  // out of the spares; nullptr when none is.
+  SDL_Texture* takeSpare(int w, int h, Uint32 format);
   void freeSpares();
-  void store(const platform::Sprite& sprite, SDL_Surface* surface, Entry& entry);
+  void freeSparePagesBelow(std::size_t pixels);
+  // Finds the sprite's picture of that size its place: on a page, or a
+  // texture of its own; false (the entry broken, one error line) when there is none.
+  bool makeRoom(const platform::Sprite& sprite, SDL_Point size);
+  // A picture that failed part way: its texture goes and it stays broken.
+  void forget(std::unordered_map<const platform::Sprite*, Entry>::iterator it);
   // Whether a picture of w x h pixels (padding included) goes on the atlas.
   // A big one (a backdrop) gets its own texture of its exact size instead: on
   // a page it would leave much of the page empty, or call for a page of its own.
@@ -117,8 +123,14 @@ class SpriteTextures {
     return w <= pageSize_ / 2 && h <= pageSize_ / 2 && std::size_t(w) * std::size_t(h) <= kMostPagePicture;
   }
   static constexpr std::size_t kMostPagePicture = 1024 * 1024;
-  // The side of a new page for the waiting pictures and one of w x h pixels.
-  int pageSideFor(int w, int h);
+  // The size of a new page for the waiting pictures and one of w x h pixels,
+  // packed tallest first (the order they are placed in); sizes_ then holds them in that order.
+  SDL_Point pageSizeFor(int w, int h);
+  // The height sizes_ take on shelves of that width; a huge one when some is wider.
+  int packedHeight(int width) const;
+  // A spare page that holds the pictures of sizes_ without wasting much of
+  // itself on them (a page of `wanted` would hold them), taken out of the spares.
+  SDL_Texture* takeSparePage(SDL_Point wanted, SDL_Point& got);
   // A place for w x h pixels (padding included) on some page; false when the pages are full.
   bool place(int w, int h, std::size_t& page, SDL_Point& at);
 
@@ -137,10 +149,10 @@ class SpriteTextures {
   };
   std::vector<Spare> spares_;  // the old scene's textures, between its last frame and the new scene's batch
   std::vector<SDL_Point> waiting_;  // the sizes (padding included) of the batch's pictures still to place on the atlas
-  std::vector<SDL_Point> sizes_;    // pageSideFor's, kept between calls
+  std::vector<SDL_Point> sizes_;    // pageSizeFor's, kept between calls
+  std::vector<std::size_t> order_;  // adopt's, kept between calls
   std::vector<std::size_t> drawnArea_;  // by page: pixels of its pictures drawn lately
   std::vector<const platform::Sprite*> one_;
-  std::vector<std::uint32_t> padded_;  // a picture with its edge pixels repeated around it
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // Big pictures are rasterised in strips on several threads, each picture
-// read once: the pieces put together are the picture drawn whole.
+// read once: the pieces put together are the picture drawn whole, with its
+// edge repeated around it.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,22 +40,36 @@ TEST(RasterBatch, APictureDrawnInStripsMatchesItDrawnWhole) {
   sprite.pixelWidth = 900;
   sprite.pixelHeight = 700;
 
+  // The pieces put together, border and all: each row of the bordered picture exactly once.
   app::RasterBatch batch(game.engine, {&sprite}, 100, 4096);
-  auto& pictures = batch.finish();
-  ASSERT_EQ(pictures.size(), 1u);
-  SDL_Surface* strips = pictures[0].surface;
-  ASSERT_NE(strips, nullptr) << pictures[0].problem;
-  ASSERT_EQ(strips->w, 900);
-  ASSERT_EQ(strips->h, 700);
+  constexpr int kW = 900 + 2, kH = 700 + 2;
+  std::vector<std::uint32_t> strips(std::size_t(kW) * kH, 0);
+  std::vector<int> rowsSeen(kH, 0);
+  int pieces = 0;
+  bool lastCameLast = false;
+  while (std::optional<app::RasterBatch::Piece> piece = batch.next()) {
+    ASSERT_EQ(piece->picture, 0u);
+    ASSERT_GT(piece->rows, 0) << batch.pictures()[0].problem;
+    ASSERT_EQ(piece->pixels.size(), std::size_t(kW) * std::size_t(piece->rows));
+    std::copy(piece->pixels.begin(), piece->pixels.end(), strips.begin() + std::ptrdiff_t(piece->top) * kW);
+    for (int y = piece->top; y < piece->top + piece->rows; ++y) ++rowsSeen[std::size_t(y)];
+    lastCameLast = piece->last;
+    ++pieces;
+  }
+  EXPECT_GT(pieces, 1) << "a big picture is cut into strips";
+  EXPECT_TRUE(lastCameLast);
+  EXPECT_EQ(std::count(rowsSeen.begin(), rowsSeen.end(), 1), kH);
+
   auto picture = svg::Picture::parse(svg);
   ASSERT_TRUE(picture);
-  std::vector<std::uint8_t> whole(900 * 700 * 4);
-  picture->draw(900, 700, 0, 700, whole.data(), 900 * 4);
-  int rowsDiffering = 0;
-  for (int y = 0; y < 700; ++y)
-    rowsDiffering += std::memcmp(static_cast<const std::uint8_t*>(strips->pixels) + y * strips->pitch,
-                                 &whole[std::size_t(y) * 900 * 4], 900 * 4) != 0;
-  EXPECT_EQ(rowsDiffering, 0);
+  std::vector<std::uint32_t> whole(900 * 700);
+  picture->draw(900, 700, 0, 700, reinterpret_cast<std::uint8_t*>(whole.data()), 900 * 4);
+  auto at = [&](int x, int y) { return whole[std::size_t(std::clamp(y, 0, 699)) * 900 + std::size_t(std::clamp(x, 0, 899))]; };
+  // Inside, the picture itself; around it, its edge pixels repeated (the corners too).
+  int differing = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) differing += strips[std::size_t(y) * kW + std::size_t(x)] != at(x - 1, y - 1);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(RasterBatch, WithoutWorkersTheWaitingCallerDrawsEveryPicture) {
@@ -73,16 +89,15 @@ TEST(RasterBatch, WithoutWorkersTheWaitingCallerDrawsEveryPicture) {
   small.pixelWidth = small.pixelHeight = 40;
 
   app::RasterBatch batch(game.engine, {&big, &small}, 100, 4096, 0);
-  std::vector<std::string> handed;
-  while (app::RasterBatch::Picture* p = batch.next()) {
-    ASSERT_NE(p->surface, nullptr) << p->sprite->name << ": " << p->problem;
-    EXPECT_EQ(p->surface->w, p->size.x);
-    handed.push_back(p->sprite->name);
-    SDL_FreeSurface(p->surface);
-    p->surface = nullptr;
+  std::vector<std::string> whole;
+  while (std::optional<app::RasterBatch::Piece> piece = batch.next()) {
+    const auto& p = batch.pictures()[piece->picture];
+    ASSERT_GT(piece->rows, 0) << p.sprite->name << ": " << p.problem;
+    EXPECT_EQ(piece->pixels.size(), std::size_t(p.size.x + 2) * std::size_t(piece->rows));
+    if (piece->last) whole.push_back(p.sprite->name);
   }
-  std::sort(handed.begin(), handed.end());
-  EXPECT_EQ(handed, (std::vector<std::string>{"test/big", "test/small"}));
+  std::sort(whole.begin(), whole.end());
+  EXPECT_EQ(whole, (std::vector<std::string>{"test/big", "test/small"}));
 }
 
 #if defined(__linux__)
@@ -112,12 +127,19 @@ TEST(RasterBatch, AFileThatCannotBeReadOrDrawnSaysWhy) {
   broken.assetPath = "art/test/broken.svg";
   for (platform::Sprite* s : {&missing, &broken}) s->pixelWidth = s->pixelHeight = 100;
   app::RasterBatch batch(game.engine, {&missing, &broken, &missing}, 100, 4096);
-  auto& pictures = batch.finish();
-  ASSERT_EQ(pictures.size(), 2u) << "each sprite once";
-  for (const auto& p : pictures) {
-    EXPECT_EQ(p.surface, nullptr) << p.sprite->name;
-    EXPECT_FALSE(p.problem.empty()) << p.sprite->name;
+  ASSERT_EQ(batch.pictures().size(), 2u) << "each sprite once";
+  std::vector<std::size_t> told;
+  while (std::optional<app::RasterBatch::Piece> piece = batch.next()) {
+    const auto& p = batch.pictures()[piece->picture];
+    EXPECT_EQ(piece->rows, 0) << p.sprite->name;
+    EXPECT_TRUE(piece->pixels.empty()) << p.sprite->name;
+    if (piece->last) {
+      told.push_back(piece->picture);
+      EXPECT_FALSE(p.problem.empty()) << p.sprite->name;
+    }
   }
+  std::sort(told.begin(), told.end());
+  EXPECT_EQ(told, (std::vector<std::size_t>{0, 1}));
 }
 
 }  // namespace

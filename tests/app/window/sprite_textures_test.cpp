@@ -1,5 +1,5 @@
 // Texture memory follows the art: small pictures share an atlas page made as
-// big as they need, a backdrop gets a texture of exactly its own size rather
+// big as they need (and pictures shown later, one at a time, one of their own), a backdrop gets a texture of exactly its own size rather
 // than a page (most of it empty) to itself, and a new scene lets go of what
 // it does not show, handing the old scene's textures on to its own art.
 
@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/window/game_window.h"
 #include "app/window/sdl_context.h"
@@ -148,7 +149,49 @@ TEST(SpriteTextures, ANewSceneDrawsItsArtOnTheOldScenesTexturesOfTheSameSize) {
   EXPECT_NE(textures.picture(tallBackdrop)->texture, backdropTexture);
   EXPECT_EQ(middleOf(window->renderer(), *textures.picture(tallBackdrop)).g, 255);
   EXPECT_EQ(textures.spareTextures(), 0u);
-  EXPECT_LE(textures.atlasPixels(), std::size_t(256) * 256) << "a page for the star, not the cup's old one";
+  EXPECT_EQ(middleOf(window->renderer(), *textures.picture(tinyStar)).g, 255) << "the star is yellow";
+  EXPECT_LE(textures.atlasPixels(), std::size_t(512) * 512) << "one page for the star (and what follows it), no old one kept";
+}
+
+TEST(SpriteTextures, AScenesArtIsPackedOnAPageItFillsAndPicturesShownLaterShareOne) {
+  std::unique_ptr<app::SdlContext> sdl;
+  std::unique_ptr<app::GameWindow> window;
+  if (std::string why = testing_support::openOffscreen(sdl, window, 320, 180); !why.empty())
+    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
+  testing_support::TestGame game;
+  // Wide, low pictures that a square page would leave half empty.
+  std::vector<platform::Sprite> banners;
+  for (int i = 0; i < 6; ++i)
+    banners.push_back(svgSprite(game, "banner" + std::to_string(i), 300 + 10 * i, 60, rectSvg(300 + 10 * i, 60, "#ff6b8b")));
+  app::SpriteTextures textures(window->renderer(), game.engine);
+  textures.setPixelsPerUnit(platform::kPixelsPerUnit);
+  std::vector<const platform::Sprite*> scene;
+  for (const platform::Sprite& b : banners) scene.push_back(&b);
+  textures.prepare(scene);
+  EXPECT_EQ(textures.atlasPages(), 1u);
+  std::size_t art = 0;
+  for (const platform::Sprite& b : banners) {
+    const app::SpritePicture* p = textures.picture(b);
+    ASSERT_NE(p, nullptr) << b.name;
+    EXPECT_EQ(middleOf(window->renderer(), *p).r, 255) << b.name;
+    art += std::size_t(b.pixelWidth + 2) * std::size_t(b.pixelHeight + 2);
+  }
+  EXPECT_LE(textures.atlasPixels() * 4, art * 5) << "the page is no bigger than the art on it needs";
+
+  // Three pictures the scene shows later, one at a time: one more page, which they share.
+  const std::size_t before = textures.atlasPixels();
+  std::vector<platform::Sprite> later;
+  for (int i = 0; i < 3; ++i) later.push_back(svgSprite(game, "prize" + std::to_string(i), 120, 120, rectSvg(120, 120, "#0000ff")));
+  SDL_Texture* shared = nullptr;
+  for (const platform::Sprite& prize : later) {
+    const app::SpritePicture* p = textures.picture(prize);
+    ASSERT_NE(p, nullptr) << prize.name;
+    if (!shared) shared = p->texture;
+    EXPECT_EQ(p->texture, shared) << prize.name;
+    EXPECT_EQ(middleOf(window->renderer(), *p).b, 255) << prize.name;
+  }
+  EXPECT_EQ(textures.atlasPages(), 2u);
+  EXPECT_GT(textures.atlasPixels(), before);
 }
 
 }  // namespace
