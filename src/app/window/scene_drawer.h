@@ -106,8 +106,17 @@ class SceneDrawer {
     SDL_Rect slot{0, 0, 0, 0};  // in the layers
     Cut cut = Cut::EachMask;
     bool ready = false;
+    // A part that is one unturned picture wholly inside its box (its quad on
+    // the screen in `picture`) may skip the content layer: in a shared
+    // coverage it is drawn onto its own coverage, keeping its colour and
+    // taking the coverage into its alpha, and laid on the screen from there.
+    bool lone = false;
+    bool direct = false;  // drawn so this frame
+    SDL_FRect picture{0, 0, 0, 0};
   };
   void findMaskedRuns(const platform::RenderList& list);
+  // Marks a part of this one item lone when it is an unturned picture wholly inside the part.
+  void findLonePicture(const platform::RenderItem& item, MaskedRun& run);
   // Draws the runs from this one on into the layers, as many as fit.
   void prepareLayers(const platform::RenderList& list, std::size_t from);
   void composeRun(const platform::RenderList& list, const MaskedRun& run);
@@ -156,7 +165,7 @@ class SceneDrawer {
   SpritePicture dot_;
   std::unordered_map<const platform::Sprite*, SDL_Texture*> silhouettes_;
   float silhouettesPixelsPerUnit_ = 0;
-  SDL_BlendMode keepInside_, keepOutside_, premultiplied_, silhouetteMode_;
+  SDL_BlendMode keepInside_, keepOutside_, premultiplied_, silhouetteMode_, takeCoverage_;
   int currentClip_ = -2;
   bool layersFailed_ = false;
   std::vector<const platform::Sprite*> missing_;
@@ -204,9 +213,9 @@ class SceneDrawer {
   void queueMask(const SpritePicture& picture, const platform::Mat4& world, SDL_BlendMode mode);
   // A mask's corners on the current target, white, with their places in its texture.
   void maskQuad(const SpritePicture& picture, const platform::Mat4& world, SDL_Vertex* out) const;
-  // The piece of a mask inside a part's box, moved into the part's slot.
+  // The piece of a mask inside `cut` (screen), moved from the part's box to its slot.
   void queueMaskPiece(const SpritePicture& picture, const SDL_Vertex* quad, const MaskBox& placed,
-                      const SDL_Rect& box, const SDL_Rect& slot);
+                      const SDL_FRect& cut, const SDL_Rect& box, const SDL_Rect& slot);
   // A convex polygon, as a fan of triangles.
   void queueMaskPolygon(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex* corners, int count);
   void flushMasks();

@@ -142,7 +142,22 @@ bool SceneDrawer::orderList(const RenderList& list, const RenderItem& item, std:
   return orderListUsable_;
 }
 
+void SceneDrawer::findLonePicture(const RenderItem& item, MaskedRun& run) {
+  if ((item.kind != platform::RenderKind::Sprite && item.kind != platform::RenderKind::Image) || !item.sprite ||
+      item.clip >= 0 || item.shine >= 0)
+    return;
+  SDL_FPoint c[4];
+  quadCorners(item.world, item.region, c);
+  // Exactly unturned: the masks' pieces are then cut along the very edges the picture is drawn to.
+  if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return;
+  if (!contains(run.box, boxAround(c, 4))) return;
+  const float left = std::min(c[0].x, c[1].x), top = std::min(c[0].y, c[3].y);
+  run.picture = {left, top, std::max(c[0].x, c[1].x) - left, std::max(c[0].y, c[3].y) - top};
+  run.lone = run.picture.w > 0 && run.picture.h > 0;
+}
+
 void SceneDrawer::findMaskedRuns(const RenderList& list) {
+  offset_ = {0, 0};
   runs_.clear();
   runMasks_.clear();
   runItems_.clear();
@@ -266,6 +281,7 @@ void SceneDrawer::findMaskedRuns(const RenderList& list) {
         r.cut = Cut::EachMask;
       } else {
         r.cut = Cut::Coverage;  // inside any of several: their coverage is drawn first
+        if (r.itemCount == 1) findLonePicture(list.items[runItems_[r.firstItem]], r);
       }
       runs_.push_back(r);
     }
@@ -316,6 +332,26 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
       r.slot.y += index * spare / (shelves - 1);
     }
   }
+  // Several parts inside the same masks: one coverage for them all, and the
+  // lone pictures among them are drawn onto it rather than into the content layer.
+  std::size_t coverageParts = 0;
+  bool oneSet = true;
+  const MaskedRun* set = nullptr;
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
+    if (r.cut != Cut::Coverage) continue;
+    if (!set) set = &r;
+    oneSet = oneSet && r.listFirst == set->listFirst && r.listCount == set->listCount;
+    ++coverageParts;
+  }
+  const bool shared = coverage && coverageParts > 1 && oneSet;
+  bool content = false;  // some run goes through the content layer
+  for (std::size_t k = from; k < to; ++k) {
+    MaskedRun& r = runs_[k];
+    r.direct = shared && r.cut == Cut::Coverage && r.lone;
+    content = content || (r.cut != Cut::None && r.cut != Cut::Hidden && !r.direct);
+  }
+
   // A frame whose masked runs are all as they were last frame finds them in the layers already.
   if (from == 0) {
     sign(list, signature_);
@@ -334,18 +370,7 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   auto toSlot = [](const MaskedRun& r) { return SDL_FPoint{float(r.slot.x - r.box.x), float(r.slot.y - r.box.y)}; };
 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  // Several parts inside the same masks: one coverage for them all.
-  std::size_t coverageParts = 0;
-  bool oneSet = true;
-  const MaskedRun* set = nullptr;
-  for (std::size_t k = from; k < to; ++k) {
-    const MaskedRun& r = runs_[k];
-    if (r.cut != Cut::Coverage) continue;
-    if (!set) set = &r;
-    oneSet = oneSet && r.listFirst == set->listFirst && r.listCount == set->listCount;
-    ++coverageParts;
-  }
-  if (coverage && coverageParts > 1 && oneSet) {
+  if (shared) {
     drawSharedCoverage(list, from, to);
   } else if (coverage) {
     // The coverage of runs inside several masks, each in its slot.
@@ -369,18 +394,22 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   // Each run onto clear pixels in its slot, then cut. Step by step over all
   // the slots rather than slot by slot: the renderer joins the like draws of
   // consecutive runs, where a run at a time would be several draws apiece.
+  for (std::size_t k = from; k < to; ++k) runs_[k].ready = true;
+  if (!content) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    setTarget(nullptr);
+    return;
+  }
   setTarget(layers_.content);
   slotRects_.clear();
-  for (std::size_t k = from; k < to; ++k) {
-    runs_[k].ready = true;
-    if (runs_[k].cut != Cut::None && runs_[k].cut != Cut::Hidden) slotRects_.push_back(runs_[k].slot);
-  }
+  for (std::size_t k = from; k < to; ++k)
+    if (runs_[k].cut != Cut::None && runs_[k].cut != Cut::Hidden && !runs_[k].direct) slotRects_.push_back(runs_[k].slot);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRects(renderer_, slotRects_.data(), static_cast<int>(slotRects_.size()));
   bool clipped = false;
   for (std::size_t k = from; k < to; ++k) {
     const MaskedRun& r = runs_[k];
-    if (r.cut == Cut::None || r.cut == Cut::Hidden) continue;
+    if (r.cut == Cut::None || r.cut == Cut::Hidden || r.direct) continue;
     for (std::size_t i = r.firstItem; i < r.firstItem + r.itemCount; ++i) {
       const RenderItem& item = list.items[runItems_[i]];
       SDL_Rect cut = item.clip >= 0 ? intersect(r.box, clipBox(list, item.clip)) : r.box;
@@ -415,7 +444,7 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   SDL_SetTextureBlendMode(layers_.coverage, keepInside_);
   for (std::size_t k = from; k < to; ++k) {
     const MaskedRun& r = runs_[k];
-    if (r.cut == Cut::Coverage) SDL_RenderCopy(renderer_, layers_.coverage, &r.slot, &r.slot);
+    if (r.cut == Cut::Coverage && !r.direct) SDL_RenderCopy(renderer_, layers_.coverage, &r.slot, &r.slot);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   setTarget(nullptr);
@@ -477,9 +506,26 @@ void SceneDrawer::drawSharedCoverage(const RenderList& list, std::size_t from, s
     if (!picture) continue;
     SDL_Vertex quad[4];
     maskQuad(*picture, mask.world, quad);
-    for (std::uint32_t k : reached_) queueMaskPiece(*picture, quad, placed, runs_[k].box, runs_[k].slot);
+    for (std::uint32_t k : reached_) {
+      const MaskedRun& r = runs_[k];
+      // A lone picture's coverage is wanted only under the picture itself: elsewhere it would show.
+      const SDL_FRect cut = r.direct ? r.picture : SDL_FRect{float(r.box.x), float(r.box.y), float(r.box.w), float(r.box.h)};
+      queueMaskPiece(*picture, quad, placed, cut, r.box, r.slot);
+    }
   }
   flushMasks();
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
+    if (!r.direct) continue;
+    const RenderItem& item = list.items[runItems_[r.firstItem]];
+    const SpritePicture* picture = textures_.picture(*item.sprite);
+    if (!picture) continue;
+    offset_ = {float(r.slot.x - r.box.x), float(r.slot.y - r.box.y)};
+    SDL_SetTextureBlendMode(picture->texture, takeCoverage_);
+    drawQuad(*picture, item.world, item.region, toSdlColor(item.color));
+    SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
+  }
+  offset_ = {0, 0};
 }
 
 void SceneDrawer::maskQuad(const SpritePicture& picture, const platform::Mat4& world, SDL_Vertex* out) const {
@@ -502,19 +548,20 @@ void SceneDrawer::queueMask(const SpritePicture& picture, const platform::Mat4& 
 }
 
 void SceneDrawer::queueMaskPiece(const SpritePicture& picture, const SDL_Vertex* quad, const MaskBox& placed,
-                                 const SDL_Rect& box, const SDL_Rect& slot) {
+                                 const SDL_FRect& cut, const SDL_Rect& box, const SDL_Rect& slot) {
   const float dx = float(slot.x - box.x), dy = float(slot.y - box.y);
   SDL_Vertex piece[4];
   int count = 0;
-  if (contains(box, placed.box)) {
+  if (placed.box.x >= cut.x && placed.box.y >= cut.y && placed.box.x + placed.box.w <= cut.x + cut.w &&
+      placed.box.y + placed.box.h <= cut.y + cut.h) {
     std::copy(quad, quad + 4, piece);
     count = 4;
   } else if (placed.fillsBox) {
     // An unturned mask: its box cut to the part's, the texture place cut alike.
-    const float left = std::max(std::min(quad[0].position.x, quad[1].position.x), float(box.x));
-    const float right = std::min(std::max(quad[0].position.x, quad[1].position.x), float(box.x + box.w));
-    const float top = std::max(std::min(quad[0].position.y, quad[3].position.y), float(box.y));
-    const float bottom = std::min(std::max(quad[0].position.y, quad[3].position.y), float(box.y + box.h));
+    const float left = std::max(std::min(quad[0].position.x, quad[1].position.x), cut.x);
+    const float right = std::min(std::max(quad[0].position.x, quad[1].position.x), cut.x + cut.w);
+    const float top = std::max(std::min(quad[0].position.y, quad[3].position.y), cut.y);
+    const float bottom = std::min(std::max(quad[0].position.y, quad[3].position.y), cut.y + cut.h);
     if (right <= left || bottom <= top) return;
     auto u = [&](float x) {
       return quad[0].tex_coord.x + (x - quad[0].position.x) / (quad[1].position.x - quad[0].position.x) *
@@ -532,8 +579,8 @@ void SceneDrawer::queueMaskPiece(const SpritePicture& picture, const SDL_Vertex*
     count = 4;
   } else {
     // A turned mask: each of its two triangles cut to the part's box, as each samples by itself.
-    const float left = float(box.x), right = float(box.x + box.w);
-    const float top = float(box.y), bottom = float(box.y + box.h);
+    const float left = cut.x, right = cut.x + cut.w;
+    const float top = cut.y, bottom = cut.y + cut.h;
     for (int second = 0; second < 2; ++second) {
       SDL_Vertex a[8] = {quad[0], quad[1 + second], quad[2 + second]}, b[8];
       int n = cutPolygon(a, 3, b, 0, left, true);
@@ -638,6 +685,11 @@ void SceneDrawer::composeRun(const RenderList& list, const MaskedRun& run) {
     return;
   }
   useClip(list, -1);
+  if (run.direct) {
+    SDL_SetTextureBlendMode(layers_.coverage, SDL_BLENDMODE_BLEND);  // it holds the picture's own colour
+    SDL_RenderCopy(renderer_, layers_.coverage, &run.slot, &run.box);
+    return;
+  }
   SDL_RenderCopy(renderer_, layers_.content, &run.slot, &run.box);
 }
 
