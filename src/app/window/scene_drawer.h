@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/window/box_grid.h"
 #include "app/window/screen_mapping.h"
 #include "app/window/sprite_textures.h"
 #include "app/window/text_renderer.h"
@@ -105,8 +106,17 @@ class SceneDrawer {
     SDL_Rect slot{0, 0, 0, 0};  // in the layers
     Cut cut = Cut::EachMask;
     bool ready = false;
+    // A part that is one unturned picture wholly inside its box (its quad on
+    // the screen in `picture`) may skip the content layer: in a shared
+    // coverage it is drawn onto its own coverage, keeping its colour and
+    // taking the coverage into its alpha, and laid on the screen from there.
+    bool lone = false;
+    bool direct = false;  // drawn so this frame
+    SDL_FRect picture{0, 0, 0, 0};
   };
   void findMaskedRuns(const platform::RenderList& list);
+  // Marks a part of this one item lone when it is an unturned picture wholly inside the part.
+  void findLonePicture(const platform::RenderItem& item, MaskedRun& run);
   // Draws the runs from this one on into the layers, as many as fit.
   void prepareLayers(const platform::RenderList& list, std::size_t from);
   void composeRun(const platform::RenderList& list, const MaskedRun& run);
@@ -155,7 +165,7 @@ class SceneDrawer {
   SpritePicture dot_;
   std::unordered_map<const platform::Sprite*, SDL_Texture*> silhouettes_;
   float silhouettesPixelsPerUnit_ = 0;
-  SDL_BlendMode keepInside_, keepOutside_, premultiplied_, silhouetteMode_;
+  SDL_BlendMode keepInside_, keepOutside_, premultiplied_, silhouetteMode_, takeCoverage_;
   int currentClip_ = -2;
   bool layersFailed_ = false;
   std::vector<const platform::Sprite*> missing_;
@@ -179,17 +189,35 @@ class SceneDrawer {
     bool fillsBox;
   };
   std::vector<MaskBox> maskBoxes_;
+  BoxGrid maskGrid_;  // the masks with pictures, by their index in the render list
+  std::vector<BoxGrid::Entry> gridEntries_;
+  std::vector<std::uint32_t> found_, reachedOrder_;
+  // By mask: where it stands in the mask list last asked about, or none.
+  std::vector<std::uint32_t> maskOrder_;
+  bool orderListUsable_ = false;
+  // Points maskOrder_ at this item's mask list (first, count: the list it held);
+  // false when the list names a mask twice.
+  bool orderList(const platform::RenderList& list, const platform::RenderItem& item, std::uint32_t& first,
+                 std::uint32_t& count);
   SDL_FPoint offset_{0, 0};  // from the screen to the current target (a layer slot)
   SDL_Texture* screen_ = nullptr;  // what stands for the screen
   std::vector<std::uint32_t> signature_, lastSignature_;
   bool layersHold_ = false;  // the layers hold the runs that lastSignature_ describes
   std::vector<CoverageRecord> coverage_;  // what the coverage layer's slots hold, run by run
-  // Many parts inside one set of masks: the set's coverage is drawn once, in
-  // screen places, over the parts' boxes together, and each part cuts by its own box of it.
-  void drawSharedCoverage(const platform::RenderList& list, std::size_t from, std::size_t to, const SDL_Rect& over);
-  bool sharedCoverage_ = false;  // the coverage layer holds screen places this frame
+  // Many parts inside one set of masks: the set's coverage is drawn once per
+  // frame, each mask only into the slots of the parts it meets, cut to them.
+  void drawSharedCoverage(const platform::RenderList& list, std::size_t from, std::size_t to);
+  BoxGrid partGrid_;  // the coverage parts being drawn, by run
+  std::vector<std::uint32_t> reached_;
   // Masks of one texture drawn in one call: thousands of them cost one draw, not thousands.
   void queueMask(const SpritePicture& picture, const platform::Mat4& world, SDL_BlendMode mode);
+  // A mask's corners on the current target, white, with their places in its texture.
+  void maskQuad(const SpritePicture& picture, const platform::Mat4& world, SDL_Vertex* out) const;
+  // The piece of a mask inside `cut` (screen), moved from the part's box to its slot.
+  void queueMaskPiece(const SpritePicture& picture, const SDL_Vertex* quad, const MaskBox& placed,
+                      const SDL_FRect& cut, const SDL_Rect& box, const SDL_Rect& slot);
+  // A convex polygon, as a fan of triangles.
+  void queueMaskPolygon(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex* corners, int count);
   void flushMasks();
   std::vector<SDL_Vertex> maskVertices_;
   std::vector<int> maskIndices_;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/window/scene_drawer.h"
+#include "app/window/box_grid.h"
 #include "app/window/screen_rects.h"
 #include "app/window/sdl_context.h"
 #include "platform/engine.h"
@@ -58,6 +59,10 @@ void SceneDrawer::forgetLayers() {
 }
 
 namespace {
+// Above this many masks a part finds the ones that reach it through the grid.
+constexpr std::uint32_t kMasksLookedUpByPlace = 32;
+constexpr std::uint32_t kNotInList = 0xffffffffu;
+
 // A mask's words in a signature: its picture (two) and its placement (sixteen).
 constexpr std::size_t kMaskWords = 18;
 
@@ -121,7 +126,38 @@ void SceneDrawer::sign(const RenderList& list, std::vector<std::uint32_t>& out) 
   }
 }
 
+bool SceneDrawer::orderList(const RenderList& list, const RenderItem& item, std::uint32_t& first,
+                            std::uint32_t& count) {
+  if (first == item.firstMask && count == item.maskCount) return orderListUsable_;
+  for (std::uint32_t m = 0; m < count; ++m) maskOrder_[list.maskRefs[first + m]] = kNotInList;
+  first = item.firstMask;
+  count = item.maskCount;
+  orderListUsable_ = true;
+  for (std::uint32_t m = 0; m < count; ++m) {
+    std::uint32_t& order = maskOrder_[list.maskRefs[first + m]];
+    // A mask named twice in one list is drawn twice: only going through the list keeps that.
+    if (order != kNotInList) orderListUsable_ = false;
+    order = m;
+  }
+  return orderListUsable_;
+}
+
+void SceneDrawer::findLonePicture(const RenderItem& item, MaskedRun& run) {
+  if ((item.kind != platform::RenderKind::Sprite && item.kind != platform::RenderKind::Image) || !item.sprite ||
+      item.clip >= 0 || item.shine >= 0)
+    return;
+  SDL_FPoint c[4];
+  quadCorners(item.world, item.region, c);
+  // Exactly unturned: the masks' pieces are then cut along the very edges the picture is drawn to.
+  if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return;
+  if (!contains(run.box, boxAround(c, 4))) return;
+  const float left = std::min(c[0].x, c[1].x), top = std::min(c[0].y, c[3].y);
+  run.picture = {left, top, std::max(c[0].x, c[1].x) - left, std::max(c[0].y, c[3].y) - top};
+  run.lone = run.picture.w > 0 && run.picture.h > 0;
+}
+
 void SceneDrawer::findMaskedRuns(const RenderList& list) {
+  offset_ = {0, 0};
   runs_.clear();
   runMasks_.clear();
   runItems_.clear();
@@ -134,6 +170,14 @@ void SceneDrawer::findMaskedRuns(const RenderList& list) {
     const bool fills = std::abs(corners[0].y - corners[1].y) < 0.01f && std::abs(corners[0].x - corners[3].x) < 0.01f;
     maskBoxes_.push_back({boxAround(corners, 4), fills});
   }
+  // Thousands of masks (a trail of smears) are looked up by place rather than one by one.
+  gridEntries_.clear();
+  for (std::size_t m = 0; m < list.masks.size(); ++m)
+    if (list.masks[m].sprite) gridEntries_.push_back({static_cast<std::uint32_t>(m), maskBoxes_[m].box});
+  const auto maskTotal = static_cast<std::uint32_t>(list.masks.size());
+  if (maskTotal > kMasksLookedUpByPlace) maskGrid_.file(output_.x, output_.y, gridEntries_, maskTotal);
+  maskOrder_.assign(list.masks.size(), kNotInList);
+  std::uint32_t orderFirst = 0, orderCount = 0;  // the mask list maskOrder_ holds
   const SDL_Rect screen{0, 0, output_.x, output_.y};
   const std::size_t n = list.items.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -199,18 +243,29 @@ void SceneDrawer::findMaskedRuns(const RenderList& list) {
         if (pb.part == p) runItems_.push_back(pb.item);  // in draw order
       r.itemCount = runItems_.size() - r.firstItem;
 
-      // Only the masks that reach the part's box matter to it.
+      // Only the masks that reach the part's box matter to it, in the run's order.
       r.firstMask = runMasks_.size();
       SDL_Rect onlyMask{0, 0, 0, 0};
       bool maskIsBox = false;
-      for (std::uint32_t m = 0; m < item.maskCount; ++m) {
-        const std::uint32_t at = list.maskRefs[item.firstMask + m];
-        const platform::RenderMask& mask = list.masks[at];
-        const MaskBox& placed = maskBoxes_[at];
-        if (!mask.sprite || intersect(placed.box, r.box).w <= 0) continue;
-        runMasks_.push_back(&mask);
-        onlyMask = placed.box;
-        maskIsBox = placed.fillsBox;
+      auto take = [&](std::uint32_t at) {
+        runMasks_.push_back(&list.masks[at]);
+        onlyMask = maskBoxes_[at].box;
+        maskIsBox = maskBoxes_[at].fillsBox;
+      };
+      if (item.maskCount > kMasksLookedUpByPlace && maskTotal > kMasksLookedUpByPlace &&
+          orderList(list, item, orderFirst, orderCount)) {
+        found_.clear();
+        maskGrid_.meeting(r.box, found_);
+        reachedOrder_.clear();
+        for (std::uint32_t at : found_)
+          if (maskOrder_[at] != kNotInList) reachedOrder_.push_back(maskOrder_[at]);
+        std::sort(reachedOrder_.begin(), reachedOrder_.end());
+        for (std::uint32_t m : reachedOrder_) take(list.maskRefs[item.firstMask + m]);
+      } else {
+        for (std::uint32_t m = 0; m < item.maskCount; ++m) {
+          const std::uint32_t at = list.maskRefs[item.firstMask + m];
+          if (list.masks[at].sprite && meets(maskBoxes_[at].box, r.box)) take(at);
+        }
       }
       r.maskCount = runMasks_.size() - r.firstMask;
       bool inside = item.maskInteraction == MaskInteraction::VisibleInsideMask;
@@ -226,6 +281,7 @@ void SceneDrawer::findMaskedRuns(const RenderList& list) {
         r.cut = Cut::EachMask;
       } else {
         r.cut = Cut::Coverage;  // inside any of several: their coverage is drawn first
+        if (r.itemCount == 1) findLonePicture(list.items[runItems_[r.firstItem]], r);
       }
       runs_.push_back(r);
     }
@@ -255,6 +311,47 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
     shelf = std::max(shelf, r.box.h);
     coverage = coverage || r.cut == Cut::Coverage;
   }
+  // The shelves are spread down the whole layer: the renderer shares a target's
+  // work out by tiles, and slots packed into its top rows would keep most of it idle.
+  int shelves = 0, lastTop = -1;
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
+    if (r.cut == Cut::None || r.cut == Cut::Hidden) continue;
+    if (r.slot.y != lastTop) ++shelves;
+    lastTop = r.slot.y;
+  }
+  if (shelves > 1) {
+    const int spare = layers_.size.y - (y + shelf);
+    int index = -1;
+    lastTop = -1;
+    for (std::size_t k = from; k < to; ++k) {
+      MaskedRun& r = runs_[k];
+      if (r.cut == Cut::None || r.cut == Cut::Hidden) continue;
+      if (r.slot.y != lastTop) ++index;
+      lastTop = r.slot.y;
+      r.slot.y += index * spare / (shelves - 1);
+    }
+  }
+  // Several parts inside the same masks: one coverage for them all, and the
+  // lone pictures among them are drawn onto it rather than into the content layer.
+  std::size_t coverageParts = 0;
+  bool oneSet = true;
+  const MaskedRun* set = nullptr;
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
+    if (r.cut != Cut::Coverage) continue;
+    if (!set) set = &r;
+    oneSet = oneSet && r.listFirst == set->listFirst && r.listCount == set->listCount;
+    ++coverageParts;
+  }
+  const bool shared = coverage && coverageParts > 1 && oneSet;
+  bool content = false;  // some run goes through the content layer
+  for (std::size_t k = from; k < to; ++k) {
+    MaskedRun& r = runs_[k];
+    r.direct = shared && r.cut == Cut::Coverage && r.lone;
+    content = content || (r.cut != Cut::None && r.cut != Cut::Hidden && !r.direct);
+  }
+
   // A frame whose masked runs are all as they were last frame finds them in the layers already.
   if (from == 0) {
     sign(list, signature_);
@@ -273,22 +370,8 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   auto toSlot = [](const MaskedRun& r) { return SDL_FPoint{float(r.slot.x - r.box.x), float(r.slot.y - r.box.y)}; };
 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  // Several parts inside the same masks: one coverage for them all.
-  std::size_t coverageParts = 0;
-  bool oneSet = true;
-  const MaskedRun* set = nullptr;
-  SDL_Rect over{0, 0, 0, 0};
-  for (std::size_t k = from; k < to; ++k) {
-    const MaskedRun& r = runs_[k];
-    if (r.cut != Cut::Coverage) continue;
-    if (!set) set = &r;
-    oneSet = oneSet && r.listFirst == set->listFirst && r.listCount == set->listCount;
-    SDL_UnionRect(&over, &r.box, &over);
-    ++coverageParts;
-  }
-  sharedCoverage_ = coverage && coverageParts > 1 && oneSet;
-  if (sharedCoverage_) {
-    drawSharedCoverage(list, from, to, over);
+  if (shared) {
+    drawSharedCoverage(list, from, to);
   } else if (coverage) {
     // The coverage of runs inside several masks, each in its slot.
     setTarget(layers_.coverage);
@@ -311,18 +394,22 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   // Each run onto clear pixels in its slot, then cut. Step by step over all
   // the slots rather than slot by slot: the renderer joins the like draws of
   // consecutive runs, where a run at a time would be several draws apiece.
+  for (std::size_t k = from; k < to; ++k) runs_[k].ready = true;
+  if (!content) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    setTarget(nullptr);
+    return;
+  }
   setTarget(layers_.content);
   slotRects_.clear();
-  for (std::size_t k = from; k < to; ++k) {
-    runs_[k].ready = true;
-    if (runs_[k].cut != Cut::None && runs_[k].cut != Cut::Hidden) slotRects_.push_back(runs_[k].slot);
-  }
+  for (std::size_t k = from; k < to; ++k)
+    if (runs_[k].cut != Cut::None && runs_[k].cut != Cut::Hidden && !runs_[k].direct) slotRects_.push_back(runs_[k].slot);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRects(renderer_, slotRects_.data(), static_cast<int>(slotRects_.size()));
   bool clipped = false;
   for (std::size_t k = from; k < to; ++k) {
     const MaskedRun& r = runs_[k];
-    if (r.cut == Cut::None || r.cut == Cut::Hidden) continue;
+    if (r.cut == Cut::None || r.cut == Cut::Hidden || r.direct) continue;
     for (std::size_t i = r.firstItem; i < r.firstItem + r.itemCount; ++i) {
       const RenderItem& item = list.items[runItems_[i]];
       SDL_Rect cut = item.clip >= 0 ? intersect(r.box, clipBox(list, item.clip)) : r.box;
@@ -357,42 +444,91 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   SDL_SetTextureBlendMode(layers_.coverage, keepInside_);
   for (std::size_t k = from; k < to; ++k) {
     const MaskedRun& r = runs_[k];
-    if (r.cut == Cut::Coverage) SDL_RenderCopy(renderer_, layers_.coverage, sharedCoverage_ ? &r.box : &r.slot, &r.slot);
+    if (r.cut == Cut::Coverage && !r.direct) SDL_RenderCopy(renderer_, layers_.coverage, &r.slot, &r.slot);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   setTarget(nullptr);
 }
 
-void SceneDrawer::drawSharedCoverage(const RenderList& list, std::size_t from, std::size_t to, const SDL_Rect& over) {
+namespace {
+// Cuts a convex polygon to one side of the line x = at (axis 0) or y = at (axis 1); the texture
+// place is cut with it, so what is left samples as the whole did. Returns the corners left.
+int cutPolygon(const SDL_Vertex* in, int count, SDL_Vertex* out, int axis, float at, bool keepAbove) {
+  auto along = [axis](const SDL_Vertex& v) { return axis == 0 ? v.position.x : v.position.y; };
+  auto kept = [&](const SDL_Vertex& v) { return keepAbove ? along(v) >= at : along(v) <= at; };
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Vertex& a = in[i];
+    const SDL_Vertex& b = in[(i + 1) % count];
+    if (kept(a)) out[n++] = a;
+    if (kept(a) != kept(b)) {
+      const float t = (at - along(a)) / (along(b) - along(a));
+      SDL_Vertex c = a;
+      c.position = {a.position.x + t * (b.position.x - a.position.x), a.position.y + t * (b.position.y - a.position.y)};
+      c.tex_coord = {a.tex_coord.x + t * (b.tex_coord.x - a.tex_coord.x), a.tex_coord.y + t * (b.tex_coord.y - a.tex_coord.y)};
+      if (axis == 0) c.position.x = at; else c.position.y = at;
+      out[n++] = c;
+    }
+  }
+  return n;
+}
+}  // namespace
+
+void SceneDrawer::drawSharedCoverage(const RenderList& list, std::size_t from, std::size_t to) {
   setTarget(layers_.coverage);
   coverage_.clear();  // the slots' records no longer say what the layer holds
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderSetClipRect(renderer_, &over);
-  SDL_RenderFillRect(renderer_, &over);
-  // Each mask once, in the order of the list, where some part may need it.
+  // Only the parts' slots are ever read back: a mask is drawn only where it
+  // meets a part, cut to that part and moved into its slot. The pieces of
+  // all the masks go in one draw, where a clip per part would be a draw each.
   const MaskedRun* set = nullptr;
-  for (std::size_t k = from; k < to && !set; ++k)
-    if (runs_[k].cut == Cut::Coverage) set = &runs_[k];
+  slotRects_.clear();
+  for (std::size_t k = from; k < to; ++k)
+    if (runs_[k].cut == Cut::Coverage) {
+      if (!set) set = &runs_[k];
+      slotRects_.push_back(runs_[k].slot);
+    }
+  SDL_RenderFillRects(renderer_, slotRects_.data(), static_cast<int>(slotRects_.size()));
+  gridEntries_.clear();
+  for (std::size_t k = from; k < to; ++k)
+    if (runs_[k].cut == Cut::Coverage) gridEntries_.push_back({static_cast<std::uint32_t>(k), runs_[k].box});
+  partGrid_.file(output_.x, output_.y, gridEntries_, static_cast<std::uint32_t>(runs_.size()));
   offset_ = {0, 0};
   for (std::uint32_t m = 0; m < set->listCount; ++m) {
     const std::uint32_t at = list.maskRefs[set->listFirst + m];
     const platform::RenderMask& mask = list.masks[at];
-    if (!mask.sprite || intersect(maskBoxes_[at].box, over).w <= 0) continue;
-    bool wanted = false;
-    for (std::size_t k = from; k < to && !wanted; ++k)
-      wanted = runs_[k].cut == Cut::Coverage && intersect(maskBoxes_[at].box, runs_[k].box).w > 0;
-    if (!wanted) continue;
+    if (!mask.sprite) continue;
+    const MaskBox& placed = maskBoxes_[at];
+    reached_.clear();
+    partGrid_.meeting(placed.box, reached_);
+    if (reached_.empty()) continue;
     const SpritePicture* picture = textures_.picture(*mask.sprite);
     if (!picture) continue;
-    queueMask(*picture, mask.world, SDL_BLENDMODE_BLEND);
+    SDL_Vertex quad[4];
+    maskQuad(*picture, mask.world, quad);
+    for (std::uint32_t k : reached_) {
+      const MaskedRun& r = runs_[k];
+      // A lone picture's coverage is wanted only under the picture itself: elsewhere it would show.
+      const SDL_FRect cut = r.direct ? r.picture : SDL_FRect{float(r.box.x), float(r.box.y), float(r.box.w), float(r.box.h)};
+      queueMaskPiece(*picture, quad, placed, cut, r.box, r.slot);
+    }
   }
   flushMasks();
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
+    if (!r.direct) continue;
+    const RenderItem& item = list.items[runItems_[r.firstItem]];
+    const SpritePicture* picture = textures_.picture(*item.sprite);
+    if (!picture) continue;
+    offset_ = {float(r.slot.x - r.box.x), float(r.slot.y - r.box.y)};
+    SDL_SetTextureBlendMode(picture->texture, takeCoverage_);
+    drawQuad(*picture, item.world, item.region, toSdlColor(item.color));
+    SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
+  }
+  offset_ = {0, 0};
 }
 
-void SceneDrawer::queueMask(const SpritePicture& picture, const platform::Mat4& world, SDL_BlendMode mode) {
-  if (picture.texture != maskTexture_ || mode != maskMode_) flushMasks();
-  maskTexture_ = picture.texture;
-  maskMode_ = mode;
+void SceneDrawer::maskQuad(const SpritePicture& picture, const platform::Mat4& world, SDL_Vertex* out) const {
   SDL_FPoint corners[4];
   quadCorners(world, RenderRegion{}, corners);
   // Texture rows run top down; the unit square's v runs bottom up.
@@ -401,12 +537,87 @@ void SceneDrawer::queueMask(const SpritePicture& picture, const platform::Mat4& 
                              {part.x + part.w, part.y + part.h},
                              {part.x + part.w, part.y},
                              {part.x, part.y}};
-  const int base = static_cast<int>(maskVertices_.size());
-  for (int i = 0; i < 4; ++i) maskVertices_.push_back(SDL_Vertex{corners[i], {255, 255, 255, 255}, tex[i]});
-  for (int i : {0, 1, 2, 0, 2, 3}) maskIndices_.push_back(base + i);
-  stats_.pixels += 0.5 * std::abs((corners[2].x - corners[0].x) * (corners[3].y - corners[1].y) -
-                                  (corners[3].x - corners[1].x) * (corners[2].y - corners[0].y));
+  for (int i = 0; i < 4; ++i) out[i] = SDL_Vertex{corners[i], {255, 255, 255, 255}, tex[i]};
+}
+
+void SceneDrawer::queueMask(const SpritePicture& picture, const platform::Mat4& world, SDL_BlendMode mode) {
+  SDL_Vertex quad[4];
+  maskQuad(picture, world, quad);
+  queueMaskPolygon(picture.texture, mode, quad, 4);
   ++stats_.masksDrawn;
+}
+
+void SceneDrawer::queueMaskPiece(const SpritePicture& picture, const SDL_Vertex* quad, const MaskBox& placed,
+                                 const SDL_FRect& cut, const SDL_Rect& box, const SDL_Rect& slot) {
+  const float dx = float(slot.x - box.x), dy = float(slot.y - box.y);
+  SDL_Vertex piece[4];
+  int count = 0;
+  if (placed.box.x >= cut.x && placed.box.y >= cut.y && placed.box.x + placed.box.w <= cut.x + cut.w &&
+      placed.box.y + placed.box.h <= cut.y + cut.h) {
+    std::copy(quad, quad + 4, piece);
+    count = 4;
+  } else if (placed.fillsBox) {
+    // An unturned mask: its box cut to the part's, the texture place cut alike.
+    const float left = std::max(std::min(quad[0].position.x, quad[1].position.x), cut.x);
+    const float right = std::min(std::max(quad[0].position.x, quad[1].position.x), cut.x + cut.w);
+    const float top = std::max(std::min(quad[0].position.y, quad[3].position.y), cut.y);
+    const float bottom = std::min(std::max(quad[0].position.y, quad[3].position.y), cut.y + cut.h);
+    if (right <= left || bottom <= top) return;
+    auto u = [&](float x) {
+      return quad[0].tex_coord.x + (x - quad[0].position.x) / (quad[1].position.x - quad[0].position.x) *
+                                       (quad[1].tex_coord.x - quad[0].tex_coord.x);
+    };
+    auto v = [&](float y) {
+      return quad[0].tex_coord.y + (y - quad[0].position.y) / (quad[3].position.y - quad[0].position.y) *
+                                       (quad[3].tex_coord.y - quad[0].tex_coord.y);
+    };
+    const SDL_Color white{255, 255, 255, 255};
+    piece[0] = {{left, top}, white, {u(left), v(top)}};
+    piece[1] = {{right, top}, white, {u(right), v(top)}};
+    piece[2] = {{right, bottom}, white, {u(right), v(bottom)}};
+    piece[3] = {{left, bottom}, white, {u(left), v(bottom)}};
+    count = 4;
+  } else {
+    // A turned mask: each of its two triangles cut to the part's box, as each samples by itself.
+    const float left = cut.x, right = cut.x + cut.w;
+    const float top = cut.y, bottom = cut.y + cut.h;
+    for (int second = 0; second < 2; ++second) {
+      SDL_Vertex a[8] = {quad[0], quad[1 + second], quad[2 + second]}, b[8];
+      int n = cutPolygon(a, 3, b, 0, left, true);
+      n = cutPolygon(b, n, a, 0, right, false);
+      n = cutPolygon(a, n, b, 1, top, true);
+      n = cutPolygon(b, n, a, 1, bottom, false);
+      for (int i = 0; i < n; ++i) {
+        a[i].position.x += dx;
+        a[i].position.y += dy;
+      }
+      queueMaskPolygon(picture.texture, SDL_BLENDMODE_BLEND, a, n);
+    }
+    ++stats_.masksDrawn;
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    piece[i].position.x += dx;
+    piece[i].position.y += dy;
+  }
+  ++stats_.masksDrawn;
+  queueMaskPolygon(picture.texture, SDL_BLENDMODE_BLEND, piece, count);
+}
+
+void SceneDrawer::queueMaskPolygon(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex* corners, int count) {
+  if (count < 3) return;
+  if (texture != maskTexture_ || mode != maskMode_) flushMasks();
+  maskTexture_ = texture;
+  maskMode_ = mode;
+  const int base = static_cast<int>(maskVertices_.size());
+  maskVertices_.insert(maskVertices_.end(), corners, corners + count);
+  double area = 0;
+  for (int i = 1; i + 1 < count; ++i) {
+    for (int k : {0, i, i + 1}) maskIndices_.push_back(base + k);
+    const SDL_FPoint &a = corners[0].position, &b = corners[i].position, &c = corners[i + 1].position;
+    area += 0.5 * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+  }
+  stats_.pixels += area;
 }
 
 void SceneDrawer::flushMasks() {
@@ -474,6 +685,11 @@ void SceneDrawer::composeRun(const RenderList& list, const MaskedRun& run) {
     return;
   }
   useClip(list, -1);
+  if (run.direct) {
+    SDL_SetTextureBlendMode(layers_.coverage, SDL_BLENDMODE_BLEND);  // it holds the picture's own colour
+    SDL_RenderCopy(renderer_, layers_.coverage, &run.slot, &run.box);
+    return;
+  }
   SDL_RenderCopy(renderer_, layers_.content, &run.slot, &run.box);
 }
 

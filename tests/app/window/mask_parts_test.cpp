@@ -6,7 +6,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <vector>
 #include <memory>
 #include <sstream>
 
@@ -94,3 +97,81 @@ TEST(MaskParts, ScatteredSpritesShowInsideTheirMasksAndNowhereElse) {
 }
 
 }  // namespace
+
+// A shared coverage draws each mask only where it meets a part, cut to the
+// part, and lays lone unturned pictures straight from it: the picture must be
+// the one each sprite shows when it is masked alone (its masks drawn whole).
+// Every sprite is under two masks or more: one spans the first two sprites, a
+// turned one reaches into the third, one reaches none, and the turned fourth
+// sprite still goes through the content layer.
+struct Cutout {
+  float x, y, turn;
+};
+const Cutout kCutSprites[] = {{-3, 0, 0}, {-1.9f, 0, 0}, {2, 1, 0}, {4, -2, 35}};
+const Cutout kCutMasks[] = {{-2.45f, 0.1f, 0}, {-3.2f, -0.2f, 0}, {-1.7f, 0.25f, 0}, {2.3f, 1.2f, 30},
+                            {2.2f, 0.8f, 0},    {4.2f, -2.1f, 0},  {3.8f, -1.8f, 0}, {-6, 3.5f, 0}};
+
+std::string cutScene(int onlySprite) {
+  std::ostringstream s;
+  s << R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "background": "#204060"}]})";
+  for (const Cutout& m : kCutMasks)
+    s << R"(, {"name": "Mask", "position": [)" << m.x << ", " << m.y << R"(, 0], "rotation": [0, 0, )" << m.turn
+      << R"(], "scale": [1.1, 0.7, 1], "components": [{"type": "SpriteMask", "sprite": "fixture/disc"}]})";
+  for (int i = 0; i < 4; ++i) {
+    if (onlySprite >= 0 && i != onlySprite) continue;
+    const Cutout& p = kCutSprites[i];
+    s << R"(, {"name": "S)" << i << R"(", "position": [)" << p.x << ", " << p.y << R"(, 0], "rotation": [0, 0, )"
+      << p.turn << R"(], "scale": [0.7, 0.7, 1], "components": [{"type": "SpriteRenderer", "sprite": "fixture/star",)"
+      << R"( "sortingOrder": )" << i << R"(, "maskInteraction": "VisibleInsideMask"}]})";
+  }
+  s << "]}";
+  return s.str();
+}
+
+TEST(MaskParts, PiecesOfASharedCoverageShowWhatWholeMasksShow) {
+  std::unique_ptr<app::SdlContext> sdl;
+  std::unique_ptr<app::GameWindow> window;
+  if (std::string why = testing_support::openOffscreen(sdl, window, kWidth, kHeight); !why.empty())
+    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
+  app::Options o;
+  o.headless = true;
+  o.assets = std::string(TEST_FIXTURES) + "/window";
+  std::ostringstream out, err;
+  app::Runner runner(o, out, err);
+  ASSERT_TRUE(runner.prepare()) << err.str();
+  platform::Engine& engine = runner.engine();
+  auto frame = [&](int onlySprite, app::SceneDrawer::Stats* stats) {
+    EXPECT_TRUE(engine.loadSceneText(cutScene(onlySprite), "cut.json"));
+    platform::Display::find(engine)->setSize(kWidth, kHeight);
+    engine.frame(1.0f / 60);
+    app::SceneDrawer drawer(window->renderer(), engine);
+    drawer.draw();
+    if (stats) *stats = drawer.stats();
+    std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight);
+    SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+    window->present();
+    return pixels;
+  };
+  app::SceneDrawer::Stats together{};
+  const std::vector<std::uint32_t> all = frame(-1, &together);
+  EXPECT_EQ(together.layers, 4);
+  for (int i = 0; i < 4; ++i) {
+    const std::vector<std::uint32_t> alone = frame(i, nullptr);
+    // The sprite's surroundings: a star 0.7 wide, turned at most by half its diagonal.
+    const int cx = int(kWidth / 2 + kCutSprites[i].x * kPixelsPerUnit), cy = int(kHeight / 2 - kCutSprites[i].y * kPixelsPerUnit);
+    int differing = 0, shown = 0, worst = 0;
+    for (int y = cy - 18; y <= cy + 18; ++y)
+      for (int x = cx - 18; x <= cx + 18; ++x) {
+        const std::uint32_t a = all[std::size_t(y) * kWidth + x], b = alone[std::size_t(y) * kWidth + x];
+        int d = 0;
+        for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+        worst = std::max(worst, d);
+        differing += d > 2;
+        shown += (b & 0xffffff) != 0x204060;
+      }
+    EXPECT_GT(shown, 20) << "sprite " << i << " shows through its mask";
+    EXPECT_EQ(differing, 0) << "sprite " << i << ": worst channel difference " << worst;
+  }
+}
