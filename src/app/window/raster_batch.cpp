@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -11,7 +10,6 @@
 #endif
 
 #include "app/svg/picture.h"
-#include "app/window/sdl_context.h"
 #include "platform/engine.h"
 #include "platform/sprites/sprite_library.h"
 
@@ -179,7 +177,8 @@ RasterBatch::Piece RasterBatch::rasterise(const Strip& strip) {
       spareBuffers_.pop_back();
     }
   }
-  piece.pixels.assign(std::size_t(width) * std::size_t(piece.rows), 0);
+  // No clearing: the picture writes every pixel of its rows, and the border is copied from them.
+  piece.pixels.resize(std::size_t(width) * std::size_t(piece.rows));
   std::uint32_t* rows = piece.pixels.data() + std::size_t(width) * (first ? kBorder : 0);
   parsed_[strip.picture]->draw(p.size.x, p.size.y, strip.top, strip.rows, reinterpret_cast<std::uint8_t*>(rows + kBorder),
                                std::size_t(width) * 4);

@@ -19,11 +19,12 @@
 #include "app/window/sdl_context.h"
 #include "platform/engine.h"
 #include "platform/physics/display.h"
-#include "support/offscreen_window.h"
+#include "support/drawn_fixture_game.h"
 
 namespace {
 
-constexpr int kWidth = 640, kHeight = 360;
+class MaskParts : public testing_support::DrawnFixtureGame {};
+constexpr int kWidth = testing_support::DrawnFixtureGame::kWidth, kHeight = testing_support::DrawnFixtureGame::kHeight;
 constexpr float kPixelsPerUnit = kHeight / 10.0f;  // the camera shows 10 units from top to bottom
 
 struct Placed {
@@ -64,35 +65,25 @@ std::string scene() {
   return s.str();
 }
 
-TEST(MaskParts, ScatteredSpritesShowInsideTheirMasksAndNowhereElse) {
-  std::unique_ptr<app::SdlContext> sdl;
-  std::unique_ptr<app::GameWindow> window;
-  if (std::string why = testing_support::openOffscreen(sdl, window, kWidth, kHeight); !why.empty())
-    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
-  app::Options o;
-  o.headless = true;
-  o.assets = std::string(TEST_FIXTURES) + "/window";
-  std::ostringstream out, err;
-  app::Runner runner(o, out, err);
-  ASSERT_TRUE(runner.prepare()) << err.str();
-  platform::Engine& engine = runner.engine();
+TEST_F(MaskParts, ScatteredSpritesShowInsideTheirMasksAndNowhereElse) {
+  platform::Engine& engine = this->engine();
   ASSERT_TRUE(engine.loadSceneText(scene(), "parts.json"));
   platform::Display::find(engine)->setSize(kWidth, kHeight);
   engine.frame(1.0f / 60);
 
-  app::SceneDrawer drawer(window->renderer(), engine);
+  app::SceneDrawer drawer(window().renderer(), engine);
   for (int frame = 0; frame < 2; ++frame) {  // the second frame finds the layers as they are
     drawer.draw();
     EXPECT_GE(drawer.stats().layers, 3) << "the scattered sprites are drawn in parts";
     for (const Placed& p : kSprites) {
       SDL_Rect at{int(kWidth / 2 + p.x * kPixelsPerUnit), int(kHeight / 2 - p.y * kPixelsPerUnit), 1, 1};
       std::uint32_t pixel = 0;
-      SDL_RenderReadPixels(window->renderer(), &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+      SDL_RenderReadPixels(window().renderer(), &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
       const int r = int(pixel >> 16 & 255), g = int(pixel >> 8 & 255), b = int(pixel & 255);
       const bool yellow = r > 200 && g > 170 && b < 120;  // the star's #ffd54d
       EXPECT_EQ(yellow, p.shows) << p.name << " in frame " << frame << ": " << r << "," << g << "," << b;
     }
-    window->present();
+    window().present();
   }
 }
 
@@ -130,28 +121,18 @@ std::string cutScene(int onlySprite) {
   return s.str();
 }
 
-TEST(MaskParts, PiecesOfASharedCoverageShowWhatWholeMasksShow) {
-  std::unique_ptr<app::SdlContext> sdl;
-  std::unique_ptr<app::GameWindow> window;
-  if (std::string why = testing_support::openOffscreen(sdl, window, kWidth, kHeight); !why.empty())
-    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
-  app::Options o;
-  o.headless = true;
-  o.assets = std::string(TEST_FIXTURES) + "/window";
-  std::ostringstream out, err;
-  app::Runner runner(o, out, err);
-  ASSERT_TRUE(runner.prepare()) << err.str();
-  platform::Engine& engine = runner.engine();
+TEST_F(MaskParts, PiecesOfASharedCoverageShowWhatWholeMasksShow) {
+  platform::Engine& engine = this->engine();
   auto frame = [&](int onlySprite, app::SceneDrawer::Stats* stats) {
     EXPECT_TRUE(engine.loadSceneText(cutScene(onlySprite), "cut.json"));
     platform::Display::find(engine)->setSize(kWidth, kHeight);
     engine.frame(1.0f / 60);
-    app::SceneDrawer drawer(window->renderer(), engine);
+    app::SceneDrawer drawer(window().renderer(), engine);
     drawer.draw();
     if (stats) *stats = drawer.stats();
     std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight);
-    SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
-    window->present();
+    SDL_RenderReadPixels(window().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+    window().present();
     return pixels;
   };
   app::SceneDrawer::Stats together{};

@@ -18,11 +18,12 @@
 #include "platform/physics/display.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/sprites/sprite_renderer.h"
-#include "support/offscreen_window.h"
+#include "support/drawn_fixture_game.h"
 
 namespace {
 
-constexpr int kWidth = 640, kHeight = 360;
+class MaskTrail : public testing_support::DrawnFixtureGame {};
+constexpr int kWidth = testing_support::DrawnFixtureGame::kWidth, kHeight = testing_support::DrawnFixtureGame::kHeight;
 
 std::vector<std::uint32_t> readScreen(SDL_Renderer* renderer) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
@@ -44,18 +45,8 @@ int differingPixels(const std::vector<std::uint32_t>& a, const std::vector<std::
   return n;
 }
 
-TEST(MaskTrail, EachFrameDrawsOnlyTheNewMaskAndShowsWhatTheWholeTrailShows) {
-  std::unique_ptr<app::SdlContext> sdl;
-  std::unique_ptr<app::GameWindow> window;
-  if (std::string why = testing_support::openOffscreen(sdl, window, kWidth, kHeight); !why.empty())
-    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
-  app::Options o;
-  o.headless = true;
-  o.assets = std::string(TEST_FIXTURES) + "/window";
-  std::ostringstream out, err;
-  app::Runner runner(o, out, err);
-  ASSERT_TRUE(runner.prepare()) << err.str();
-  platform::Engine& engine = runner.engine();
+TEST_F(MaskTrail, EachFrameDrawsOnlyTheNewMaskAndShowsWhatTheWholeTrailShows) {
+  platform::Engine& engine = this->engine();
   platform::Display::find(engine)->setSize(kWidth, kHeight);
   engine.frame(1.0f / 60);
 
@@ -70,7 +61,7 @@ TEST(MaskTrail, EachFrameDrawsOnlyTheNewMaskAndShowsWhatTheWholeTrailShows) {
   platform::SceneObject& trail = engine.createObject("Trail");
   const platform::Sprite& disc = platform::SpriteLibrary::of(engine).require("fixture/disc");
 
-  app::SceneDrawer growing(window->renderer(), engine);
+  app::SceneDrawer growing(window().renderer(), engine);
   growing.draw();
   constexpr int kSmears = 40;
   for (int i = 0; i < kSmears; ++i) {
@@ -86,23 +77,23 @@ TEST(MaskTrail, EachFrameDrawsOnlyTheNewMaskAndShowsWhatTheWholeTrailShows) {
   }
   // One new smear and the fixture's own cut-out runs (the hole and the porthole).
   EXPECT_LE(growing.stats().masksDrawn, 3);
-  const auto grown = readScreen(window->renderer());
+  const auto grown = readScreen(window().renderer());
 
   // The same drawer made to draw the whole trail again (same pictures, same places in its atlas).
   growing.forgetLayers();
   growing.draw();
   EXPECT_GE(growing.stats().masksDrawn, kSmears);
-  const auto whole = readScreen(window->renderer());
+  const auto whole = readScreen(window().renderer());
   EXPECT_EQ(differingPixels(grown, whole), 0);
 
   // A smear that moves is not a trail growing: the coverage is drawn again in full.
   trail.child(0).setPosition({-1.0f, -0.5f, 0});
   growing.draw();
   EXPECT_GE(growing.stats().masksDrawn, kSmears);
-  const auto moved = readScreen(window->renderer());
+  const auto moved = readScreen(window().renderer());
   growing.forgetLayers();
   growing.draw();
-  EXPECT_EQ(differingPixels(moved, readScreen(window->renderer())), 0);
+  EXPECT_EQ(differingPixels(moved, readScreen(window().renderer())), 0);
 
   // The trail shows the picture, and only along itself.
   auto at = [&](float x, float y) {

@@ -55,6 +55,7 @@ TEST(RasterBatch, APictureDrawnInStripsMatchesItDrawnWhole) {
     for (int y = piece->top; y < piece->top + piece->rows; ++y) ++rowsSeen[std::size_t(y)];
     lastCameLast = piece->last;
     ++pieces;
+    batch.recycle(std::move(*piece));  // later strips are drawn over this one's pixels
   }
   EXPECT_GT(pieces, 1) << "a big picture is cut into strips";
   EXPECT_TRUE(lastCameLast);
