@@ -89,7 +89,7 @@ void SceneDrawer::draw() {
     if (engine_.scenesLoaded() != sceneDrawn_) dropOldSceneExtras(*list);
     sceneDrawn_ = engine_.scenesLoaded();
     if (!missing_.empty()) {
-      if (engine_.scenesLoaded() != scenePicturesDropped_) textures_.dropUnwanted();
+      if (engine_.scenesLoaded() != scenePicturesDropped_) textures_.dropUnwanted(missing_);
       scenePicturesDropped_ = engine_.scenesLoaded();
       textures_.prepare(missing_);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/window/scene_drawer.h"
@@ -11,7 +12,11 @@ namespace app {
 namespace {
 
 constexpr SDL_Color kCurtain{255, 143, 189, 255};  // candy pink
-constexpr int kIrisSize = 512;
+constexpr double kPi = 3.14159265358979323846;
+// The hole's edge: a circle of this many straight pieces, and the part of its
+// radius over which it fades from clear to curtain.
+constexpr int kRingSegments = 160;
+constexpr double kSoftRim = 0.015;
 
 double easeInOut(double t) { return t * t * (3 - 2 * t); }
 
@@ -25,7 +30,6 @@ SceneTransition::SceneTransition(SDL_Renderer* renderer, platform::Engine& engin
 SceneTransition::~SceneTransition() {
   engine_.setSceneChangeHook(nullptr);
   freeFrame();
-  if (iris_) SDL_DestroyTexture(iris_);
 }
 
 void SceneTransition::forgetFrames() { haveLastFrame_ = false; }
@@ -63,46 +67,43 @@ void SceneTransition::keepLastFrame() {
   haveLastFrame_ = true;
 }
 
-// A disc-shaped hole with a soft rim in a square of curtain.
-SDL_Texture* SceneTransition::iris() {
-  if (iris_) return iris_;
-  std::vector<Uint32> pixels(kIrisSize * kIrisSize);
-  const double half = kIrisSize / 2.0;
-  for (int y = 0; y < kIrisSize; ++y)
-    for (int x = 0; x < kIrisSize; ++x) {
-      const double d = std::hypot(x + 0.5 - half, y + 0.5 - half) / half;  // 1 at the rim
-      const double a = std::clamp((d - 0.985) / 0.015, 0.0, 1.0);
-      pixels[static_cast<std::size_t>(y * kIrisSize + x)] =
-          (static_cast<Uint32>(a * 255 + 0.5) << 24) | (Uint32{kCurtain.r} << 16) | (Uint32{kCurtain.g} << 8) |
-          kCurtain.b;
-    }
-  iris_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kIrisSize, kIrisSize);
-  if (!iris_) return nullptr;
-  SDL_UpdateTexture(iris_, nullptr, pixels.data(), kIrisSize * 4);
-  SDL_SetTextureBlendMode(iris_, SDL_BLENDMODE_BLEND);
-  return iris_;
+void SceneTransition::drawRing(SDL_FPoint centre, double inner, double outer, Uint8 innerAlpha,
+                               SDL_BlendMode mode) {
+  ringVertices_.clear();
+  ringIndices_.clear();
+  for (int i = 0; i <= kRingSegments; ++i) {
+    const double a = 2 * kPi * i / kRingSegments;
+    const float c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
+    for (const auto& [radius, alpha] : {std::pair{inner, innerAlpha}, std::pair{outer, Uint8{255}}})
+      ringVertices_.push_back({{centre.x + c * float(radius), centre.y + s * float(radius)},
+                               {kCurtain.r, kCurtain.g, kCurtain.b, alpha},
+                               {0, 0}});
+    if (i == kRingSegments) break;
+    const int k = 2 * i;
+    ringIndices_.insert(ringIndices_.end(), {k, k + 1, k + 2, k + 1, k + 3, k + 2});
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_RenderGeometry(renderer_, nullptr, ringVertices_.data(), int(ringVertices_.size()), ringIndices_.data(),
+                     int(ringIndices_.size()));
 }
 
 // closedness 0: the whole screen shows; 1: the curtain covers it all.
 void SceneTransition::drawCurtain(SDL_Point size, double closedness) {
-  const double reach = std::hypot(size.x, size.y) / 2 * 1.04;
-  const int r = static_cast<int>(std::lround(reach * (1 - closedness)));
-  const int cx = size.x / 2, cy = size.y / 2;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const double halfDiagonal = std::hypot(size.x, size.y) / 2;
+  const double r = halfDiagonal * 1.04 * (1 - closedness);  // the hole's
   SDL_SetRenderDrawColor(renderer_, kCurtain.r, kCurtain.g, kCurtain.b, 255);
-  // Around the disc: four bands of plain curtain.
-  const SDL_Rect disc{cx - r, cy - r, 2 * r, 2 * r};
-  const SDL_Rect bands[4] = {{0, 0, size.x, std::max(0, disc.y)},
-                             {0, disc.y + disc.h, size.x, std::max(0, size.y - disc.y - disc.h)},
-                             {0, disc.y, std::max(0, disc.x), disc.h},
-                             {disc.x + disc.w, disc.y, std::max(0, size.x - disc.x - disc.w), disc.h}};
-  for (const SDL_Rect& b : bands)
-    if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
-  if (r > 0) {
-    if (SDL_Texture* hole = iris()) SDL_RenderCopy(renderer_, hole, nullptr, &disc);
-  } else {
-    SDL_Rect all{0, 0, size.x, size.y};
+  if (r < 0.5) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Rect all{0, 0, size.x, size.y};
     SDL_RenderFillRect(renderer_, &all);
+  } else {
+    // Plain curtain from the hole's rim out past the screen's corners (the
+    // ring's straight edges stay outside its circle), and within the rim a
+    // thin ring from clear to curtain, for a soft edge at any screen size.
+    const SDL_FPoint centre{float(size.x) / 2, float(size.y) / 2};
+    const double outer = std::max(r, halfDiagonal) / std::cos(kPi / kRingSegments) + 2;
+    drawRing(centre, r, outer, 255, SDL_BLENDMODE_NONE);
+    drawRing(centre, r * (1 - kSoftRim), r, 0, SDL_BLENDMODE_BLEND);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -128,9 +129,14 @@ void SceneTransition::draw(SceneDrawer& drawer) {
   }
   if (phase_ == Phase::Opening && now - phaseStart_ >= kOpenSeconds) phase_ = Phase::None;
 
-  // The new scene is drawn even under the old frame, so its pictures are ready.
-  drawer.setScreen(nullptr);
-  drawer.draw();
+  // While the curtain closes, the old frame covers the whole screen: the new
+  // scene is first drawn once the curtain is shut and the old frame gone, so
+  // its art is made then (a pause nobody sees behind plain curtain) and never
+  // takes memory beside the old frame.
+  if (phase_ != Phase::Closing) {
+    drawer.setScreen(nullptr);
+    drawer.draw();
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (phase_ == Phase::Closing && haveLastFrame_) {

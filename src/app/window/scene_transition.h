@@ -3,6 +3,7 @@
 // of the party's pink closes over the old scene's last frame, then opens on
 // the new scene. The load itself happens when the game asks for it; the
 // curtain only covers the new scene's first moments, so no timing changes.
+// The new scene is drawn from the moment the curtain is shut.
 //
 // Frames are drawn straight onto the screen. When a scene is about to
 // replace the old one, the old scene is drawn once more into a picture the
@@ -10,6 +11,8 @@
 // curtain is open again.
 
 #include <SDL.h>
+
+#include <vector>
 
 #include "platform/engine.h"
 
@@ -44,7 +47,8 @@ class SceneTransition {
   bool ensureFrame(SDL_Point size);
   void freeFrame();
   void drawCurtain(SDL_Point size, double closedness);
-  SDL_Texture* iris();
+  // A ring of curtain between two radii, from innerAlpha at the inner one to opaque at the outer.
+  void drawRing(SDL_FPoint centre, double inner, double outer, Uint8 innerAlpha, SDL_BlendMode mode);
 
   SDL_Renderer* renderer_;
   platform::Engine& engine_;
@@ -53,7 +57,8 @@ class SceneTransition {
   SDL_Point size_{0, 0};
   bool haveLastFrame_ = false;
   bool framesFailed_ = false;
-  SDL_Texture* iris_ = nullptr;
+  std::vector<SDL_Vertex> ringVertices_;
+  std::vector<int> ringIndices_;
   long long seenLoads_ = 0;
   Phase phase_ = Phase::None;
   double phaseStart_ = 0;

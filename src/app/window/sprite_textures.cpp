@@ -174,7 +174,18 @@ void SpriteTextures::prepare(const std::vector<const platform::Sprite*>& sprites
   giveBackRasterMemory();
 }
 
-void SpriteTextures::dropUnwanted() {
+void SpriteTextures::dropUnwanted(std::vector<const platform::Sprite*>& again) {
+  markedArea_.assign(pages_.size(), 0);
+  for (const auto& [sprite, e] : entries_)
+    if (e.page >= 0 && e.lastDrawn == frame_)
+      markedArea_[std::size_t(e.page)] += std::size_t(e.picture.rect.w) * std::size_t(e.picture.rect.h);
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    Page& p = pages_[i];
+    if (!p.texture || p.lastDrawn != frame_ || !mostlyIdle(markedArea_[i], p)) continue;
+    for (const auto& [sprite, e] : entries_)
+      if (e.page == int(i) && !e.ownTexture && e.lastDrawn == frame_) again.push_back(sprite);
+    p.lastDrawn = frame_ - 1;  // unwanted now: it goes below
+  }
   // The old scene's textures are kept aside for the new scene's pictures of
   // their size: a GL driver may hold a freed texture's memory until well
   // after the new scene's art is made, and a scene's backdrop and pages are
@@ -432,17 +443,15 @@ void SpriteTextures::endFrame() {
   // Pages of scenes gone by: none of their pictures drawn for a while, or so
   // few that they are better made again on a page of the scene now shown
   // (a page kept alive by the pause button alone would hold a whole scene's art).
-  drawnArea_.assign(pages_.size(), 0);
+  markedArea_.assign(pages_.size(), 0);
   for (const auto& [sprite, e] : entries_)
     if (e.page >= 0 && frame_ - e.lastDrawn <= kKeepUndrawnFrames)
-      drawnArea_[std::size_t(e.page)] += std::size_t(e.picture.rect.w) * std::size_t(e.picture.rect.h);
+      markedArea_[std::size_t(e.page)] += std::size_t(e.picture.rect.w) * std::size_t(e.picture.rect.h);
   for (std::size_t i = 0; i < pages_.size(); ++i) {
     const Page& p = pages_[i];
     if (!p.texture) continue;
     const bool idle = frame_ - p.lastDrawn > kKeepUndrawnFrames;
-    const bool mostlyIdle = frame_ - p.made > kKeepUndrawnFrames &&
-                            drawnArea_[i] * 8 < std::size_t(p.w) * std::size_t(p.h);
-    if (idle || mostlyIdle) freePage(i);
+    if (idle || (frame_ - p.made > kKeepUndrawnFrames && mostlyIdle(markedArea_[i], p))) freePage(i);
   }
   freeOwnTextures(frame_ - kKeepUndrawnFrames);
 }

@@ -65,8 +65,10 @@ class SpriteTextures {
   // Frees the pages and own textures none of whose pictures has been marked
   // this frame: called on a new scene's first frame once its pictures are
   // marked and before new ones are made, it lets the new art take the old
-  // scene's memory rather than add to it.
-  void dropUnwanted();
+  // scene's memory rather than add to it. A page of which little is marked
+  // (the old scene's page, kept for the pause button on it) goes too: its
+  // marked pictures are added to `again`, to be made with the new art.
+  void dropUnwanted(std::vector<const platform::Sprite*>& again);
   // Takes the pictures of a batch made at the current density (others are dropped).
   void adopt(RasterBatch& batch);
   // Frees the own textures of pictures not drawn for a while; once a frame.
@@ -131,6 +133,11 @@ class SpriteTextures {
   // A spare page that holds the pictures of sizes_ without wasting much of
   // itself on them (a page of `wanted` would hold them), taken out of the spares.
   SDL_Texture* takeSparePage(SDL_Point wanted, SDL_Point& got);
+  // Whether so little of a page is in use (those pixels of its pictures)
+  // that its pictures are better made again on a page of the scene now shown.
+  static bool mostlyIdle(std::size_t usedPixels, const Page& page) {
+    return usedPixels * 8 < std::size_t(page.w) * std::size_t(page.h);
+  }
   // A place for w x h pixels (padding included) on some page; false when the pages are full.
   bool place(int w, int h, std::size_t& page, SDL_Point& at);
 
@@ -151,7 +158,7 @@ class SpriteTextures {
   std::vector<SDL_Point> waiting_;  // the sizes (padding included) of the batch's pictures still to place on the atlas
   std::vector<SDL_Point> sizes_;    // pageSizeFor's, kept between calls
   std::vector<std::size_t> order_;  // adopt's, kept between calls
-  std::vector<std::size_t> drawnArea_;  // by page: pixels of its pictures drawn lately
+  std::vector<std::size_t> markedArea_;  // by page: pixels of its pictures drawn lately, or marked this frame
   std::vector<const platform::Sprite*> one_;
 };
 

@@ -10,6 +10,7 @@
 #include "app/window/scene_drawer.h"
 #include "app/window/scene_transition.h"
 #include "app/window/sdl_context.h"
+#include "platform/sprites/sprite_library.h"
 #include "support/probe.h"
 #include "support/offscreen_window.h"
 
@@ -83,6 +84,27 @@ TEST_F(SceneTransitionTest, ClosesOverTheOldSceneThenOpensOnTheNew) {
   EXPECT_FALSE(curtain->holdsFrame()) << "the old frame is let go once the curtain has closed";
   EXPECT_TRUE(corner().near(kNew));
   EXPECT_NEAR(game.engine.clock().time - loadedAt, 0.7, 0.02);  // the game ran on all along
+}
+
+TEST_F(SceneTransitionTest, TheNewScenesArtIsMadeOnceTheCurtainIsShutAndTheOldFrameGone) {
+  game.files["art/test/dot.svg"] =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><circle cx="20" cy="20" r="20" fill="#fff"/></svg>)";
+  play(0.1);
+  ASSERT_TRUE(game.load(R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+    "components": [{"type": "Camera", "background": "#74d65a"}]},
+    {"name": "Dot", "components": [{"type": "SpriteRenderer", "sprite": "test/dot"}]}]})"));
+  const platform::Sprite& dot = platform::SpriteLibrary::of(game.engine).require("test/dot");
+  bool madeBesideOldFrame = false, madeWhileShut = false;
+  for (int frame = 0; frame < 40; ++frame) {
+    play(1.0 / 60);
+    const bool made = drawer->textures().has(dot);
+    madeBesideOldFrame = madeBesideOldFrame || (made && curtain->holdsFrame());
+    if (made) madeWhileShut = corner().near(kCurtain);
+    if (made) break;
+  }
+  EXPECT_TRUE(drawer->textures().has(dot));
+  EXPECT_FALSE(madeBesideOldFrame) << "the old frame and the new art are never held together";
+  EXPECT_TRUE(madeWhileShut) << "the art is made behind the shut curtain";
 }
 
 TEST_F(SceneTransitionTest, AReloadOfTheSameSceneDrawsTheCurtainToo) {

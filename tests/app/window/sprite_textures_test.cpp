@@ -99,12 +99,14 @@ TEST(SpriteTextures, PagesAreSizedToTheArtABackdropHasItsOwnTextureAndUnwantedAr
   // its page stays, the backdrop goes.
   textures.endFrame();
   ASSERT_TRUE(textures.touch(balloons[0]));
-  textures.dropUnwanted();
+  std::vector<const platform::Sprite*> again;
+  textures.dropUnwanted(again);
+  EXPECT_TRUE(again.empty()) << "a third of the page is wanted: it stays as it is";
   EXPECT_TRUE(textures.has(balloons[0]));
   EXPECT_FALSE(textures.has(backdrop));
   EXPECT_EQ(textures.atlasPages(), 1u);
   textures.endFrame();
-  textures.dropUnwanted();  // a frame that wants none of them
+  textures.dropUnwanted(again);  // a frame that wants none of them
   EXPECT_EQ(textures.size(), 0u);
   EXPECT_EQ(textures.atlasPages(), 0u);
 }
@@ -129,8 +131,9 @@ TEST(SpriteTextures, ANewSceneDrawsItsArtOnTheOldScenesTexturesOfTheSameSize) {
   SDL_Texture* pageTexture = textures.picture(oldCup)->texture;
 
   // The next scene: a backdrop of the same size, a cup a little smaller.
+  std::vector<const platform::Sprite*> again;
   textures.endFrame();
-  textures.dropUnwanted();
+  textures.dropUnwanted(again);
   textures.prepare({&newBackdrop, &newCup});
   const app::SpritePicture* back = textures.picture(newBackdrop);
   ASSERT_NE(back, nullptr);
@@ -143,7 +146,7 @@ TEST(SpriteTextures, ANewSceneDrawsItsArtOnTheOldScenesTexturesOfTheSameSize) {
 
   // And one whose art fits none of them: new textures, and the old ones go.
   textures.endFrame();
-  textures.dropUnwanted();
+  textures.dropUnwanted(again);
   EXPECT_EQ(textures.spareTextures(), 2u);
   textures.prepare({&tallBackdrop, &tinyStar});
   EXPECT_NE(textures.picture(tallBackdrop)->texture, backdropTexture);
@@ -151,6 +154,46 @@ TEST(SpriteTextures, ANewSceneDrawsItsArtOnTheOldScenesTexturesOfTheSameSize) {
   EXPECT_EQ(textures.spareTextures(), 0u);
   EXPECT_EQ(middleOf(window->renderer(), *textures.picture(tinyStar)).g, 255) << "the star is yellow";
   EXPECT_LE(textures.atlasPixels(), std::size_t(512) * 512) << "one page for the star (and what follows it), no old one kept";
+}
+
+TEST(SpriteTextures, APageTheNewSceneWantsLittleOfGoesAndItsWantedPicturesJoinTheNewArt) {
+  std::unique_ptr<app::SdlContext> sdl;
+  std::unique_ptr<app::GameWindow> window;
+  if (std::string why = testing_support::openOffscreen(sdl, window, 320, 180); !why.empty())
+    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
+  testing_support::TestGame game;
+  // A scene's art and the pause button, on one page.
+  std::vector<platform::Sprite> oldArt;
+  for (int i = 0; i < 8; ++i) oldArt.push_back(svgSprite(game, "old" + std::to_string(i), 200, 200, rectSvg(200, 200, "#ff0000")));
+  platform::Sprite pause = svgSprite(game, "pause", 60, 60, rectSvg(60, 60, "#00ff00"));
+  std::vector<platform::Sprite> newArt;
+  for (int i = 0; i < 8; ++i) newArt.push_back(svgSprite(game, "new" + std::to_string(i), 190, 190, rectSvg(190, 190, "#0000ff")));
+  app::SpriteTextures textures(window->renderer(), game.engine);
+  textures.setPixelsPerUnit(platform::kPixelsPerUnit);
+  std::vector<const platform::Sprite*> first{&pause};
+  for (const platform::Sprite& s : oldArt) first.push_back(&s);
+  textures.prepare(first);
+  ASSERT_EQ(textures.atlasPages(), 1u);
+  SDL_Texture* oldPage = textures.picture(pause)->texture;
+
+  // The next scene's first frame: the pause button is all it wants of that page.
+  textures.endFrame();
+  ASSERT_TRUE(textures.touch(pause));
+  std::vector<const platform::Sprite*> wanted;
+  for (const platform::Sprite& s : newArt) wanted.push_back(&s);
+  textures.dropUnwanted(wanted);
+  ASSERT_EQ(wanted.size(), newArt.size() + 1);
+  EXPECT_EQ(wanted.back(), &pause) << "the button is made again with the new art";
+  EXPECT_FALSE(textures.has(pause));
+  EXPECT_EQ(textures.atlasPages(), 0u) << "the old page is kept aside for the new art, not for the button";
+  textures.prepare(wanted);
+  EXPECT_EQ(textures.atlasPages(), 1u) << "one page for the new art and the button";
+  const app::SpritePicture* button = textures.picture(pause);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->texture, textures.picture(newArt[0])->texture);
+  EXPECT_EQ(button->texture, oldPage) << "the old page, drawn over";
+  EXPECT_EQ(middleOf(window->renderer(), *button).g, 255);
+  EXPECT_EQ(middleOf(window->renderer(), *textures.picture(newArt[3])).b, 255);
 }
 
 TEST(SpriteTextures, AScenesArtIsPackedOnAPageItFillsAndPicturesShownLaterShareOne) {
