@@ -57,10 +57,9 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, platform::Engine& engine)
 }
 
 SceneDrawer::~SceneDrawer() {
-  for (auto& [sprite, texture] : silhouettes_) SDL_DestroyTexture(texture);
+  freeSilhouettes();
   if (dot_.texture) SDL_DestroyTexture(dot_.texture);
-  if (layers_.content) SDL_DestroyTexture(layers_.content);
-  if (layers_.coverage) SDL_DestroyTexture(layers_.coverage);
+  freeLayers();
 }
 
 void SceneDrawer::draw() {
@@ -69,8 +68,7 @@ void SceneDrawer::draw() {
   mapping_ = ScreenMapping::forScene(engine_, output_.x, output_.y);
   textures_.setPixelsPerUnit(mapping_.pixelsPerUnit);
   if (silhouettesPixelsPerUnit_ != mapping_.pixelsPerUnit) {
-    for (auto& [sprite, texture] : silhouettes_) SDL_DestroyTexture(texture);
-    silhouettes_.clear();
+    freeSilhouettes();
     silhouettesPixelsPerUnit_ = mapping_.pixelsPerUnit;
   }
 
@@ -290,19 +288,27 @@ void SceneDrawer::useClip(const RenderList& list, int clip) {
 void SceneDrawer::forgetTextures() {
   textures_.dropAll();
   text_.dropAll();
-  for (auto& [sprite, texture] : silhouettes_) SDL_DestroyTexture(texture);
-  silhouettes_.clear();
+  freeSilhouettes();
   if (dot_.texture) SDL_DestroyTexture(dot_.texture);
   dot_ = {};
   freeLayers();
 }
 
+void SceneDrawer::freeSilhouettes() {
+  for (auto& [sprite, texture] : silhouettes_) SDL_DestroyTexture(texture);
+  silhouettes_.clear();
+}
+
 void SceneDrawer::dropOldSceneExtras(const RenderList& list) {
   // The glints' white copies are the old scene's buttons'; the layers are two
   // screens' worth, made again as soon as a masked sprite shows.
-  for (auto& [sprite, texture] : silhouettes_) SDL_DestroyTexture(texture);
-  silhouettes_.clear();
+  freeSilhouettes();
   if (list.masks.empty()) freeLayers();
+}
+
+void SceneDrawer::dropSceneExtras() {
+  freeSilhouettes();
+  freeLayers();
 }
 
 const SpritePicture* SceneDrawer::dotTexture() {

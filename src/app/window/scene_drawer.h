@@ -59,6 +59,11 @@ class SceneDrawer {
   void forgetLayers();
   // Every texture was lost (the renderer's device was reset): all are made again.
   void forgetTextures();
+  // The scene drawn last is gone for good (its last frame is kept for the
+  // curtain): its mask layers and glint copies go now, not on the next
+  // scene's first frame.
+  void dropSceneExtras();
+  bool holdsLayers() const { return layers_.content != nullptr; }
 
   // What the last frame drew, for the benchmark and tests.
   struct Stats {
@@ -134,6 +139,7 @@ class SceneDrawer {
   void freeLayers();
   // On a new scene's first frame: what only the old scene used.
   void dropOldSceneExtras(const platform::RenderList& list);
+  void freeSilhouettes();
   // What the masked runs look like, to tell whether the layers still hold them.
   void sign(const platform::RenderList& list, std::vector<std::uint32_t>& out) const;
   // What a coverage slot holds: the view, the run's place and its masks so far.

@@ -63,6 +63,7 @@ void SceneTransition::keepLastFrame() {
   drawer_->setScreen(lastFrame_);
   drawer_->draw();
   drawer_->setScreen(nullptr);
+  drawer_->dropSceneExtras();  // nothing draws the old scene again: the curtain needs only its frame
   SDL_SetRenderTarget(renderer_, nullptr);
   haveLastFrame_ = true;
 }

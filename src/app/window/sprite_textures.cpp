@@ -112,11 +112,11 @@ SDL_Texture* SpriteTextures::takeSparePage(SDL_Point wanted, SDL_Point& got) {
   return nullptr;
 }
 
-void SpriteTextures::freeSparePagesBelow(std::size_t pixels) {
-  auto small = [&](const Spare& spare) { return spare.page && std::size_t(spare.w) * std::size_t(spare.h) < pixels; };
+void SpriteTextures::freeSparePages() {
+  auto page = [](const Spare& spare) { return spare.page; };
   for (const Spare& spare : spares_)
-    if (small(spare)) SDL_DestroyTexture(spare.texture);
-  spares_.erase(std::remove_if(spares_.begin(), spares_.end(), small), spares_.end());
+    if (page(spare)) SDL_DestroyTexture(spare.texture);
+  spares_.erase(std::remove_if(spares_.begin(), spares_.end(), page), spares_.end());
 }
 
 void SpriteTextures::freeSpares() {
@@ -306,9 +306,11 @@ bool SpriteTextures::place(int w, int h, std::size_t& page, SDL_Point& at) {
       if (atlasPixels() + area(size) > kMostAtlasPixels) return false;
       SDL_Texture* t = takeSparePage(size, size);
       if (!t) {
-        // No spare page serves: those smaller than this one serve none of
-        // this batch's pages either (what is left for a later one is less), and go first.
-        freeSparePagesBelow(area(size));
+        // No spare page serves, and none will serve a later page of this
+        // batch (what is left for one is less): they go before the new one
+        // takes memory. Kept to the batch's end, a spare much bigger than
+        // the new scene's art would have raised the peak by all of itself.
+        freeSparePages();
         t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
       }
       if (!t) return false;

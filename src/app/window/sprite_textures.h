@@ -112,19 +112,20 @@ class SpriteTextures {
   // out of the spares; nullptr when none is.
   SDL_Texture* takeSpare(int w, int h, Uint32 format);
   void freeSpares();
-  void freeSparePagesBelow(std::size_t pixels);
+  void freeSparePages();
   // Finds the sprite's picture of that size its place: on a page, or a
   // texture of its own; false (the entry broken, one error line) when there is none.
   bool makeRoom(const platform::Sprite& sprite, SDL_Point size);
   // A picture that failed part way: its texture goes and it stays broken.
   void forget(std::unordered_map<const platform::Sprite*, Entry>::iterator it);
   // Whether a picture of w x h pixels (padding included) goes on the atlas.
-  // A big one (a backdrop) gets its own texture of its exact size instead: on
-  // a page it would leave much of the page empty, or call for a page of its own.
+  // A big one (a backdrop, a scene-wide glow) gets its own texture of its
+  // exact size instead: its shelf on a page would leave much of the page
+  // empty beside it, or call for a page of its own.
   bool fitsAtlas(int w, int h) const {
     return w <= pageSize_ / 2 && h <= pageSize_ / 2 && std::size_t(w) * std::size_t(h) <= kMostPagePicture;
   }
-  static constexpr std::size_t kMostPagePicture = 1024 * 1024;
+  static constexpr std::size_t kMostPagePicture = 512 * 512;
   // The size of a new page for the waiting pictures and one of w x h pixels,
   // packed tallest first (the order they are placed in); sizes_ then holds them in that order.
   SDL_Point pageSizeFor(int w, int h);

@@ -10,6 +10,7 @@
 #include "app/window/scene_drawer.h"
 #include "app/window/scene_transition.h"
 #include "app/window/sdl_context.h"
+#include "platform/physics/display.h"
 #include "platform/sprites/sprite_library.h"
 #include "support/probe.h"
 #include "support/offscreen_window.h"
@@ -86,23 +87,33 @@ TEST_F(SceneTransitionTest, ClosesOverTheOldSceneThenOpensOnTheNew) {
   EXPECT_NEAR(game.engine.clock().time - loadedAt, 0.7, 0.02);  // the game ran on all along
 }
 
-TEST_F(SceneTransitionTest, TheNewScenesArtIsMadeOnceTheCurtainIsShutAndTheOldFrameGone) {
+TEST_F(SceneTransitionTest, TheNewScenesArtIsMadeOnceTheCurtainIsShutAndTheOldScenesFrameAndLayersGone) {
   game.files["art/test/dot.svg"] =
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><circle cx="20" cy="20" r="20" fill="#fff"/></svg>)";
-  play(0.1);
+  game.files["art/test/square.svg"] =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#fff"/></svg>)";
+  // The old scene: a sprite seen through a mask, drawn through the layers.
+  ASSERT_TRUE(game.load(R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+    "components": [{"type": "Camera", "background": "#62a9f5"}]},
+    {"name": "Mask", "components": [{"type": "SpriteMask", "sprite": "test/dot"}]},
+    {"name": "Inside", "position": [0.1, 0, 0], "components": [{"type": "SpriteRenderer", "sprite": "test/dot", "maskInteraction": "VisibleInsideMask"}]}]})"));
+  platform::Display::find(game.engine)->setSize(320, 180);
+  play(0.4);
+  ASSERT_TRUE(drawer->holdsLayers());
   ASSERT_TRUE(game.load(R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
     "components": [{"type": "Camera", "background": "#74d65a"}]},
-    {"name": "Dot", "components": [{"type": "SpriteRenderer", "sprite": "test/dot"}]}]})"));
-  const platform::Sprite& dot = platform::SpriteLibrary::of(game.engine).require("test/dot");
+    {"name": "Square", "components": [{"type": "SpriteRenderer", "sprite": "test/square"}]}]})"));
+  const platform::Sprite& square = platform::SpriteLibrary::of(game.engine).require("test/square");
   bool madeBesideOldFrame = false, madeWhileShut = false;
   for (int frame = 0; frame < 40; ++frame) {
     play(1.0 / 60);
-    const bool made = drawer->textures().has(dot);
+    EXPECT_FALSE(drawer->holdsLayers()) << "the old scene's layers went with it";
+    const bool made = drawer->textures().has(square);
     madeBesideOldFrame = madeBesideOldFrame || (made && curtain->holdsFrame());
     if (made) madeWhileShut = corner().near(kCurtain);
     if (made) break;
   }
-  EXPECT_TRUE(drawer->textures().has(dot));
+  EXPECT_TRUE(drawer->textures().has(square));
   EXPECT_FALSE(madeBesideOldFrame) << "the old frame and the new art are never held together";
   EXPECT_TRUE(madeWhileShut) << "the art is made behind the shut curtain";
 }
