@@ -170,7 +170,6 @@ void SpriteTextures::prepare(const std::vector<const platform::Sprite*>& sprites
   if (!any) return;
   RasterBatch batch(engine_, sprites, pixelsPerUnit_, maxTextureSize_);
   adopt(batch);
-  freeSpares();
   giveBackRasterMemory();
 }
 
@@ -230,6 +229,7 @@ void giveBackRasterMemory() {
 void SpriteTextures::adopt(RasterBatch& batch) {
   if (std::abs(batch.pixelsPerUnit() - pixelsPerUnit_) >= 1e-3f) {
     batch.finish();
+    freeSpares();
     return;
   }
   const std::vector<RasterBatch::Picture>& pictures = batch.pictures();
@@ -249,6 +249,16 @@ void SpriteTextures::adopt(RasterBatch& batch) {
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
   std::stable_sort(order_.begin(), order_.end(),
                    [&](std::size_t a, std::size_t b) { return pictures[a].size.y > pictures[b].size.y; });
+  // An old texture of its own that no picture here has the size of goes
+  // before anything new is made; the rest go once every picture has its place.
+  auto unwanted = [&](const Spare& spare) {
+    return !spare.page && std::none_of(pictures.begin(), pictures.end(), [&](const RasterBatch::Picture& p) {
+      return p.size.x == spare.w && p.size.y == spare.h;
+    });
+  };
+  for (const Spare& spare : spares_)
+    if (unwanted(spare)) SDL_DestroyTexture(spare.texture);
+  spares_.erase(std::remove_if(spares_.begin(), spares_.end(), unwanted), spares_.end());
   for (std::size_t i : order_) {
     const RasterBatch::Picture& p = pictures[i];
     // Made before the renderer was known, a picture may have been cut to another size limit.
@@ -256,6 +266,7 @@ void SpriteTextures::adopt(RasterBatch& batch) {
     if (has(*p.sprite) || p.size.x != want.x || p.size.y != want.y) continue;
     if (makeRoom(*p.sprite, p.size)) fates[i] = Fate::Drawing;
   }
+  freeSpares();
   auto take = [&](const RasterBatch::Piece& piece) {
     const RasterBatch::Picture& p = pictures[piece.picture];
     Fate& fate = fates[piece.picture];
