@@ -16,8 +16,8 @@ MixerAudio::MixerAudio(platform::Engine& engine) : engine_(engine) {}
 
 MixerAudio::~MixerAudio() {
   if (open_) Mix_HaltChannel(-1);
-  for (auto& [path, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
+  for (auto& [path, decoded] : chunks_)
+    if (decoded.chunk) Mix_FreeChunk(decoded.chunk);
 }
 
 bool MixerAudio::open(SdlContext& sdl) {
@@ -53,7 +53,10 @@ MixerAudio::Waiting* MixerAudio::waiting(platform::VoiceId voice) {
 
 Mix_Chunk* MixerAudio::chunk(const platform::AudioClip& clip) {
   auto it = chunks_.find(clip.path);
-  if (it != chunks_.end()) return it->second;
+  if (it != chunks_.end()) {
+    it->second.lastPlayed = ++plays_;
+    return it->second.chunk;
+  }
   Mix_Chunk* loaded = nullptr;
   if (auto bytes = engine_.readAsset(clip.path)) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
@@ -62,8 +65,30 @@ Mix_Chunk* MixerAudio::chunk(const platform::AudioClip& clip) {
   } else {
     engine_.log().error("cannot read the sound '" + clip.name + "' from " + clip.path);
   }
-  chunks_[clip.path] = loaded;
+  if (loaded) {
+    makeRoom(loaded->alen);
+    decodedBytes_ += loaded->alen;
+  }
+  chunks_[clip.path] = {loaded, ++plays_};
   return loaded;
+}
+
+void MixerAudio::makeRoom(std::size_t room) {
+  while (decodedBytes_ + room > budget_) {
+    auto oldest = chunks_.end();
+    for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+      Mix_Chunk* c = it->second.chunk;
+      if (!c || (oldest != chunks_.end() && it->second.lastPlayed >= oldest->second.lastPlayed)) continue;
+      bool playing = false;  // a paused channel still holds its chunk
+      for (int ch = 0; ch < static_cast<int>(voiceOnChannel_.size()) && !playing; ++ch)
+        playing = Mix_Playing(ch) && Mix_GetChunk(ch) == c;
+      if (!playing) oldest = it;
+    }
+    if (oldest == chunks_.end()) return;  // all of it is playing: over budget until some ends
+    decodedBytes_ -= oldest->second.chunk->alen;
+    Mix_FreeChunk(oldest->second.chunk);
+    chunks_.erase(oldest);
+  }
 }
 
 int MixerAudio::channelOf(platform::VoiceId voice) const {

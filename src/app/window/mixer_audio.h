@@ -1,6 +1,9 @@
 #pragma once
 // The sound device of the window: every voice of the game's audio model is
-// a mixer channel playing its clip's WAV file, loaded once per clip.
+// a mixer channel playing its clip's WAV file. A clip stays decoded once
+// played, within a budget: past it, the clips played longest ago that no
+// channel is playing go, and are read again when next played (decoded to
+// the mixer's format, the shipped sounds take four times their files' size).
 //
 // Opening the sound hardware can take a tenth of a second, so the window
 // opens it after its first frame is up; what the game plays until then waits
@@ -28,6 +31,8 @@ class SdlContext;
 class MixerAudio : public platform::AudioDevice {
  public:
   static constexpr int kChannels = 32;
+  // About 36 seconds of the mixer's stereo sound: the music and a stage's sounds.
+  static constexpr std::size_t kDecodedBudget = 6u << 20;
 
   explicit MixerAudio(platform::Engine& engine);
   ~MixerAudio() override;
@@ -47,9 +52,15 @@ class MixerAudio : public platform::AudioDevice {
   // The mixer channel still playing (or holding, paused) this voice; -1 when
   // it has ended or was never heard.
   int channelOf(platform::VoiceId voice) const;
+  // Bytes of decoded sound held, and the most that are kept (for tests).
+  std::size_t decodedBytes() const { return decodedBytes_; }
+  void setDecodedBudget(std::size_t bytes) { budget_ = bytes; }
 
  private:
   Mix_Chunk* chunk(const platform::AudioClip& clip);
+  // Frees the clips played longest ago, none of them on a channel, until
+  // `room` more bytes fit the budget.
+  void makeRoom(std::size_t room);
   void applyVolume(int channel);
   void start(platform::VoiceId voice, const platform::AudioClip& clip, float volume, bool loop);
 
@@ -65,7 +76,14 @@ class MixerAudio : public platform::AudioDevice {
   Waiting* waiting(platform::VoiceId voice);
 
   platform::Engine& engine_;
-  std::map<std::string, Mix_Chunk*> chunks_;  // by asset path; nullptr: unreadable
+  struct Decoded {
+    Mix_Chunk* chunk = nullptr;  // nullptr: unreadable (kept, so it is one error line)
+    std::uint64_t lastPlayed = 0;
+  };
+  std::map<std::string, Decoded> chunks_;  // by asset path
+  std::uint64_t plays_ = 0;
+  std::size_t decodedBytes_ = 0;
+  std::size_t budget_ = kDecodedBudget;
   std::unordered_map<platform::VoiceId, int> channels_;
   std::vector<platform::VoiceId> voiceOnChannel_;
   std::vector<float> volumeOnChannel_;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/window/mixer_audio.h"
 #include "app/window/sdl_context.h"
@@ -144,6 +145,42 @@ TEST_F(MixerAudioTest, ALoopingVoiceOutlastsItsClipAndAPlainOneEnds) {
   mixer->pause(99);
   mixer->resume(99);
   mixer->stop(99);
+}
+
+TEST_F(MixerAudioTest, DecodedSoundsStayWithinTheBudgetAndNoPlayingOneGoes) {
+  ASSERT_TRUE(mixer->open(*sdl));
+  // The music loops on; then a stage's worth of other sounds, one after another.
+  mixer->play(1, longClip, 1, true);
+  const std::size_t music = mixer->decodedBytes();
+  mixer->play(2, shortClip, 1, false);
+  const std::size_t tone = mixer->decodedBytes() - music;
+  ASSERT_GT(tone, 0u);
+  const std::size_t budget = music + 3 * tone;
+  mixer->setDecodedBudget(budget);
+  std::vector<platform::AudioClip> others;
+  for (int i = 0; i < 6; ++i) {
+    game.files["sounds/tone" + std::to_string(i) + ".wav"] = toneWav(0.05);
+    others.push_back(clip("tone" + std::to_string(i)));
+  }
+  platform::VoiceId voice = 10;
+  for (const platform::AudioClip& c : others) {
+    SDL_Delay(200);  // the sound before has ended, even on a busy machine
+    mixer->play(voice++, c, 1, false);
+    EXPECT_LE(mixer->decodedBytes(), budget) << c.name;
+    EXPECT_GE(mixer->channelOf(voice - 1), 0) << c.name << " plays";
+  }
+  EXPECT_GE(mixer->channelOf(1), 0) << "the music plays on, never freed";
+  // Over the budget while what plays needs it, and back within it once that ends.
+  mixer->play(30, others[4], 1, false);
+  mixer->play(31, others[5], 1, false);
+  mixer->play(32, others[0], 1, false);
+  mixer->play(33, others[1], 1, false);
+  EXPECT_GE(mixer->channelOf(33), 0) << "read again, it plays";
+  EXPECT_GT(mixer->decodedBytes(), budget) << "nothing that plays is freed";
+  SDL_Delay(200);
+  mixer->play(34, others[2], 1, false);
+  EXPECT_LE(mixer->decodedBytes(), budget);
+  EXPECT_EQ(game.engine.log().errorCount(), 0u);
 }
 
 TEST_F(MixerAudioTest, AMachineWithoutSoundRunsSilentlyWithOneInfoLine) {
