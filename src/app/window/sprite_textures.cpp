@@ -112,16 +112,22 @@ SDL_Texture* SpriteTextures::takeSparePage(SDL_Point wanted, SDL_Point& got) {
   return nullptr;
 }
 
-void SpriteTextures::freeSparePages() {
-  auto page = [](const Spare& spare) { return spare.page; };
+template <class Which>
+void SpriteTextures::freeSparesWhere(Which which) {
   for (const Spare& spare : spares_)
-    if (page(spare)) SDL_DestroyTexture(spare.texture);
-  spares_.erase(std::remove_if(spares_.begin(), spares_.end(), page), spares_.end());
+    if (which(spare)) SDL_DestroyTexture(spare.texture);
+  spares_.erase(std::remove_if(spares_.begin(), spares_.end(), which), spares_.end());
 }
 
 void SpriteTextures::freeSpares() {
-  for (const Spare& spare : spares_) SDL_DestroyTexture(spare.texture);
-  spares_.clear();
+  freeSparesWhere([](const Spare&) { return true; });
+}
+
+void SpriteTextures::sumUsedArea(long long drawnSince) {
+  usedArea_.assign(pages_.size(), 0);
+  for (const auto& [sprite, e] : entries_)
+    if (e.page >= 0 && e.lastDrawn >= drawnSince)
+      usedArea_[std::size_t(e.page)] += std::size_t(e.picture.rect.w) * std::size_t(e.picture.rect.h);
 }
 
 std::size_t SpriteTextures::atlasPages() const {
@@ -174,16 +180,13 @@ void SpriteTextures::prepare(const std::vector<const platform::Sprite*>& sprites
 }
 
 void SpriteTextures::dropUnwanted(std::vector<const platform::Sprite*>& again) {
-  markedArea_.assign(pages_.size(), 0);
-  for (const auto& [sprite, e] : entries_)
-    if (e.page >= 0 && e.lastDrawn == frame_)
-      markedArea_[std::size_t(e.page)] += std::size_t(e.picture.rect.w) * std::size_t(e.picture.rect.h);
+  sumUsedArea(frame_);
   for (std::size_t i = 0; i < pages_.size(); ++i) {
-    Page& p = pages_[i];
-    if (!p.texture || p.lastDrawn != frame_ || !mostlyIdle(markedArea_[i], p)) continue;
+    const Page& p = pages_[i];
+    if (!p.texture || p.lastDrawn != frame_ || !mostlyIdle(usedArea_[i], p)) continue;
     for (const auto& [sprite, e] : entries_)
       if (e.page == int(i) && !e.ownTexture && e.lastDrawn == frame_) again.push_back(sprite);
-    p.lastDrawn = frame_ - 1;  // unwanted now: it goes below
+    freePage(i, true);
   }
   // The old scene's textures are kept aside for the new scene's pictures of
   // their size: a GL driver may hold a freed texture's memory until well
@@ -251,14 +254,11 @@ void SpriteTextures::adopt(RasterBatch& batch) {
                    [&](std::size_t a, std::size_t b) { return pictures[a].size.y > pictures[b].size.y; });
   // An old texture of its own that no picture here has the size of goes
   // before anything new is made; the rest go once every picture has its place.
-  auto unwanted = [&](const Spare& spare) {
+  freeSparesWhere([&](const Spare& spare) {
     return !spare.page && std::none_of(pictures.begin(), pictures.end(), [&](const RasterBatch::Picture& p) {
       return p.size.x == spare.w && p.size.y == spare.h;
     });
-  };
-  for (const Spare& spare : spares_)
-    if (unwanted(spare)) SDL_DestroyTexture(spare.texture);
-  spares_.erase(std::remove_if(spares_.begin(), spares_.end(), unwanted), spares_.end());
+  });
   for (std::size_t i : order_) {
     const RasterBatch::Picture& p = pictures[i];
     // Made before the renderer was known, a picture may have been cut to another size limit.
@@ -321,7 +321,7 @@ bool SpriteTextures::place(int w, int h, std::size_t& page, SDL_Point& at) {
         // batch (what is left for one is less): they go before the new one
         // takes memory. Kept to the batch's end, a spare much bigger than
         // the new scene's art would have raised the peak by all of itself.
-        freeSparePages();
+        freeSparesWhere([](const Spare& spare) { return spare.page; });
         t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
       }
       if (!t) return false;
@@ -456,15 +456,12 @@ void SpriteTextures::endFrame() {
   // Pages of scenes gone by: none of their pictures drawn for a while, or so
   // few that they are better made again on a page of the scene now shown
   // (a page kept alive by the pause button alone would hold a whole scene's art).
-  markedArea_.assign(pages_.size(), 0);
-  for (const auto& [sprite, e] : entries_)
-    if (e.page >= 0 && frame_ - e.lastDrawn <= kKeepUndrawnFrames)
-      markedArea_[std::size_t(e.page)] += std::size_t(e.picture.rect.w) * std::size_t(e.picture.rect.h);
+  sumUsedArea(frame_ - kKeepUndrawnFrames);
   for (std::size_t i = 0; i < pages_.size(); ++i) {
     const Page& p = pages_[i];
     if (!p.texture) continue;
     const bool idle = frame_ - p.lastDrawn > kKeepUndrawnFrames;
-    if (idle || (frame_ - p.made > kKeepUndrawnFrames && mostlyIdle(markedArea_[i], p))) freePage(i);
+    if (idle || (frame_ - p.made > kKeepUndrawnFrames && mostlyIdle(usedArea_[i], p))) freePage(i);
   }
   freeOwnTextures(frame_ - kKeepUndrawnFrames);
 }

@@ -112,7 +112,10 @@ class SpriteTextures {
   // out of the spares; nullptr when none is.
   SDL_Texture* takeSpare(int w, int h, Uint32 format);
   void freeSpares();
-  void freeSparePages();
+  template <class Which>
+  void freeSparesWhere(Which which);
+  // Pixels of each page's pictures drawn (or marked) since that frame, into usedArea_.
+  void sumUsedArea(long long drawnSince);
   // Finds the sprite's picture of that size its place: on a page, or a
   // texture of its own; false (the entry broken, one error line) when there is none.
   bool makeRoom(const platform::Sprite& sprite, SDL_Point size);
@@ -159,7 +162,7 @@ class SpriteTextures {
   std::vector<SDL_Point> waiting_;  // the sizes (padding included) of the batch's pictures still to place on the atlas
   std::vector<SDL_Point> sizes_;    // pageSizeFor's, kept between calls
   std::vector<std::size_t> order_;  // adopt's, kept between calls
-  std::vector<std::size_t> markedArea_;  // by page: pixels of its pictures drawn lately, or marked this frame
+  std::vector<std::size_t> usedArea_;  // sumUsedArea's, by page
   std::vector<const platform::Sprite*> one_;
 };
 

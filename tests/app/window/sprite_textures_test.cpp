@@ -49,12 +49,24 @@ std::string rectSvg(int w, int h, const char* colour) {
          std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"" + colour + "\"/></svg>";
 }
 
-TEST(SpriteTextures, PagesAreSizedToTheArtABackdropHasItsOwnTextureAndUnwantedArtGoes) {
+// An off-screen window, a game for the files, and its pictures' textures.
+class SpriteTexturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::string why = testing_support::openOffscreen(sdl, window, 320, 180); !why.empty())
+      GTEST_SKIP() << "no off-screen surface on this machine: " << why;
+    store = std::make_unique<app::SpriteTextures>(window->renderer(), game.engine);
+    store->setPixelsPerUnit(platform::kPixelsPerUnit);
+  }
+
   std::unique_ptr<app::SdlContext> sdl;
   std::unique_ptr<app::GameWindow> window;
-  if (std::string why = testing_support::openOffscreen(sdl, window, 320, 180); !why.empty())
-    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
   testing_support::TestGame game;
+  std::unique_ptr<app::SpriteTextures> store;  // gone before the window and the game
+};
+
+TEST_F(SpriteTexturesTest, PagesAreSizedToTheArtABackdropHasItsOwnTextureAndUnwantedArtGoes) {
+  app::SpriteTextures& textures = *store;
   // A backdrop as wide as a 20:9 screen needs at 720 pixels high, and a splash's balloons.
   game.files["art/test/backdrop.svg"] = rectSvg(1730, 1010, "#86e3c3");
   platform::Sprite backdrop;
@@ -71,8 +83,6 @@ TEST(SpriteTextures, PagesAreSizedToTheArtABackdropHasItsOwnTextureAndUnwantedAr
     game.files[balloons[i].assetPath] = rectSvg(146, 247, "#ff6b8b");
   }
 
-  app::SpriteTextures textures(window->renderer(), game.engine);
-  textures.setPixelsPerUnit(platform::kPixelsPerUnit);
   textures.prepare({&balloons[0], &backdrop, &balloons[1], &balloons[2]});
 
   const app::SpritePicture* back = textures.picture(backdrop);
@@ -111,12 +121,8 @@ TEST(SpriteTextures, PagesAreSizedToTheArtABackdropHasItsOwnTextureAndUnwantedAr
   EXPECT_EQ(textures.atlasPages(), 0u);
 }
 
-TEST(SpriteTextures, ANewSceneDrawsItsArtOnTheOldScenesTexturesOfTheSameSize) {
-  std::unique_ptr<app::SdlContext> sdl;
-  std::unique_ptr<app::GameWindow> window;
-  if (std::string why = testing_support::openOffscreen(sdl, window, 320, 180); !why.empty())
-    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
-  testing_support::TestGame game;
+TEST_F(SpriteTexturesTest, ANewSceneDrawsItsArtOnTheOldScenesTexturesOfTheSameSize) {
+  app::SpriteTextures& textures = *store;
   platform::Sprite oldBackdrop = svgSprite(game, "old", 1730, 1010, rectSvg(1730, 1010, "#ff0000"));
   platform::Sprite newBackdrop = svgSprite(game, "new", 1730, 1010, rectSvg(1730, 1010, "#0000ff"));
   platform::Sprite tallBackdrop = svgSprite(game, "tall", 1730, 1300, rectSvg(1730, 1300, "#00ff00"));
@@ -124,8 +130,6 @@ TEST(SpriteTextures, ANewSceneDrawsItsArtOnTheOldScenesTexturesOfTheSameSize) {
   platform::Sprite newCup = svgSprite(game, "new_cup", 290, 290, rectSvg(290, 290, "#0000ff"));
   platform::Sprite tinyStar = svgSprite(game, "star", 20, 20, rectSvg(20, 20, "#ffff00"));
 
-  app::SpriteTextures textures(window->renderer(), game.engine);
-  textures.setPixelsPerUnit(platform::kPixelsPerUnit);
   textures.prepare({&oldBackdrop, &oldCup});
   SDL_Texture* backdropTexture = textures.picture(oldBackdrop)->texture;
   SDL_Texture* pageTexture = textures.picture(oldCup)->texture;
@@ -156,20 +160,14 @@ TEST(SpriteTextures, ANewSceneDrawsItsArtOnTheOldScenesTexturesOfTheSameSize) {
   EXPECT_LE(textures.atlasPixels(), std::size_t(512) * 512) << "one page for the star (and what follows it), no old one kept";
 }
 
-TEST(SpriteTextures, APageTheNewSceneWantsLittleOfGoesAndItsWantedPicturesJoinTheNewArt) {
-  std::unique_ptr<app::SdlContext> sdl;
-  std::unique_ptr<app::GameWindow> window;
-  if (std::string why = testing_support::openOffscreen(sdl, window, 320, 180); !why.empty())
-    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
-  testing_support::TestGame game;
+TEST_F(SpriteTexturesTest, APageTheNewSceneWantsLittleOfGoesAndItsWantedPicturesJoinTheNewArt) {
+  app::SpriteTextures& textures = *store;
   // A scene's art and the pause button, on one page.
   std::vector<platform::Sprite> oldArt;
   for (int i = 0; i < 8; ++i) oldArt.push_back(svgSprite(game, "old" + std::to_string(i), 200, 200, rectSvg(200, 200, "#ff0000")));
   platform::Sprite pause = svgSprite(game, "pause", 60, 60, rectSvg(60, 60, "#00ff00"));
   std::vector<platform::Sprite> newArt;
   for (int i = 0; i < 8; ++i) newArt.push_back(svgSprite(game, "new" + std::to_string(i), 190, 190, rectSvg(190, 190, "#0000ff")));
-  app::SpriteTextures textures(window->renderer(), game.engine);
-  textures.setPixelsPerUnit(platform::kPixelsPerUnit);
   std::vector<const platform::Sprite*> first{&pause};
   for (const platform::Sprite& s : oldArt) first.push_back(&s);
   textures.prepare(first);
@@ -196,18 +194,12 @@ TEST(SpriteTextures, APageTheNewSceneWantsLittleOfGoesAndItsWantedPicturesJoinTh
   EXPECT_EQ(middleOf(window->renderer(), *textures.picture(newArt[3])).b, 255);
 }
 
-TEST(SpriteTextures, AScenesArtIsPackedOnAPageItFillsAndPicturesShownLaterShareOne) {
-  std::unique_ptr<app::SdlContext> sdl;
-  std::unique_ptr<app::GameWindow> window;
-  if (std::string why = testing_support::openOffscreen(sdl, window, 320, 180); !why.empty())
-    GTEST_SKIP() << "no off-screen surface on this machine: " << why;
-  testing_support::TestGame game;
+TEST_F(SpriteTexturesTest, AScenesArtIsPackedOnAPageItFillsAndPicturesShownLaterShareOne) {
+  app::SpriteTextures& textures = *store;
   // Wide, low pictures that a square page would leave half empty.
   std::vector<platform::Sprite> banners;
   for (int i = 0; i < 6; ++i)
     banners.push_back(svgSprite(game, "banner" + std::to_string(i), 300 + 10 * i, 60, rectSvg(300 + 10 * i, 60, "#ff6b8b")));
-  app::SpriteTextures textures(window->renderer(), game.engine);
-  textures.setPixelsPerUnit(platform::kPixelsPerUnit);
   std::vector<const platform::Sprite*> scene;
   for (const platform::Sprite& b : banners) scene.push_back(&b);
   textures.prepare(scene);
