@@ -188,7 +188,7 @@ void BM_RunnerDrawsMovingMaskedCrowd(benchmark::State& state) {
   surface.offscreen = true;
   app::GameWindow window(surface);
   std::ostringstream log;
-  int masksDrawn = 0, layers = 0;
+  int masksDrawn = 0, layers = 0, passes = 0;
   double screens = 0;
   for (auto _ : state) {
     app::Runner runner(options(assets, 10.0), log, std::cerr);
@@ -212,6 +212,7 @@ void BM_RunnerDrawsMovingMaskedCrowd(benchmark::State& state) {
       masksDrawn = drawer->stats().masksDrawn;
       screens = drawer->stats().pixels / (kWidth * kHeight);
       layers = drawer->stats().layers;
+      passes = std::max(passes, drawer->stats().layerPasses);
     };
     if (!runner.prepare(hooks)) {
       state.SkipWithError("the crowd scene was refused");
@@ -240,6 +241,7 @@ void BM_RunnerDrawsMovingMaskedCrowd(benchmark::State& state) {
   }
   state.counters["masks drawn/frame"] = masksDrawn;
   state.counters["maskLayers"] = layers;
+  state.counters["most layer passes"] = passes;  // 1 when every frame's parts fitted the layers at once
   state.counters["screensDrawn"] = screens;  // the frame's quads, in screen areas
   fs::remove_all(assets);
 }

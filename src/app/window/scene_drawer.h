@@ -71,6 +71,7 @@ class SceneDrawer {
     int layers = 0;        // masked runs composed through render targets
     int reusedLayers = 0;  // 1 when the layers still held this frame's runs
     int masksDrawn = 0;    // mask quads drawn into the layers
+    int layerPasses = 0;   // times the layers were drawn: more than once when the runs did not all fit
     double pixels = 0;  // screen area of every quad drawn, masks and layers included
   };
   const Stats& stats() const { return stats_; }
@@ -117,13 +118,19 @@ class SceneDrawer {
     // taking the coverage into its alpha, and laid on the screen from there.
     bool lone = false;
     bool direct = false;  // drawn so this frame
+    // In a shared coverage the part is cut on its coverage slot, and laid on the screen from there.
+    bool cutInCoverage = false;
     SDL_FRect picture{0, 0, 0, 0};
   };
   void findMaskedRuns(const platform::RenderList& list);
   // Marks a part of this one item lone when it is an unturned picture wholly inside the part.
   void findLonePicture(const platform::RenderItem& item, MaskedRun& run);
+  // Gives the runs [from, to) their slots in the layers; false when they do not all fit.
+  bool packSlots(std::size_t from, std::size_t to);
   // Draws the runs from this one on into the layers, as many as fit.
   void prepareLayers(const platform::RenderList& list, std::size_t from);
+  // The content of the runs [from, to) into their slots of the content layer, cut there unless cut in the coverage.
+  void drawContent(const platform::RenderList& list, std::size_t from, std::size_t to);
   void composeRun(const platform::RenderList& list, const MaskedRun& run);
   // Where a world point lands on the current target.
   SDL_FPoint onTarget(platform::Vec3 world) const;
@@ -135,6 +142,8 @@ class SceneDrawer {
   SDL_Rect clipBox(const platform::RenderList& list, int clip) const;
   // Switches the render target; its clip starts empty.
   void setTarget(SDL_Texture* target);
+  // Clears a whole layer to clear pixels.
+  void clearTarget();
   bool ensureLayers();
   void freeLayers();
   // On a new scene's first frame: what only the old scene used.
@@ -171,7 +180,7 @@ class SceneDrawer {
   SpritePicture dot_;
   std::unordered_map<const platform::Sprite*, SDL_Texture*> silhouettes_;
   float silhouettesPixelsPerUnit_ = 0;
-  SDL_BlendMode keepInside_, keepOutside_, premultiplied_, silhouetteMode_, takeCoverage_;
+  SDL_BlendMode keepInside_, keepOutside_, premultiplied_, silhouetteMode_, takeCoverage_, cutByCoverage_;
   int currentClip_ = -2;
   bool layersFailed_ = false;
   std::vector<const platform::Sprite*> missing_;
@@ -187,12 +196,16 @@ class SceneDrawer {
     std::size_t part;
   };
   std::vector<PartBox> partBoxes_;
-  std::vector<SDL_Rect> slotRects_;  // the slots of the runs being drawn into the layers
   std::vector<SDL_Rect> parts_;
-  // Each mask's box on the screen this frame, and whether it fills it (unturned), by mask.
+  std::vector<std::uint32_t> packOrder_;  // the runs being packed, tallest first
+  std::vector<int> shelfTops_;
+  // Each mask's box on the screen this frame, whether it fills it (unturned),
+  // and its picture and quad on the screen (none without a picture), by mask.
   struct MaskBox {
-    SDL_Rect box;
-    bool fillsBox;
+    SDL_Rect box{0, 0, 0, 0};
+    bool fillsBox = false;
+    const SpritePicture* picture = nullptr;
+    SDL_Vertex quad[4];
   };
   std::vector<MaskBox> maskBoxes_;
   BoxGrid maskGrid_;  // the masks with pictures, by their index in the render list
@@ -213,12 +226,11 @@ class SceneDrawer {
   // Many parts inside one set of masks: the set's coverage is drawn once per
   // frame, each mask only into the slots of the parts it meets, cut to them.
   void drawSharedCoverage(const platform::RenderList& list, std::size_t from, std::size_t to);
-  BoxGrid partGrid_;  // the coverage parts being drawn, by run
-  std::vector<std::uint32_t> reached_;
   // Masks of one texture drawn in one call: thousands of them cost one draw, not thousands.
   void queueMask(const SpritePicture& picture, const platform::Mat4& world, SDL_BlendMode mode);
   // A mask's corners on the current target, white, with their places in its texture.
   void maskQuad(const SpritePicture& picture, const platform::Mat4& world, SDL_Vertex* out) const;
+  static void maskQuad(const SpritePicture& picture, const SDL_FPoint* corners, SDL_Vertex* out);
   // The piece of a mask inside `cut` (screen), moved from the part's box to its slot.
   void queueMaskPiece(const SpritePicture& picture, const SDL_Vertex* quad, const MaskBox& placed,
                       const SDL_FRect& cut, const SDL_Rect& box, const SDL_Rect& slot);

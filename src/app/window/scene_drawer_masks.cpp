@@ -168,7 +168,11 @@ void SceneDrawer::findMaskedRuns(const RenderList& list) {
     quadCorners(mask.world, RenderRegion{}, corners);
     // An unturned mask fills its whole box on the screen.
     const bool fills = std::abs(corners[0].y - corners[1].y) < 0.01f && std::abs(corners[0].x - corners[3].x) < 0.01f;
-    maskBoxes_.push_back({boxAround(corners, 4), fills});
+    MaskBox& placed = maskBoxes_.emplace_back();
+    placed.box = boxAround(corners, 4);
+    placed.fillsBox = fills;
+    placed.picture = mask.sprite ? textures_.picture(*mask.sprite) : nullptr;
+    if (placed.picture) maskQuad(*placed.picture, corners, placed.quad);
   }
   // Thousands of masks (a trail of smears) are looked up by place rather than one by one.
   gridEntries_.clear();
@@ -288,50 +292,62 @@ void SceneDrawer::findMaskedRuns(const RenderList& list) {
   }
 }
 
+bool SceneDrawer::packSlots(std::size_t from, std::size_t to) {
+  // Shelves of the layers, the tallest boxes first: packed in draw order, one
+  // tall part would leave its whole shelf half empty, and the layers would be
+  // full with half their area unused.
+  packOrder_.clear();
+  for (std::size_t k = from; k < to; ++k)
+    if (runs_[k].cut != Cut::None && runs_[k].cut != Cut::Hidden) packOrder_.push_back(static_cast<std::uint32_t>(k));
+  std::stable_sort(packOrder_.begin(), packOrder_.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return runs_[a].box.h > runs_[b].box.h; });
+  int x = 0, y = 0, shelf = 0;
+  shelfTops_.assign(1, 0);
+  for (std::uint32_t k : packOrder_) {
+    MaskedRun& r = runs_[k];
+    if (x + r.box.w > layers_.size.x) {
+      x = 0;
+      y += shelf;
+      shelf = 0;
+      shelfTops_.push_back(y);
+    }
+    if (y + r.box.h > layers_.size.y) return false;
+    r.slot = {x, y, r.box.w, r.box.h};
+    x += r.box.w;
+    shelf = std::max(shelf, r.box.h);
+  }
+  // The shelves are spread down the whole layer: the renderer shares a target's
+  // work out by tiles, and slots packed into its top rows would keep most of it idle.
+  const int shelves = static_cast<int>(shelfTops_.size());
+  if (shelves > 1) {
+    const int spare = layers_.size.y - (y + shelf);
+    for (std::uint32_t k : packOrder_) {
+      MaskedRun& r = runs_[k];
+      const auto index = std::lower_bound(shelfTops_.begin(), shelfTops_.end(), r.slot.y) - shelfTops_.begin();
+      r.slot.y += static_cast<int>(index) * spare / (shelves - 1);
+    }
+  }
+  return true;
+}
+
 void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   if (!ensureLayers()) {
     for (std::size_t k = from; k < runs_.size(); ++k) runs_[k].ready = true;  // drawn uncut
     return;
   }
-  // Packs the runs, from this one on, into shelves of the layer targets until they are full.
-  std::size_t to = from;
-  int x = 0, y = 0, shelf = 0;
+  // As many of the runs from this one on as fit, each given its slot.
+  std::size_t to = runs_.size();
+  if (!packSlots(from, to)) {
+    std::size_t fits = from + 1, fails = to;  // one run always fits: its box is on the screen
+    while (fails - fits > 1) {
+      const std::size_t mid = fits + (fails - fits) / 2;
+      (packSlots(from, mid) ? fits : fails) = mid;
+    }
+    to = fits;
+    packSlots(from, to);
+  }
   bool coverage = false;
-  for (; to < runs_.size(); ++to) {
-    MaskedRun& r = runs_[to];
-    if (r.cut == Cut::None || r.cut == Cut::Hidden) continue;
-    if (x + r.box.w > layers_.size.x) {
-      x = 0;
-      y += shelf;
-      shelf = 0;
-    }
-    if (y + r.box.h > layers_.size.y) break;
-    r.slot = {x, y, r.box.w, r.box.h};
-    x += r.box.w;
-    shelf = std::max(shelf, r.box.h);
-    coverage = coverage || r.cut == Cut::Coverage;
-  }
-  // The shelves are spread down the whole layer: the renderer shares a target's
-  // work out by tiles, and slots packed into its top rows would keep most of it idle.
-  int shelves = 0, lastTop = -1;
-  for (std::size_t k = from; k < to; ++k) {
-    const MaskedRun& r = runs_[k];
-    if (r.cut == Cut::None || r.cut == Cut::Hidden) continue;
-    if (r.slot.y != lastTop) ++shelves;
-    lastTop = r.slot.y;
-  }
-  if (shelves > 1) {
-    const int spare = layers_.size.y - (y + shelf);
-    int index = -1;
-    lastTop = -1;
-    for (std::size_t k = from; k < to; ++k) {
-      MaskedRun& r = runs_[k];
-      if (r.cut == Cut::None || r.cut == Cut::Hidden) continue;
-      if (r.slot.y != lastTop) ++index;
-      lastTop = r.slot.y;
-      r.slot.y += index * spare / (shelves - 1);
-    }
-  }
+  for (std::size_t k = from; k < to; ++k) coverage = coverage || runs_[k].cut == Cut::Coverage;
   // Several parts inside the same masks: one coverage for them all, and the
   // lone pictures among them are drawn onto it rather than into the content layer.
   std::size_t coverageParts = 0;
@@ -348,7 +364,8 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   bool content = false;  // some run goes through the content layer
   for (std::size_t k = from; k < to; ++k) {
     MaskedRun& r = runs_[k];
-    r.direct = shared && r.cut == Cut::Coverage && r.lone;
+    r.cutInCoverage = shared && r.cut == Cut::Coverage;
+    r.direct = r.cutInCoverage && r.lone;
     content = content || (r.cut != Cut::None && r.cut != Cut::Hidden && !r.direct);
   }
 
@@ -366,13 +383,10 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
   } else {
     layersHold_ = false;  // the layers now hold a later part of the frame
   }
-  auto drawMasks = [&](const MaskedRun& r, SDL_BlendMode mode) { drawRunMasks(r, 0, r.maskCount, mode); };
-  auto toSlot = [](const MaskedRun& r) { return SDL_FPoint{float(r.slot.x - r.box.x), float(r.slot.y - r.box.y)}; };
 
+  ++stats_.layerPasses;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  if (shared) {
-    drawSharedCoverage(list, from, to);
-  } else if (coverage) {
+  if (coverage && !shared) {
     // The coverage of runs inside several masks, each in its slot.
     setTarget(layers_.coverage);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -390,26 +404,36 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
       c.touched = false;
     }
   }
+  for (std::size_t k = from; k < to; ++k) runs_[k].ready = true;
+  if (content) drawContent(list, from, to);
+  // A shared coverage comes after the content it cuts: the renderer draws the
+  // content while the many masks are being sent, where the other way round
+  // the content would wait for the masks to be drawn.
+  if (shared) drawSharedCoverage(list, from, to);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  setTarget(nullptr);
+}
 
+void SceneDrawer::clearTarget() {
+  // The whole layer rather than only the slots: the renderer then starts from
+  // clear pixels, where a part of it cleared would have it read the rest back first.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+}
+
+void SceneDrawer::drawContent(const RenderList& list, std::size_t from, std::size_t to) {
   // Each run onto clear pixels in its slot, then cut. Step by step over all
   // the slots rather than slot by slot: the renderer joins the like draws of
   // consecutive runs, where a run at a time would be several draws apiece.
-  for (std::size_t k = from; k < to; ++k) runs_[k].ready = true;
-  if (!content) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    setTarget(nullptr);
-    return;
-  }
+  auto toSlot = [](const MaskedRun& r) { return SDL_FPoint{float(r.slot.x - r.box.x), float(r.slot.y - r.box.y)}; };
+  auto drawn = [](const MaskedRun& r) { return r.cut != Cut::None && r.cut != Cut::Hidden && !r.direct; };
   setTarget(layers_.content);
-  slotRects_.clear();
-  for (std::size_t k = from; k < to; ++k)
-    if (runs_[k].cut != Cut::None && runs_[k].cut != Cut::Hidden && !runs_[k].direct) slotRects_.push_back(runs_[k].slot);
+  clearTarget();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRects(renderer_, slotRects_.data(), static_cast<int>(slotRects_.size()));
   bool clipped = false;
   for (std::size_t k = from; k < to; ++k) {
     const MaskedRun& r = runs_[k];
-    if (r.cut == Cut::None || r.cut == Cut::Hidden || r.direct) continue;
+    if (!drawn(r)) continue;
     for (std::size_t i = r.firstItem; i < r.firstItem + r.itemCount; ++i) {
       const RenderItem& item = list.items[runItems_[i]];
       SDL_Rect cut = item.clip >= 0 ? intersect(r.box, clipBox(list, item.clip)) : r.box;
@@ -437,17 +461,15 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
     offset_ = toSlot(r);
     SDL_RenderSetClipRect(renderer_, &r.slot);
     bool inside = list.items[r.first].maskInteraction == MaskInteraction::VisibleInsideMask;
-    drawMasks(r, inside ? keepInside_ : keepOutside_);
+    drawRunMasks(r, 0, r.maskCount, inside ? keepInside_ : keepOutside_);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   offset_ = {0, 0};
   SDL_SetTextureBlendMode(layers_.coverage, keepInside_);
   for (std::size_t k = from; k < to; ++k) {
     const MaskedRun& r = runs_[k];
-    if (r.cut == Cut::Coverage && !r.direct) SDL_RenderCopy(renderer_, layers_.coverage, &r.slot, &r.slot);
+    if (r.cut == Cut::Coverage && !r.cutInCoverage) SDL_RenderCopy(renderer_, layers_.coverage, &r.slot, &r.slot);
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  setTarget(nullptr);
 }
 
 namespace {
@@ -477,40 +499,21 @@ int cutPolygon(const SDL_Vertex* in, int count, SDL_Vertex* out, int axis, float
 void SceneDrawer::drawSharedCoverage(const RenderList& list, std::size_t from, std::size_t to) {
   setTarget(layers_.coverage);
   coverage_.clear();  // the slots' records no longer say what the layer holds
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  clearTarget();
   // Only the parts' slots are ever read back: a mask is drawn only where it
   // meets a part, cut to that part and moved into its slot. The pieces of
   // all the masks go in one draw, where a clip per part would be a draw each.
-  const MaskedRun* set = nullptr;
-  slotRects_.clear();
-  for (std::size_t k = from; k < to; ++k)
-    if (runs_[k].cut == Cut::Coverage) {
-      if (!set) set = &runs_[k];
-      slotRects_.push_back(runs_[k].slot);
-    }
-  SDL_RenderFillRects(renderer_, slotRects_.data(), static_cast<int>(slotRects_.size()));
-  gridEntries_.clear();
-  for (std::size_t k = from; k < to; ++k)
-    if (runs_[k].cut == Cut::Coverage) gridEntries_.push_back({static_cast<std::uint32_t>(k), runs_[k].box});
-  partGrid_.file(output_.x, output_.y, gridEntries_, static_cast<std::uint32_t>(runs_.size()));
+  // Part by part, each part's masks in their order: what each slot holds is as
+  // if the masks were drawn one after another over the whole screen.
   offset_ = {0, 0};
-  for (std::uint32_t m = 0; m < set->listCount; ++m) {
-    const std::uint32_t at = list.maskRefs[set->listFirst + m];
-    const platform::RenderMask& mask = list.masks[at];
-    if (!mask.sprite) continue;
-    const MaskBox& placed = maskBoxes_[at];
-    reached_.clear();
-    partGrid_.meeting(placed.box, reached_);
-    if (reached_.empty()) continue;
-    const SpritePicture* picture = textures_.picture(*mask.sprite);
-    if (!picture) continue;
-    SDL_Vertex quad[4];
-    maskQuad(*picture, mask.world, quad);
-    for (std::uint32_t k : reached_) {
-      const MaskedRun& r = runs_[k];
-      // A lone picture's coverage is wanted only under the picture itself: elsewhere it would show.
-      const SDL_FRect cut = r.direct ? r.picture : SDL_FRect{float(r.box.x), float(r.box.y), float(r.box.w), float(r.box.h)};
-      queueMaskPiece(*picture, quad, placed, cut, r.box, r.slot);
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
+    if (r.cut != Cut::Coverage) continue;
+    // A lone picture's coverage is wanted only under the picture itself: elsewhere it would show.
+    const SDL_FRect cut = r.direct ? r.picture : SDL_FRect{float(r.box.x), float(r.box.y), float(r.box.w), float(r.box.h)};
+    for (std::size_t m = r.firstMask; m < r.firstMask + r.maskCount; ++m) {
+      const MaskBox& placed = maskBoxes_[static_cast<std::size_t>(runMasks_[m] - list.masks.data())];
+      if (placed.picture) queueMaskPiece(*placed.picture, placed.quad, placed, cut, r.box, r.slot);
     }
   }
   flushMasks();
@@ -526,11 +529,23 @@ void SceneDrawer::drawSharedCoverage(const RenderList& list, std::size_t from, s
     SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
   }
   offset_ = {0, 0};
+  // The other parts' content, drawn into the content layer, is cut here: its
+  // colour and alpha times the coverage, laid on the screen from this layer.
+  SDL_SetTextureBlendMode(layers_.content, cutByCoverage_);
+  for (std::size_t k = from; k < to; ++k) {
+    const MaskedRun& r = runs_[k];
+    if (r.cutInCoverage && !r.direct) SDL_RenderCopy(renderer_, layers_.content, &r.slot, &r.slot);
+  }
+  SDL_SetTextureBlendMode(layers_.content, premultiplied_);
 }
 
 void SceneDrawer::maskQuad(const SpritePicture& picture, const platform::Mat4& world, SDL_Vertex* out) const {
   SDL_FPoint corners[4];
   quadCorners(world, RenderRegion{}, corners);
+  maskQuad(picture, corners, out);
+}
+
+void SceneDrawer::maskQuad(const SpritePicture& picture, const SDL_FPoint* corners, SDL_Vertex* out) {
   // Texture rows run top down; the unit square's v runs bottom up.
   const SDL_FRect& part = picture.uv;
   const SDL_FPoint tex[4] = {{part.x, part.y + part.h},
@@ -685,8 +700,9 @@ void SceneDrawer::composeRun(const RenderList& list, const MaskedRun& run) {
     return;
   }
   useClip(list, -1);
-  if (run.direct) {
-    SDL_SetTextureBlendMode(layers_.coverage, SDL_BLENDMODE_BLEND);  // it holds the picture's own colour
+  if (run.cutInCoverage) {
+    // A lone picture's own colour, or content already multiplied by its alpha.
+    SDL_SetTextureBlendMode(layers_.coverage, run.direct ? SDL_BLENDMODE_BLEND : premultiplied_);
     SDL_RenderCopy(renderer_, layers_.coverage, &run.slot, &run.box);
     return;
   }

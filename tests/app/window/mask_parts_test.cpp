@@ -156,3 +156,62 @@ TEST_F(MaskParts, PiecesOfASharedCoverageShowWhatWholeMasksShow) {
     EXPECT_EQ(differing, 0) << "sprite " << i << ": worst channel difference " << worst;
   }
 }
+
+// The parts' slots are packed into shelves of the layers. Tall and short parts
+// taking turns in the draw order would leave each shelf half empty; packed
+// tallest first they all fit in one pass. Parts that truly do not fit are
+// drawn in a second pass, and still show.
+struct Stretched {
+  float x, y, width, height;  // in units; the star is one unit square at scale 1
+};
+
+std::string stretchedScene(const std::vector<Stretched>& sprites) {
+  std::ostringstream s;
+  s << R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "background": "#000000"}]})";
+  // Two discs over the whole screen: every part is cut by their coverage.
+  for (float dx : {-0.5f, 0.5f})
+    s << R"(, {"name": "Mask", "position": [)" << dx
+      << R"(, 0, 0], "scale": [12, 12, 1], "components": [{"type": "SpriteMask", "sprite": "fixture/disc"}]})";
+  for (const Stretched& p : sprites)
+    s << R"(, {"name": "S", "position": [)" << p.x << ", " << p.y << R"(, 0], "scale": [)" << p.width << ", "
+      << p.height << R"(, 1], "components": [{"type": "SpriteRenderer", "sprite": "fixture/star", "maskInteraction": "VisibleInsideMask"}]})";
+  s << "]}";
+  return s.str();
+}
+
+TEST_F(MaskParts, PartsArePackedTallestFirstAndThoseThatDoNotFitComeInASecondPass) {
+  std::vector<Stretched> turns;  // a tall one above, a short one below, twelve times
+  for (int i = 0; i < 12; ++i) {
+    turns.push_back({-8.2f + 1.4f * float(i), 2, 1, 5.5f});
+    turns.push_back({-8.2f + 1.4f * float(i), -3.5f, 1, 1});
+  }
+  // Tall on the right, wide above and below it on the left: no shelves hold all three.
+  const std::vector<Stretched> tooBig = {{-3.34f, 2.25f, 11, 5.4f}, {5.6f, 0, 6.5f, 9.8f}, {-3.34f, -2.8f, 11, 4.3f}};
+  const struct {
+    const char* name;
+    const std::vector<Stretched>& sprites;
+    int passes;
+  } cases[] = {{"tall and short by turns", turns, 1}, {"three that fill the screen", tooBig, 2}};
+
+  platform::Engine& engine = this->engine();
+  for (const auto& c : cases) {
+    ASSERT_TRUE(engine.loadSceneText(stretchedScene(c.sprites), "stretched.json"));
+    platform::Display::find(engine)->setSize(kWidth, kHeight);
+    engine.frame(1.0f / 60);
+    app::SceneDrawer drawer(window().renderer(), engine);
+    drawer.draw();
+    EXPECT_EQ(drawer.stats().layers, int(c.sprites.size())) << c.name;
+    EXPECT_EQ(drawer.stats().layerPasses, c.passes) << c.name;
+    for (const Stretched& p : c.sprites) {
+      SDL_Rect at{int(kWidth / 2 + p.x * kPixelsPerUnit), int(kHeight / 2 - p.y * kPixelsPerUnit), 1, 1};
+      std::uint32_t pixel = 0;
+      SDL_RenderReadPixels(window().renderer(), &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+      const int r = int(pixel >> 16 & 255), g = int(pixel >> 8 & 255), b = int(pixel & 255);
+      EXPECT_TRUE(r > 200 && g > 170 && b < 120) << c.name << ": the star at " << p.x << "," << p.y << " is " << r << ","
+                                                 << g << "," << b;
+    }
+    window().present();
+  }
+}
