@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/window/ad_overlay_drawer.h"
+#include "app/window/render_targets.h"
 #include "app/window/screen_rects.h"
 #include "platform/engine.h"
 #include "platform/physics/camera.h"
@@ -298,7 +299,7 @@ void SceneDrawer::forgetTextures() {
 }
 
 void SceneDrawer::freeSilhouettes() {
-  for (auto& [sprite, texture] : silhouettes_) SDL_DestroyTexture(texture);
+  for (auto& [sprite, texture] : silhouettes_) destroyTarget(renderer_, texture);
   silhouettes_.clear();
 }
 

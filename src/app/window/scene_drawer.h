@@ -49,6 +49,10 @@ class SceneDrawer {
   void draw();
   // A render target to draw the frame onto in place of the renderer's output; nullptr: the output.
   void setScreen(SDL_Texture* screen) { screen_ = screen; }
+  // Gives up one of the mask layers (a target the size of the screen) to
+  // whoever keeps a picture of the screen, and frees the other; nullptr
+  // when it holds none. The drawer makes new ones when it next needs them.
+  SDL_Texture* takeLayer();
 
   SpriteTextures& textures() { return textures_; }
   TextRenderer& text() { return text_; }

@@ -7,6 +7,7 @@
 
 #include "app/window/scene_drawer.h"
 #include "app/window/box_grid.h"
+#include "app/window/render_targets.h"
 #include "app/window/screen_rects.h"
 #include "app/window/sdl_context.h"
 #include "platform/engine.h"
@@ -45,9 +46,16 @@ bool SceneDrawer::ensureLayers() {
   return true;
 }
 
+SDL_Texture* SceneDrawer::takeLayer() {
+  SDL_Texture* taken = layers_.content;
+  layers_.content = nullptr;
+  freeLayers();
+  return taken;
+}
+
 void SceneDrawer::freeLayers() {
-  if (layers_.content) SDL_DestroyTexture(layers_.content);
-  if (layers_.coverage) SDL_DestroyTexture(layers_.coverage);
+  destroyTarget(renderer_, layers_.content);
+  destroyTarget(renderer_, layers_.coverage);
   layers_ = {};
   layersHold_ = false;
   coverage_.clear();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/window/render_targets.h"
 #include "app/window/scene_drawer.h"
 
 namespace app {
@@ -49,23 +50,58 @@ bool SceneTransition::ensureFrame(SDL_Point size) {
 }
 
 void SceneTransition::freeFrame() {
-  if (lastFrame_) SDL_DestroyTexture(lastFrame_);
+  destroyTarget(renderer_, lastFrame_);
   lastFrame_ = nullptr;
   haveLastFrame_ = false;
 }
 
 void SceneTransition::keepLastFrame() {
   // While the curtain closes, the picture it closes over is already kept.
-  if (!drawer_ || (phase_ == Phase::Closing && haveLastFrame_)) return;
+  if (!drawer_ || framesFailed_ || (phase_ == Phase::Closing && haveLastFrame_)) return;
   SDL_Point size{0, 0};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
-  if (!ensureFrame(size)) return;
-  drawer_->setScreen(lastFrame_);
-  drawer_->draw();
+  // The old scene is drawn once more onto the screen, as any frame (the
+  // curtain's first frame covers it before it is shown), and copied from
+  // there. Its mask layers are free by then, so one of them takes the copy
+  // and the picture is never made beside them: three screens' worth at once.
   drawer_->setScreen(nullptr);
-  drawer_->dropSceneExtras();  // nothing draws the old scene again: the curtain needs only its frame
+  drawer_->draw();
   SDL_SetRenderTarget(renderer_, nullptr);
+  if (SDL_Texture* layer = drawer_->takeLayer()) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(layer, nullptr, nullptr, &w, &h);
+    if (!lastFrame_ && w == size.x && h == size.y) {
+      lastFrame_ = layer;
+      size_ = size;
+    } else {
+      destroyTarget(renderer_, layer);
+    }
+  }
+  drawer_->dropSceneExtras();  // nothing draws the old scene again: the curtain needs only its frame
+  if (!ensureFrame(size)) return;
+  if (!copyScreen(size)) {
+    // A renderer that cannot read its screen back: the old scene is drawn into the picture instead.
+    drawer_->setScreen(lastFrame_);
+    drawer_->draw();
+    drawer_->setScreen(nullptr);
+    drawer_->dropSceneExtras();
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
   haveLastFrame_ = true;
+}
+
+bool SceneTransition::copyScreen(SDL_Point size) {
+  // A band of rows at a time: no second copy of the screen is held on the way.
+  constexpr int kBandRows = 64;
+  band_.resize(std::size_t(size.x) * kBandRows);
+  bool copied = true;
+  for (int y = 0; y < size.y && copied; y += kBandRows) {
+    const SDL_Rect rows{0, y, size.x, std::min(kBandRows, size.y - y)};
+    copied = SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_ARGB8888, band_.data(), size.x * 4) == 0 &&
+             SDL_UpdateTexture(lastFrame_, &rows, band_.data(), size.x * 4) == 0;
+  }
+  band_ = {};
+  return copied;
 }
 
 void SceneTransition::drawRing(SDL_FPoint centre, double inner, double outer, Uint8 innerAlpha,

@@ -6,12 +6,13 @@
 // The new scene is drawn from the moment the curtain is shut.
 //
 // Frames are drawn straight onto the screen. When a scene is about to
-// replace the old one, the old scene is drawn once more into a picture the
-// size of the screen, kept for the curtain to close over and freed once the
-// curtain is open again.
+// replace the old one, the old scene is drawn once more and copied into a
+// picture the size of the screen, kept for the curtain to close over and
+// freed once the curtain is shut.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine.h"
@@ -45,6 +46,8 @@ class SceneTransition {
   // The engine's hook: the old scene's last frame, drawn with the drawer last given to draw().
   void keepLastFrame();
   bool ensureFrame(SDL_Point size);
+  // Copies what the screen shows into the kept frame; false when the renderer cannot read it back.
+  bool copyScreen(SDL_Point size);
   void freeFrame();
   void drawCurtain(SDL_Point size, double closedness);
   // A ring of curtain between two radii, from innerAlpha at the inner one to opaque at the outer.
@@ -57,6 +60,7 @@ class SceneTransition {
   SDL_Point size_{0, 0};
   bool haveLastFrame_ = false;
   bool framesFailed_ = false;
+  std::vector<std::uint32_t> band_;  // copyScreen's rows on their way, only while it copies
   std::vector<SDL_Vertex> ringVertices_;
   std::vector<int> ringIndices_;
   long long seenLoads_ = 0;

@@ -118,6 +118,33 @@ TEST_F(SceneTransitionTest, TheNewScenesArtIsMadeOnceTheCurtainIsShutAndTheOldSc
   EXPECT_TRUE(madeWhileShut) << "the art is made behind the shut curtain";
 }
 
+TEST_F(SceneTransitionTest, TheKeptFrameOfAMaskedSceneShowsItAsItWas) {
+  game.files["art/test/dot.svg"] =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><circle cx="20" cy="20" r="20" fill="#fff"/></svg>)";
+  // A white dot seen through a mask above and left of the middle, across a
+  // band of the rows the frame is copied in: a row out of place or upside
+  // down would show the dot where it was not.
+  ASSERT_TRUE(game.load(R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+    "components": [{"type": "Camera", "background": "#62a9f5"}]},
+    {"name": "Mask", "position": [-1.5, 1.2, 0], "scale": [5, 5, 1], "components": [{"type": "SpriteMask", "sprite": "test/dot"}]},
+    {"name": "Inside", "position": [-1.5, 1.2, 0], "scale": [5, 5, 1], "components": [{"type": "SpriteRenderer", "sprite": "test/dot", "maskInteraction": "VisibleInsideMask"}]}]})"));
+  platform::Display::find(game.engine)->setSize(320, 180);
+  play(0.2);
+  ASSERT_TRUE(drawer->holdsLayers());
+  const int dotX = 160 - 27, dotY = 90 - 22;  // 18 pixels a unit
+  const Rgb white{255, 255, 255};
+  ASSERT_TRUE(pixel(dotX, dotY).near(white));
+  ASSERT_TRUE(game.load(sceneOf("#74d65a")));
+  play(0.1);
+  ASSERT_TRUE(curtain->running());
+  EXPECT_FALSE(drawer->holdsLayers());
+  EXPECT_TRUE(pixel(dotX, dotY).near(white)) << "the dot, behind the closing curtain";
+  EXPECT_TRUE(pixel(dotX, dotY - 12).near(white)) << "the dot above the band's edge";
+  EXPECT_TRUE(pixel(dotX, dotY + 40).near(kOld)) << "below the dot";
+  EXPECT_TRUE(pixel(dotX, 180 - dotY).near(kOld)) << "where the dot would be upside down";
+  EXPECT_TRUE(pixel(320 - dotX, dotY).near(kOld)) << "where the dot would be mirrored";
+}
+
 TEST_F(SceneTransitionTest, AReloadOfTheSameSceneDrawsTheCurtainToo) {
   play(0.1);
   ASSERT_TRUE(game.load(sceneOf("#62a9f5")));
