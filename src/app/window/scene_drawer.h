@@ -203,11 +203,14 @@ class SceneDrawer {
   std::vector<SDL_Rect> parts_;
   std::vector<std::uint32_t> packOrder_;  // the runs being packed, tallest first
   std::vector<int> shelfTops_;
-  // Each mask's box on the screen this frame, whether it fills it (unturned),
-  // and its picture and quad on the screen (none without a picture), by mask.
+  // Each mask's box and corners on the screen this frame and whether it fills
+  // its box (unturned), by mask; a shared coverage adds its picture and quad
+  // the first time it draws the mask (no picture: not drawn).
   struct MaskBox {
     SDL_Rect box{0, 0, 0, 0};
     bool fillsBox = false;
+    SDL_FPoint corners[4];
+    bool quadMade = false;
     const SpritePicture* picture = nullptr;
     SDL_Vertex quad[4];
   };

@@ -179,8 +179,7 @@ void SceneDrawer::findMaskedRuns(const RenderList& list) {
     MaskBox& placed = maskBoxes_.emplace_back();
     placed.box = boxAround(corners, 4);
     placed.fillsBox = fills;
-    placed.picture = mask.sprite ? textures_.picture(*mask.sprite) : nullptr;
-    if (placed.picture) maskQuad(*placed.picture, corners, placed.quad);
+    std::copy(corners, corners + 4, placed.corners);
   }
   // Thousands of masks (a trail of smears) are looked up by place rather than one by one.
   gridEntries_.clear();
@@ -510,9 +509,8 @@ void SceneDrawer::drawSharedCoverage(const RenderList& list, std::size_t from, s
   clearTarget();
   // Only the parts' slots are ever read back: a mask is drawn only where it
   // meets a part, cut to that part and moved into its slot. The pieces of
-  // all the masks go in one draw, where a clip per part would be a draw each.
-  // Part by part, each part's masks in their order: what each slot holds is as
-  // if the masks were drawn one after another over the whole screen.
+  // all the masks go in one draw, where a clip per part would be a draw each;
+  // each part's come in its masks' order, as if drawn over the whole screen.
   offset_ = {0, 0};
   for (std::size_t k = from; k < to; ++k) {
     const MaskedRun& r = runs_[k];
@@ -520,7 +518,12 @@ void SceneDrawer::drawSharedCoverage(const RenderList& list, std::size_t from, s
     // A lone picture's coverage is wanted only under the picture itself: elsewhere it would show.
     const SDL_FRect cut = r.direct ? r.picture : SDL_FRect{float(r.box.x), float(r.box.y), float(r.box.w), float(r.box.h)};
     for (std::size_t m = r.firstMask; m < r.firstMask + r.maskCount; ++m) {
-      const MaskBox& placed = maskBoxes_[static_cast<std::size_t>(runMasks_[m] - list.masks.data())];
+      MaskBox& placed = maskBoxes_[static_cast<std::size_t>(runMasks_[m] - list.masks.data())];
+      if (!placed.quadMade) {  // once a frame, however many parts the mask meets
+        placed.picture = textures_.picture(*runMasks_[m]->sprite);
+        if (placed.picture) maskQuad(*placed.picture, placed.corners, placed.quad);
+        placed.quadMade = true;
+      }
       if (placed.picture) queueMaskPiece(*placed.picture, placed.quad, placed, cut, r.box, r.slot);
     }
   }

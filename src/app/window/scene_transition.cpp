@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -93,14 +94,13 @@ void SceneTransition::keepLastFrame() {
 bool SceneTransition::copyScreen(SDL_Point size) {
   // A band of rows at a time: no second copy of the screen is held on the way.
   constexpr int kBandRows = 64;
-  band_.resize(std::size_t(size.x) * kBandRows);
+  std::vector<std::uint32_t> band(std::size_t(size.x) * kBandRows);
   bool copied = true;
   for (int y = 0; y < size.y && copied; y += kBandRows) {
     const SDL_Rect rows{0, y, size.x, std::min(kBandRows, size.y - y)};
-    copied = SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_ARGB8888, band_.data(), size.x * 4) == 0 &&
-             SDL_UpdateTexture(lastFrame_, &rows, band_.data(), size.x * 4) == 0;
+    copied = SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_ARGB8888, band.data(), size.x * 4) == 0 &&
+             SDL_UpdateTexture(lastFrame_, &rows, band.data(), size.x * 4) == 0;
   }
-  band_ = {};
   return copied;
 }
 

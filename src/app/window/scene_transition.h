@@ -12,7 +12,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/engine.h"
@@ -60,7 +59,6 @@ class SceneTransition {
   SDL_Point size_{0, 0};
   bool haveLastFrame_ = false;
   bool framesFailed_ = false;
-  std::vector<std::uint32_t> band_;  // copyScreen's rows on their way, only while it copies
   std::vector<SDL_Vertex> ringVertices_;
   std::vector<int> ringIndices_;
   long long seenLoads_ = 0;
