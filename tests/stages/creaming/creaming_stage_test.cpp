@@ -415,8 +415,11 @@ TEST(CreamingStage, PipedInTwoColoursAcrossPanelsTheConeCaughtOnItsWayUpAndASeco
   pipeBase(f);
   // Meanwhile a second finger opens the fruits' panel: the cone stays in the first finger.
   Finger other{g, 2};
-  other.tap({-7.4f, -1.7f});
-  EXPECT_GT(cone.position().y, -3.0f) << "still in hand";
+  other.down({-7.4f, -1.7f});
+  other.up();
+  for (int frame = 0; frame < 30 && !at(e, "P/List/Fruits").activeSelf(); ++frame) g.frames(1);
+  EXPECT_TRUE(at(e, "P/List/Fruits").activeSelf());
+  EXPECT_GT(cone.position().y, -3.0f) << "still in hand, not a frame away";
   pipeTop(f, 3.1416f, 6.2832f);
   f.up();
   EXPECT_FALSE(e.require("P4").getComponent<AudioSource>().isPlaying());
