@@ -41,16 +41,9 @@ bool insideSlot(Engine& engine, const char* prefix, int n, Vec3 p) {
 
 bool hasNumberedTag(const SceneObject& o, const char* prefix, int n) { return o.tag() == kit::numbered(prefix, n); }
 
-SceneObject& pipingEffect(Engine& engine) {
-  return kit::requireNumbered(engine, "P", engine.requireComponent<kit::CreamingState>().B);
-}
+kit::CreamingState& creaming(Engine& engine) { return engine.requireComponent<kit::CreamingState>(); }
 
 }  // namespace
-
-bool Drag3::pipingChosen() const {
-  // Before the child picks a cone there is nothing to pipe with (no "P0").
-  return engine().requireComponent<kit::CreamingState>().B > 0;
-}
 
 void Drag3::pointerDown() {
   SceneObject& self = object();
@@ -69,7 +62,12 @@ void Drag3::pointerDown() {
     showSlot(engine(), "C", game.Ballon2, true);
   }
   if (hasNumberedTag(self, "I", game.Count)) showSlot(engine(), "Item", game.Count, true);
-  if (self.name() == "face-1-piping" && pipingChosen()) tool_effects::start(pipingEffect(engine()));
+  if (self.name() == "face-1-piping") {
+    dft = creaming(engine()).coneTaken(dft);
+    // Before the child picks a cone there is nothing to pipe with (no "P0").
+    pipingEffect_ = creaming(engine()).B;
+    if (pipingEffect_ > 0) tool_effects::start(kit::requireNumbered(engine(), "P", pipingEffect_));
+  }
 }
 
 void Drag3::pointerDrag() {
@@ -160,5 +158,10 @@ void Drag3::pointerUp() {
     showSlot(engine(), "C", game.Ballon2, false);
   }
   if (hasNumberedTag(self, "I", game.Count)) showSlot(engine(), "Item", game.Count, false);
-  if (self.name() == "face-1-piping" && pipingChosen()) tool_effects::stop(pipingEffect(engine()));
+  if (self.name() == "face-1-piping") {
+    // The effect started at the press, even if another cone was chosen meanwhile.
+    if (pipingEffect_ > 0) tool_effects::stop(kit::requireNumbered(engine(), "P", pipingEffect_));
+    pipingEffect_ = 0;
+    creaming(engine()).coneLetGo();
+  }
 }

@@ -34,9 +34,9 @@ class Drag3 : public platform::Component {
   void stir();
   void placeBalloon(const char* slotPrefix, int n, std::int32_t& placed, const char* row);
   void placeGift(int n);
-  bool pipingChosen() const;
 
   platform::Vec3 screenPoint;  // only its z is read: the depth of the pointer's world point
   platform::Vec3 offset;
   platform::Vec3 dft;
+  int pipingEffect_ = 0;  // the number of the cone's effect ("P"+n) running since the press; 0: none
 };

@@ -54,6 +54,29 @@ TEST_F(RunnerTest, AFailedExpectationIsLoggedAndEndsWithStatusOne) {
   EXPECT_NE(r.out.find("0.100 error expect failed: expect active Nobody"), std::string::npos) << r.out;
 }
 
+TEST_F(RunnerTest, EnabledAndDisabledExpectationsReadTheFirstComponentOfTheirTypeAndFailOnWhatIsMissing) {
+  struct Case {
+    const char* line;
+    int status;
+  };
+  const Case cases[] = {
+      {"expect enabled Door BoxCollider", 0},           {"expect disabled Door BoxCollider", 1},
+      {"expect disabled Door/Handle BoxCollider", 0},   {"expect enabled Door/Handle BoxCollider", 1},
+      {"expect disabled Handle BoxCollider", 0},        // by name, where it is no path from the roots
+      {"expect enabled Door SpriteMask", 1},            {"expect disabled Door SpriteMask", 1},
+      {"expect disabled Nobody BoxCollider", 1},        {"expect enabled Door/Nobody BoxCollider", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    RunResult r = run({"--headless", "--script", script(std::string(c.line) + "\n")});
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_EQ(r.out.find(std::string("expect failed: ") + c.line) != std::string::npos, c.status == 1) << r.out;
+  }
+  RunResult bad = run({"--headless", "--script", script("expect disabled Door\n")});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find(":1: expected: expect disabled PATH COMPONENT"), std::string::npos) << bad.err;
+}
+
 TEST_F(RunnerTest, BadInputEndsWithStatusTwoAndSaysWhy) {
   struct Case {
     std::vector<std::string> args;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "input/drag3.h"
@@ -27,7 +28,13 @@ namespace {
 // Stand-ins for the stage controllers that carry what the drag reads.
 class Decoration : public kit::DecorationState {};
 class Gifts : public kit::GiftState {};
-class Creaming : public kit::CreamingState {};
+class Creaming : public kit::CreamingState {
+ public:
+  std::optional<Vec3> home;  // where the stage says the cone belongs; none: where it was taken
+  int letGo = 0;
+  Vec3 coneTaken(Vec3 at) override { return home.value_or(at); }
+  void coneLetGo() override { ++letGo; }
+};
 
 std::string thing(const std::string& name, const std::string& tag, float x, float y) {
   return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "position": [)" + std::to_string(x) + ", " +
@@ -168,6 +175,24 @@ TEST(MultiRoleDrag, TheCreamSpoonFallsSilentAndTheConePipesWithTheChosenCone) {
   g.letGo();
   EXPECT_FALSE(g.sounds("P2"));
   EXPECT_FALSE(g.at("P2").getComponent<ParticleSystem>().isEmitting());
+
+  // Another cone chosen while this one is held: let go, the effect it pipes with stops.
+  auto& stage = g.at("Controllers").getComponent<Creaming>();
+  g.press(3, -3);
+  stage.B = 1;
+  g.letGo();
+  EXPECT_FALSE(g.sounds("P2"));
+  EXPECT_FALSE(g.at("P2").getComponent<ParticleSystem>().isEmitting());
+  EXPECT_FALSE(g.sounds("P1"));
+
+  // Let go, the cone goes where the stage says it belongs, and the stage hears of it.
+  stage.home = Vec3{4, -1, 0};
+  const int before = stage.letGo;
+  g.press(3.3f, -3.2f);
+  g.moveTo(2, -2);
+  g.letGo();
+  EXPECT_EQ(g.at("face-1-piping").position(), (Vec3{4, -1, 0}));
+  EXPECT_EQ(stage.letGo, before + 1);
 }
 
 TEST(MultiRoleDrag, ABalloonOnTheEdgeOfItsSlotSnapsBackAndTurnsUpright) {

@@ -13,6 +13,8 @@ using testing_support::GameFixture;
 
 namespace {
 
+// "AB" stands off the origin and deep, its depth scaled: a stamp is at depth 0
+// only if it keeps its world place as it joins "AB".
 struct TrailGame : GameFixture {
   TrailGame() {
     files["art/fx/dot.svg"] = testing_support::squareSvg(30);
@@ -20,7 +22,7 @@ struct TrailGame : GameFixture {
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
       {"name": "Cake", "position": [0, 0, 5], "components": [{"type": "BoxCollider", "size": [4, 4, 1]}]},
       {"name": "DPM", "position": [10, 10, 3], "components": [{"type": "SpriteRenderer", "sprite": "fx/dot"}]},
-      {"name": "AB", "position": [1, 1, 0], "scale": [1, 1, 0], "components": [{"type": "RaycastCheck6"}]}
+      {"name": "AB", "position": [1, 1, 2], "scale": [1, 1, 2], "components": [{"type": "RaycastCheck6"}]}
     ]})")) << lastError();
     frames(1);
   }
@@ -39,7 +41,8 @@ TEST(CreamTrail, StampsOnlyOverAColliderAtDepthZeroUnderAB) {
   const Vec3 at = g.ab().child(0).position();
   EXPECT_NEAR(at.x, -1.5f, 1e-4);
   EXPECT_NEAR(at.y, 0.5f, 1e-4);
-  EXPECT_FLOAT_EQ(at.z, 0);
+  EXPECT_NEAR(at.z, 0, 1e-5);
+  EXPECT_NEAR(g.ab().child(0).localPosition().z, -1, 1e-5) << "half of AB's depth of 2, scaled by 2";
   EXPECT_EQ(g.ab().child(0).name(), "DPM");
   EXPECT_TRUE(g.ab().child(0).findComponent<SpriteRenderer>());
   g.input().pointerUp(g.screen(-1.5f, 0.5f));

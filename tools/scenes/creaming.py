@@ -94,6 +94,8 @@ PIPING_SPOTS = along_ellipse((0.0, 2.0), (2.0, 0.48), 0, 2 * math.pi, 24, True) 
 CONES = [("pink", "#ff8fbd"), ("chocolate", "#8b5a3c"), ("mint", "#86e3c3"), ("lemon", "#ffd54d"),
          ("lilac", "#b9a1f2")]
 CHOICES = 5
+# The sorting order of the first cone's piped layer; the others follow, then the necklace.
+PIPED_ORDER = 5
 
 
 def numbered_list(name):
@@ -108,16 +110,20 @@ def cake_plate():
     piping = [obj("Spot%d" % (k + 1), [x, y, 0],
                   [box([0.5, 0.5, SPOT_DEPTH], center=[0, 0, SPOT_Z], enabled=False),
                    {"type": "SpriteMask", "sprite": ART + "spot", "customRange": True,
-                    "frontSortingOrder": 5, "backSortingOrder": 4, "enabled": False}], tag="Tag2")
+                    "frontSortingOrder": PIPED_ORDER, "backSortingOrder": PIPED_ORDER - 1, "enabled": False}],
+                  tag="Tag2")
               for k, (x, y) in enumerate(PIPING_SPOTS)]
     return obj("cake-plate", PLATE_FROM, [sprite(ART + "plate", 1)], children=[
         obj("cake", comps=[sprite(ART + "cake", 2)]),
         # The cream shows only under the spoon's smears until the cake is done.
         obj("cake (1)", comps=[sprite(ART + "cake_cream", 3, maskInteraction="VisibleInsideMask")]),
         obj("Outline", comps=[sprite(ART + "outline", 4, enabled=False)]),
-        # Piped where the cone has been: each spot's mask hides it until then.
-        obj("UpLayer", comps=[sprite(None, 5, maskInteraction="VisibleOutsideMask")]),
-        obj("Layer1", comps=[sprite(ART + "necklace_1", 6, enabled=False)]),
+        # A piped layer for each cone, shown only where a spot was piped with
+        # that cone: a piped spot's mask reaches its cone's layer alone.
+        obj("UpLayer", children=[obj("Piped%d" % n, comps=[sprite(None, PIPED_ORDER + n - 1,
+                                                                  maskInteraction="VisibleInsideMask")])
+                                 for n in range(1, len(CONES) + 1)]),
+        obj("Layer1", comps=[sprite(ART + "necklace_1", PIPED_ORDER + len(CONES), enabled=False)]),
         obj("Upperlayer", [0, 0, FAR], children=piping),
         obj("CreamSpots", [0, 0, FAR], children=cream),
     ])

@@ -1,6 +1,7 @@
 #include "app/runner/script.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -77,6 +78,34 @@ bool soundPlayed(platform::Engine& engine, const std::string& name) {
     if (sameName) return true;
   }
   return false;
+}
+
+// "expect enabled|disabled PATH COMPONENT": the object is found by its path
+// from the roots, or else by name (both may hold blanks); the component is
+// the last word, a type name, and the first component of that type is read.
+// Whether that component is switched on; none when the object or the
+// component is missing, so that neither form passes on a typo.
+std::optional<bool> componentEnabled(platform::Engine& engine, const ScriptLine& line) {
+  const std::string rest = line.restAfter(2);
+  const auto blank = rest.find_last_of(" \t");
+  const std::string path = trim(rest.substr(0, blank));
+  const std::string type = rest.substr(blank + 1);
+  platform::SceneObject* object = engine.findPath(path);
+  if (!object) object = engine.find(path);
+  if (!object) return std::nullopt;
+  for (const auto& c : object->components())
+    if (!c->removed() && c->typeName() == type) return c->isEnabled();
+  return std::nullopt;
+}
+
+ScriptCommand expectEnabled(bool enabled) {
+  const char* shape = enabled ? "expected: expect enabled PATH COMPONENT" : "expected: expect disabled PATH COMPONENT";
+  return {[shape](const ScriptLine& l) { return l.words.size() < 4 ? std::string(shape) : std::string(); },
+          [enabled](const ScriptLine& l, ScriptContext&) {
+            return instant([l, enabled](ScriptContext& ctx) {
+              if (componentEnabled(ctx.engine, l) != enabled) fail(ctx, l);
+            });
+          }};
 }
 
 }  // namespace
@@ -166,6 +195,8 @@ void addCoreCommands(ScriptCommands& commands) {
                                        if (ctx.engine.find(l.restAfter(2))) fail(ctx, l);
                                      });
                                    }});
+  commands.add("expect enabled", expectEnabled(true));
+  commands.add("expect disabled", expectEnabled(false));
   commands.add("expect setting", {[](const ScriptLine& l) {
                                     double v;
                                     if (l.words.size() != 4 || !parseNumber(l.words[3], v))

@@ -25,11 +25,9 @@ void jumpIn(Engine& engine, const char* name, Vec2 to, float delay) {
   tween::jump(engine.require(name), {to.x, to.y, 0}, 1, 1, 0.5f).ease(Ease::Linear).delay(delay);
 }
 
-// The cone waits below the screen while another panel is open (lower than
-// every screen shows, the tallest, 4:3, included).
-void sendConeAway(Engine& engine) {
-  tween::move(engine.require("face-1-piping"), {creaming::kConeRest.x, creaming::kConeAway, 0}, 0);
-}
+SceneObject& theCone(Engine& engine) { return engine.require("face-1-piping"); }
+
+bool coneIsAway(const SceneObject& cone) { return cone.position().y <= creaming::kConeAway + 0.01f; }
 
 // The first object of a tag that is not about to go (spots taken this frame still show).
 SceneObject* firstRemaining(Engine& engine, std::string_view tag) {
@@ -74,7 +72,11 @@ void creamingScript::Btn(int Select) {
   if (Select >= 1 && Select <= 3) {
     for (int i = 0; i < 3; ++i) kit::at(Paneels, i, "Paneels")->setActive(i == Select - 1);
     e.require("Outline").getComponent<SpriteRenderer>().setEnabled(Select == 1);
-    if (Select != 1) sendConeAway(e);
+    // The cone is at hand while its panel is open, once one has been chosen.
+    if (Select == 1 && coneChosen_)
+      bringConeUp(0);
+    else if (Select != 1 && !coneHeld_)
+      sendConeAway();
     zentiko::click();
     zentiko::hit(kit::requireNumbered(e, "Icon", Select));
     openPanel_ = Select;
@@ -87,22 +89,69 @@ void creamingScript::ConeSelect(int Select) {
   Engine& e = engine();
   const SpriteRef layer = kit::at(Layers, Select, "Layers");
   const SpriteRef cone = kit::at(Connes, Select, "Connes");
+  SceneObject& piped = pipedLayer(Select);
   B = Select;
   AA = true;
   coneChosen_ = true;
   zentiko::click();
-  for (const auto& spot : e.require("Upperlayer").children()) {
-    spot->getComponent<BoxCollider>().setEnabled(true);
-    spot->getComponent<SpriteMask>().setEnabled(true);
-  }
+  // Every spot not piped yet waits for the nozzle; a piped one keeps the
+  // colour it was piped in.
+  for (const auto& spot : e.require("Upperlayer").children())
+    if (!spot->getComponent<SpriteMask>().isEnabled()) spot->getComponent<BoxCollider>().setEnabled(true);
   e.log().info("A1");
-  e.require("UpLayer").getComponent<SpriteRenderer>().sprite = layer;
-  SceneObject& piping = e.require("face-1-piping");
-  piping.getComponent<SpriteRenderer>().sprite = cone;
-  sendConeAway(e);
-  tween::move(piping, {creaming::kConeRest.x, creaming::kConeRest.y, 0}, 1).ease(Ease::InOutBack).delay(1);
-  // The cone is up after two seconds: then the hint carries it over the cake.
-  startSequence(guideAfter(2.1, true));
+  piped.getComponent<SpriteRenderer>().sprite = layer;
+  theCone(e).getComponent<SpriteRenderer>().sprite = cone;
+  // A cone in hand or beside the cake just changes colour; one away rises.
+  if (bringConeUp(1))
+    startSequence(guideAfter(2.1, true));  // up after two seconds: then the hint carries it over the cake
+  else
+    guide(true);
+}
+
+void creamingScript::pipe(SceneObject& spot) {
+  // Only the child pipes: the cone overshooting as it rises leaves no mark.
+  if (!coneHeld_) return;
+  const int order = pipedLayer(B).getComponent<SpriteRenderer>().sortingOrder;
+  spot.getComponent<BoxCollider>().setEnabled(false);
+  // The spot's mask now shows the layer of this cone, and no other, there.
+  auto& mask = spot.getComponent<SpriteMask>();
+  mask.customRange = true;
+  mask.backSortingOrder = order - 1;
+  mask.frontSortingOrder = order;
+  mask.setEnabled(true);
+}
+
+SceneObject& creamingScript::pipedLayer(int cone) const {
+  return kit::requireNumbered(engine(), "Piped", cone);
+}
+
+bool creamingScript::bringConeUp(float delay) {
+  SceneObject& cone = theCone(engine());
+  if (coneHeld_ || coneRise_.active() || !coneIsAway(cone)) return false;
+  coneRise_ =
+      tween::move(cone, {creaming::kConeRest.x, creaming::kConeRest.y, 0}, 1).ease(Ease::InOutBack).delay(delay);
+  return true;
+}
+
+// The cone waits below the screen while another panel is open (lower than
+// every screen shows, the tallest, 4:3, included).
+void creamingScript::sendConeAway() {
+  coneRise_.kill();
+  tween::move(theCone(engine()), {creaming::kConeRest.x, creaming::kConeAway, 0}, 0);
+}
+
+Vec3 creamingScript::coneTaken(Vec3 at) {
+  coneHeld_ = true;
+  if (!coneRise_.active()) return at;
+  // Caught on its way up: it belongs beside the cake, not where it was caught.
+  coneRise_.kill();
+  return {creaming::kConeRest.x, creaming::kConeRest.y, 0};
+}
+
+void creamingScript::coneLetGo() {
+  coneHeld_ = false;
+  // Another panel was opened while the cone was in hand.
+  if (openPanel_ != 1) sendConeAway();
 }
 
 void creamingScript::Necklase(int Select) {

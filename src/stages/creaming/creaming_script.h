@@ -16,6 +16,7 @@
 #include "platform/sprites/sprite_library.h"
 #include "platform/sprites/ui.h"
 #include "platform/template.h"
+#include "platform/tween/tween.h"
 #include "stages/kit/stage_state.h"
 
 class creamingScript : public kit::CreamingState {
@@ -44,6 +45,13 @@ class creamingScript : public kit::CreamingState {
 
   // creamColl reports the end of creaming, so the hint can move on.
   void creamingDone();
+  // pipingcol: the cone's nozzle over a piping spot; piped (by the cone in
+  // hand), the spot shows the layer of the cone chosen now ("Piped"+B), in
+  // that cone's colour.
+  void pipe(platform::SceneObject& spot);
+
+  platform::Vec3 coneTaken(platform::Vec3 at) override;
+  void coneLetGo() override;
 
   // The sorting order the next fruit will not get: the last fruit's.
   std::int32_t lastFruitOrder() const { return A; }
@@ -53,10 +61,17 @@ class creamingScript : public kit::CreamingState {
   void guide(bool now = false);
   platform::Sequence guideAfter(double seconds, bool now);
   platform::SceneObject* openPanelItem(int panel) const;
+  // The piped layer of a cone: one a cone, so each spot keeps its own colour.
+  platform::SceneObject& pipedLayer(int cone) const;
+  // The cone rises beside the cake unless it is there, on its way or in hand; whether it set off.
+  bool bringConeUp(float delay);
+  void sendConeAway();
 
   std::int32_t A = 10;
   bool AA = false, BB = false, CC = false;
   // What the child has done at all, for the hint (AA, BB, CC are cleared as "Next" moves).
   bool creamed_ = false, coneChosen_ = false, necklaceChosen_ = false, fruitChosen_ = false;
   int openPanel_ = 0;
+  platform::TweenHandle coneRise_;
+  bool coneHeld_ = false;
 };

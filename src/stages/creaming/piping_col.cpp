@@ -1,13 +1,12 @@
 #include "stages/creaming/piping_col.h"
 
+#include "platform/engine.h"
 #include "platform/physics/collider.h"
-#include "platform/sprites/sprite_renderer.h"
+#include "stages/creaming/creaming_script.h"
 
 using namespace platform;
 
 void pipingcol::triggerEnter(Collider& other) {
-  SceneObject& spot = other.object();
-  if (!spot.compareTag("Tag2")) return;
-  spot.getComponent<BoxCollider>().setEnabled(false);
-  spot.getComponent<SpriteMask>().setEnabled(false);
+  if (!other.object().compareTag("Tag2")) return;
+  engine().requireComponent<creamingScript>().pipe(other.object());
 }

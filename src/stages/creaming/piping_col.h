@@ -1,6 +1,6 @@
 #pragma once
 // The piping cone's nozzle: each armed piping spot ("Tag2") it touches is
-// switched off, collider and mask, which uncovers the piped layer there.
+// piped (the stage shows the chosen cone's layer there).
 
 #include "platform/component.h"
 

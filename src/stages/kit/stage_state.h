@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/math.h"
 #include "platform/sprites/sprite_library.h"
 
 // The towel's two pictures: 0 while it is held, 1 while it lies down.
@@ -31,10 +32,17 @@ class GiftState : public platform::Component {
   std::int32_t A = 1;
 };
 
-// The creaming stage: the number of the piping choice, which names "P"+B.
+// The creaming stage: the number of the piping choice, which names "P"+B,
+// and where the cone belongs while the child has it in hand.
 class CreamingState : public platform::Component {
  public:
   std::int32_t B = 0;
+
+  // The cone taken in hand at `at`: the stage stops carrying it (it may be
+  // caught on its way up) and says where it goes back to when let go.
+  virtual platform::Vec3 coneTaken(platform::Vec3 at) { return at; }
+  // The cone let go, back where coneTaken said.
+  virtual void coneLetGo() {}
 };
 
 }  // namespace kit

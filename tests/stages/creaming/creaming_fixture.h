@@ -1,8 +1,9 @@
 #pragma once
 // A small creaming stage: the controller with two choices of each kind (and
-// the spare element 0), the plate with its layers and three piping spots, the
-// tools, the icons and panels, "Next", and the feedback objects the stage
-// plays. Pictures are plain squares named after what they stand for.
+// the spare element 0), the plate with its layers (a piped one for each cone)
+// and three piping spots, the tools, the icons and panels, "Next", and the
+// feedback objects the stage plays. Pictures are plain squares named after
+// what they stand for.
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,11 @@ struct CreamingGame : testing_support::GameFixture {
         {"name": "cake (1)", "components": [{"type": "SpriteRenderer", "sprite": "t/cream", "sortingOrder": 3,
           "maskInteraction": "VisibleInsideMask"}]},
         {"name": "Outline", "components": [{"type": "SpriteRenderer", "sprite": "t/outline", "enabled": false}]},
-        {"name": "UpLayer", "components": [{"type": "SpriteRenderer", "sprite": null, "sortingOrder": 5,
-          "maskInteraction": "VisibleOutsideMask"}]},
+        {"name": "UpLayer", "children": [
+          {"name": "Piped1", "components": [{"type": "SpriteRenderer", "sprite": null, "sortingOrder": 5,
+            "maskInteraction": "VisibleInsideMask"}]},
+          {"name": "Piped2", "components": [{"type": "SpriteRenderer", "sprite": null, "sortingOrder": 6,
+            "maskInteraction": "VisibleInsideMask"}]}]},
         {"name": "Layer1", "components": [{"type": "SpriteRenderer", "sprite": "t/necklace1", "enabled": false}]},
         {"name": "Upperlayer", "position": [0, 0, 50], "children": [)json";
     for (int k = 0; k < 3; ++k)

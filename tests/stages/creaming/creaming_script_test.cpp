@@ -1,6 +1,7 @@
 // The creaming stage's controller: the entry hops, the icons and their
-// panels with the list's glide, the choices of cone, necklace and fruit,
-// and "Next" rising once one of each kind is chosen.
+// panels with the list's glide, the choices of cone, necklace and fruit, the
+// cone coming and going with its panel, and "Next" rising once one of each
+// kind is chosen.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "creaming_fixture.h"
 #include "platform/physics/collider.h"
 #include "stages/creaming/piping_col.h"
+#include "support/motion_track.h"
 
 using namespace platform;
 using creaming_test::CreamingGame;
@@ -70,8 +72,9 @@ TEST(CreamingScript, EachIconOpensItsPanelAndEveryNumberStartsTheListsGlide) {
   }
 }
 
-// The cone's nozzle: pipes what it touches.
-void pipeOver(CreamingGame& g, SceneObject& spot) {
+// The cone's nozzle over a spot, the cone in hand (or rising by itself).
+void pipeOver(CreamingGame& g, SceneObject& spot, bool inHand = true) {
+  if (inHand) g.stage().coneTaken(g.at("face-1-piping").position());
   SceneObject& nozzle = g.engine.createObject("Nozzle");
   nozzle.setPosition(spot.position());
   auto& box = nozzle.addComponent<BoxCollider>();
@@ -81,46 +84,102 @@ void pipeOver(CreamingGame& g, SceneObject& spot) {
   g.frames(3);
   g.engine.destroy(nozzle);
   g.frames(1);
+  if (inHand) g.stage().coneLetGo();
 }
 
-TEST(CreamingScript, AConeArmsEverySpotItsNozzlePipesOneByOneAndASecondConeArmsThemAgain) {
+TEST(CreamingScript, AConeArmsTheSpotsNotPipedYetAndEachPipedSpotKeepsTheColourItWasPipedIn) {
   CreamingGame g;
   g.seconds(1.5);  // the plate has landed
   SceneObject& spots = g.path("cake-plate/Upperlayer");
-  auto armed = [&](std::size_t k) {
-    SceneObject& spot = spots.child(k);
-    EXPECT_EQ(spot.getComponent<BoxCollider>().isEnabled(), spot.getComponent<SpriteMask>().isEnabled());
-    return spot.getComponent<BoxCollider>().isEnabled();
+  auto armed = [&](std::size_t k) { return spots.child(k).getComponent<BoxCollider>().isEnabled(); };
+  // The piped layers of the two cones are drawn at orders 5 and 6: a piped
+  // spot's mask shows the one it was piped with there, and no other.
+  auto shows = [&](std::size_t k, int order) {
+    const auto& mask = spots.child(k).getComponent<SpriteMask>();
+    return mask.isEnabled() && mask.affects(order);
   };
   g.send("ConeSelect", 1);
   EXPECT_TRUE(g.engine.log().contains("A1"));
   EXPECT_EQ(g.stage().B, 1);
-  for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(armed(k));
-  EXPECT_EQ(g.renderer("cake-plate/UpLayer").sprite.name(), "t/layer1");
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(armed(k) && !shows(k, 5) && !shows(k, 6)) << k;
+  EXPECT_EQ(g.renderer("cake-plate/UpLayer/Piped1").sprite.name(), "t/layer1");
+  EXPECT_FALSE(g.renderer("cake-plate/UpLayer/Piped2").sprite);
 
+  // The cone overshooting on its way up pipes nothing: only the child pipes.
+  pipeOver(g, spots.child(1), false);
+  EXPECT_TRUE(armed(1) && !shows(1, 5));
   pipeOver(g, spots.child(1));
-  EXPECT_TRUE(armed(0));
+  EXPECT_TRUE(armed(0) && armed(2));
   EXPECT_FALSE(armed(1));
-  EXPECT_TRUE(armed(2));
+  EXPECT_TRUE(shows(1, 5));
+  EXPECT_FALSE(shows(1, 6));
   // Something that is not a piping spot is left alone.
   spots.child(0).setTag("Untagged");
   pipeOver(g, spots.child(0));
   EXPECT_TRUE(armed(0));
+  EXPECT_FALSE(shows(0, 5));
   spots.child(0).setTag("Tag2");
 
-  g.seconds(2.1);  // the first cone has risen
+  // A second cone: the spot piped with the first keeps its colour.
   g.send("ConeSelect", 2);
   EXPECT_EQ(g.stage().B, 2);
-  for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(armed(k)) << k;
-  EXPECT_EQ(g.renderer("cake-plate/UpLayer").sprite.name(), "t/layer2");
+  EXPECT_TRUE(armed(0) && armed(2));
+  EXPECT_FALSE(armed(1));
+  EXPECT_TRUE(shows(1, 5) && !shows(1, 6));
+  EXPECT_EQ(g.renderer("cake-plate/UpLayer/Piped1").sprite.name(), "t/layer1");
+  EXPECT_EQ(g.renderer("cake-plate/UpLayer/Piped2").sprite.name(), "t/layer2");
   EXPECT_EQ(g.renderer("face-1-piping").sprite.name(), "t/cone2");
-  // The cone drops out of sight at once, waits a second and rises beside the cake.
+  pipeOver(g, spots.child(2));
+  EXPECT_TRUE(shows(2, 6) && !shows(2, 5));
+
+  // The first cone once more: only the spot never piped waits for it.
+  g.send("ConeSelect", 1);
+  EXPECT_TRUE(armed(0));
+  EXPECT_FALSE(armed(1) || armed(2));
+  EXPECT_TRUE(shows(1, 5) && shows(2, 6));
+  EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
+}
+
+TEST(CreamingScript, TheConeRisesWhenChosenGoesWithTheOtherPanelsAndComesBackWithItsOwn) {
+  CreamingGame g;
+  for (const char* icon : {"Icon1", "Icon2", "Icon3"}) g.path(icon).setActive(true);  // creaming is done
+  SceneObject& cone = g.at("face-1-piping");
+  cone.setPosition({2.53f, -9, 0});  // below every screen, as it waits in the shipped scene
+  auto height = [&] { return cone.position().y; };
+  using testing_support::curve::inOutBack;
+
+  // Before a cone is chosen its panel brings none.
+  g.send("Btn", 1);
+  EXPECT_TRUE(testing_support::staysStill(testing_support::recordFor(g, 2, height)));
+  // Chosen, it rises after a second; a second choice on its way does not start it again.
+  g.send("ConeSelect", 1);
+  auto rise = testing_support::recordFor(g, 0.5, height);
+  g.send("ConeSelect", 2);
+  const auto more = testing_support::recordFor(g, 2, height);
+  for (const auto& s : more) rise.push_back({s.time + 0.5, s.value});
+  EXPECT_TRUE(testing_support::followsMove(rise, {.from = -9, .to = -1.44f, .start = 1, .seconds = 1,
+                                                  .curve = inOutBack}));
+  // Chosen again while up, it stays in place and changes colour.
+  g.send("ConeSelect", 1);
+  EXPECT_TRUE(testing_support::staysStill(testing_support::recordFor(g, 2.5, height)));
+  EXPECT_EQ(g.renderer("face-1-piping").sprite.name(), "t/cone1");
+
+  // The necklaces' panel sends it away; the cones' panel brings it back at once.
+  g.send("Btn", 2);
   g.frames(1);
-  EXPECT_NEAR(g.at("face-1-piping").position().y, -9.0f, 1e-4);
-  g.seconds(0.95);
-  EXPECT_NEAR(g.at("face-1-piping").position().y, -9.0f, 1e-4);
-  g.seconds(1.1);
-  EXPECT_LT((g.at("face-1-piping").position() - Vec3{2.53f, -1.44f, 0}).length(), 1e-3f);
+  EXPECT_NEAR(height(), -9.0f, 1e-4);
+  g.send("Btn", 1);
+  EXPECT_TRUE(testing_support::followsMove(testing_support::recordFor(g, 1.5, height),
+                                           {.from = -9, .to = -1.44f, .seconds = 1, .curve = inOutBack}));
+  // Another panel opened while it rises: it goes, and does not come up behind the panel.
+  g.send("Btn", 3);
+  g.frames(1);
+  g.send("Btn", 1);
+  g.seconds(0.4);
+  g.send("Btn", 3);
+  g.frames(1);
+  EXPECT_TRUE(testing_support::staysStill(testing_support::recordFor(g, 2, height)));
+  EXPECT_NEAR(height(), -9.0f, 1e-4);
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
 }
 

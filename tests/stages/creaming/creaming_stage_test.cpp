@@ -25,6 +25,7 @@
 #include "stages/creaming/piping_col.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/touch_answer.h"
+#include "support/motion_track.h"
 #include "support/shipped_game.h"
 
 using namespace platform;
@@ -108,26 +109,33 @@ TEST(CreamingStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
     EXPECT_TRUE(effect.getComponent<AudioSource>().clip);
   }
 
-  // The trail, the cream and the piped layer: each set of masks cuts only its own picture.
+  // The trail, the cream and the piped layers: each set of masks cuts only its
+  // own picture, and each cone's layer has an order of its own, under the necklace.
   EXPECT_TRUE(e.require("AB").findComponent<RaycastCheck6>());
   const auto& cream = e.require("cake (1)").getComponent<SpriteRenderer>();
-  const auto& piped = e.require("UpLayer").getComponent<SpriteRenderer>();
+  const auto& necklace = e.require("Layer1").getComponent<SpriteRenderer>();
   EXPECT_EQ(cream.maskInteraction, MaskInteraction::VisibleInsideMask);
-  EXPECT_EQ(piped.maskInteraction, MaskInteraction::VisibleOutsideMask);
   const auto& smear = e.require("DPM").getComponent<SpriteMask>();
   EXPECT_TRUE(smear.affects(cream.sortingOrder));
-  EXPECT_FALSE(smear.affects(piped.sortingOrder));
   EXPECT_FALSE(smear.worldBounds().containsXY({0, 0, 0})) << "the model smear lies off screen";
+  std::vector<int> pipedOrders;
+  for (int n = 1; n <= 5; ++n) {
+    const auto& piped = e.require("Piped" + std::to_string(n)).getComponent<SpriteRenderer>();
+    EXPECT_EQ(piped.maskInteraction, MaskInteraction::VisibleInsideMask);
+    EXPECT_FALSE(smear.affects(piped.sortingOrder));
+    EXPECT_GT(piped.sortingOrder, cream.sortingOrder);
+    EXPECT_LT(piped.sortingOrder, necklace.sortingOrder);
+    for (int order : pipedOrders) EXPECT_NE(piped.sortingOrder, order) << "Piped" << n;
+    pipedOrders.push_back(piped.sortingOrder);
+  }
   const auto& spots = e.require("Upperlayer").children();
   EXPECT_GE(spots.size(), 20u);
   for (const auto& spot : spots) {
     EXPECT_EQ(spot->tag(), "Tag2");
     EXPECT_TRUE(spot->findComponent<BoxCollider>());
-    const auto& mask = spot->getComponent<SpriteMask>();
-    EXPECT_TRUE(mask.affects(piped.sortingOrder));
-    EXPECT_FALSE(mask.affects(cream.sortingOrder));
+    EXPECT_FALSE(spot->getComponent<SpriteMask>().affects(cream.sortingOrder));
   }
-  EXPECT_FALSE(e.require("Layer1").getComponent<SpriteRenderer>().isEnabled());
+  EXPECT_FALSE(necklace.isEnabled());
   EXPECT_FALSE(e.require("Outline").getComponent<SpriteRenderer>().isEnabled());
 
   // 418 cream spots, all beyond the trail's ray, so that only the spoon makes smears.
@@ -149,34 +157,36 @@ TEST(CreamingStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
   EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();
 }
 
-// A child's finger: down, along a path a frame a step, up.
+// A child's finger: down, along a path a frame a step, up. The mouse's
+// pointer, or with an id a finger of a touch screen.
 struct Finger {
   ShippedGame& g;
+  int id = -1;
+  Vec2 at{};
   void down(Vec2 p) {
-    g.input().pointerDown(g.screen(p.x, p.y));
+    at = p;
+    id < 0 ? g.input().pointerDown(g.screen(p.x, p.y)) : g.input().touchDown(id, g.screen(p.x, p.y));
     g.frames(1);
   }
   void to(Vec2 p, float speed = 6) {
-    const Vec2 from = last();
+    const Vec2 from = at;
     const int steps = std::max(1, static_cast<int>(std::hypot(p.x - from.x, p.y - from.y) / (speed / 60)));
     for (int i = 1; i <= steps; ++i) {
       const float k = static_cast<float>(i) / static_cast<float>(steps);
-      g.input().pointerMove(g.screen(from.x + (p.x - from.x) * k, from.y + (p.y - from.y) * k));
+      at = {from.x + (p.x - from.x) * k, from.y + (p.y - from.y) * k};
+      id < 0 ? g.input().pointerMove(g.screen(at.x, at.y)) : g.input().touchMove(id, g.screen(at.x, at.y));
       g.frames(1);
     }
   }
   void up() {
-    g.input().pointerUp(g.input().latestPointer());
+    id < 0 ? g.input().pointerUp(g.screen(at.x, at.y)) : g.input().touchUp(id, g.screen(at.x, at.y));
     g.frames(1);
   }
   // A tap, and the moment the button takes to answer it.
   void tap(Vec2 p) {
-    g.tap(p.x, p.y);
+    down(p);
+    up();
     g.seconds(0.2);
-  }
-  Vec2 last() {
-    const Vec3 w = Camera::requireMain(g.engine).screenToWorld(g.input().latestPointer());
-    return {w.x, w.y};
   }
 };
 
@@ -187,6 +197,35 @@ void spread(Finger& f, std::initializer_list<float> rows) {
     f.to({right ? 0.2f : 4.5f, y});
     f.to({right ? 4.5f : 0.2f, y});
     right = !right;
+  }
+}
+
+// The cone whose piped layer a piping spot shows, as a child sees it: 0 none, -1 more than one.
+int pipedWith(Engine& e, const SceneObject& spot) {
+  const auto& mask = spot.getComponent<SpriteMask>();
+  if (!mask.isEnabled()) return 0;
+  int shown = 0;
+  for (int n = 1; n <= 5; ++n) {
+    const auto& layer = e.require("Piped" + std::to_string(n)).getComponent<SpriteRenderer>();
+    if (!layer.sprite || !mask.affects(layer.sortingOrder)) continue;
+    shown = shown ? -1 : n;
+  }
+  return shown;
+}
+
+// The nozzle (the finger on the cone's middle) round the top's rim, from
+// angle t0 to t1, on the cake creamed at the middle of the table.
+void pipeTop(Finger& f, float t0, float t1) {
+  for (int k = 0; k <= 60; ++k) {
+    const float t = t0 + (t1 - t0) * static_cast<float>(k) / 60;
+    f.to({2.0f * std::cos(t), 0.94f + 0.48f * std::sin(t) + 1.2f}, 30);
+  }
+}
+// And along the front of the base.
+void pipeBase(Finger& f) {
+  for (int k = 0; k <= 60; ++k) {
+    const float t = 3.1416f + 3.1416f * static_cast<float>(k) / 60;
+    f.to({2.05f * std::cos(t), -1.51f + 0.52f * std::sin(t) + 1.2f}, 30);
   }
 }
 
@@ -253,7 +292,7 @@ TEST(CreamingStage, PlayedByPointerFromTheEntryIntoTheDecorationStage) {
   auto& stage = e.require("Stage").getComponent<creamingScript>();
   EXPECT_EQ(stage.B, 3);
   EXPECT_EQ(e.require("face-1-piping").getComponent<SpriteRenderer>().sprite.name(), "creaming/cone_3");
-  EXPECT_EQ(e.require("UpLayer").getComponent<SpriteRenderer>().sprite.name(), "creaming/layer_3");
+  EXPECT_EQ(e.require("Piped3").getComponent<SpriteRenderer>().sprite.name(), "creaming/layer_3");
   g.seconds(2.2);
   EXPECT_EQ(hint->target(), e.find("face-1-piping")) << "the cone, once it is up";
   EXPECT_TRUE(hint->showing()) << "handed out, the cone is shown at once";
@@ -264,20 +303,14 @@ TEST(CreamingStage, PlayedByPointerFromTheEntryIntoTheDecorationStage) {
   f.down({2.53f, -1.39f});
   EXPECT_TRUE(e.require("P3").getComponent<AudioSource>().isPlaying());
   EXPECT_TRUE(e.require("P3").getComponent<ParticleSystem>().isEmitting());
-  for (int k = 0; k <= 120; ++k) {
-    const float t = 6.2832f * static_cast<float>(k) / 120;
-    f.to({2.0f * std::cos(t), 0.94f + 0.48f * std::sin(t) + 1.2f}, 30);
-  }
-  for (int k = 0; k <= 60; ++k) {
-    const float t = 3.1416f + 3.1416f * static_cast<float>(k) / 60;
-    f.to({2.05f * std::cos(t), -1.51f + 0.52f * std::sin(t) + 1.2f}, 30);
-  }
+  pipeTop(f, 0, 3.1416f);
+  pipeTop(f, 3.1416f, 6.2832f);
+  pipeBase(f);
   f.up();
   EXPECT_FALSE(e.require("P3").getComponent<AudioSource>().isPlaying());
   EXPECT_EQ(e.require("face-1-piping").position(), coneRest);
   for (const auto& spot : e.require("Upperlayer").children())
-    EXPECT_FALSE(spot->getComponent<SpriteMask>().isEnabled()) << "a spot at " << spot->position().x << ", "
-                                                                << spot->position().y << " is still covered";
+    EXPECT_EQ(pipedWith(e, *spot), 3) << "a spot at " << spot->position().x << ", " << spot->position().y;
 
   // A necklace from the second icon's panel; the cone goes away meanwhile.
   f.tap({-7.4f, 0.05f});
@@ -306,6 +339,104 @@ TEST(CreamingStage, PlayedByPointerFromTheEntryIntoTheDecorationStage) {
   g.seconds(0.5);
   EXPECT_EQ(e.sceneIndex(), *e.buildList().indexOf("Decoration"));
   EXPECT_EQ(e.log().errorCount(), 0u);
+}
+
+// The spoon over every row: the cake is creamed and its plate comes to the middle.
+void creamTheCake(ShippedGame& g, Finger& f) {
+  g.seconds(1.6);
+  f.down({-3.53f, -0.17f});
+  spread(f, {1.4f, 0.5f, -0.4f, -1.15f});
+  f.up();
+  g.seconds(1.6);
+}
+
+// How many piping spots show each cone's colour (index 0: none).
+std::vector<int> pipedCount(Engine& e, const std::vector<SceneObject*>& spots) {
+  std::vector<int> count(6, 0);
+  for (const SceneObject* spot : spots) ++count[static_cast<std::size_t>(std::max(0, pipedWith(e, *spot)))];
+  return count;
+}
+
+TEST(CreamingStage, PipedInTwoColoursAcrossPanelsTheConeCaughtOnItsWayUpAndASecondFingerOnTheIcons) {
+  ShippedGame g;
+  ASSERT_TRUE(g.start("Creaming"));
+  Engine& e = g.engine;
+  Finger f{g, 1};
+  creamTheCake(g, f);
+  ASSERT_EQ(GameManager::Instance().raycounnt, 418);
+  SceneObject& cone = e.require("face-1-piping");
+  std::vector<SceneObject*> top, base;
+  for (const auto& spot : e.require("Upperlayer").children())
+    (spot->localPosition().y > 0.5f ? top : base).push_back(spot.get());
+  ASSERT_EQ(top.size() + base.size(), 37u);
+
+  // A cone in the middle of the list (the third), the top's rim piped with it.
+  f.tap({-7.4f, 1.8f});
+  g.seconds(2.7);
+  f.tap({-5.0f, 1.8f});
+  g.seconds(2.2);
+  f.down({2.8f, -1.3f});  // off the cone's middle, as a child takes it
+  f.to({4.0f, 2.14f});     // round the base's end, to the rim
+  pipeTop(f, 0, 6.2832f);
+  f.up();
+  EXPECT_EQ(pipedCount(e, top)[3], static_cast<int>(top.size()));
+  EXPECT_EQ(pipedCount(e, base)[0], static_cast<int>(base.size()));
+
+  // The necklaces' panel sends the cone away; a necklace is chosen.
+  f.tap({-7.4f, 0.05f});
+  EXPECT_LT(cone.position().y, -6.67f - 1.2f);
+  g.seconds(2.7);
+  f.tap({-5.0f, -0.1f});
+
+  // The cones' panel again: the cone comes back, and the piping is still there.
+  f.tap({-7.4f, 1.8f});
+  for (int frame = 0; frame < 60 && cone.position().y < -4.5f; ++frame) g.frames(1);
+  const Vec3 caught = cone.position();
+  EXPECT_GT(caught.y, -6.0f) << "on its way up";
+  EXPECT_LT(caught.y, -1.6f) << "on its way up";
+  EXPECT_EQ(pipedCount(e, top)[3], static_cast<int>(top.size()));
+  // Caught on its way up and let go at once: it goes beside the cake, where it stays.
+  f.down({caught.x + 0.3f, caught.y + 0.2f});
+  f.up();
+  EXPECT_LT((cone.position() - Vec3{2.53f, -1.44f, 0}).length(), 1e-4f);
+  EXPECT_TRUE(testing_support::staysStill(testing_support::recordFor(g, 1.5, [&] { return cone.position().y; })));
+
+  // A second cone (the fourth) with the list at rest: the cone stays at hand in its colour.
+  g.seconds(1.0);
+  f.tap({-5.0f, -0.1f});
+  EXPECT_EQ(e.require("Stage").getComponent<creamingScript>().B, 4);
+  EXPECT_EQ(cone.getComponent<SpriteRenderer>().sprite.name(), "creaming/cone_4");
+  EXPECT_TRUE(testing_support::staysStill(testing_support::recordFor(g, 2.2, [&] { return cone.position().y; })));
+  EXPECT_EQ(pipedCount(e, top)[3], static_cast<int>(top.size())) << "choosing a cone wipes nothing";
+
+  // The base piped with it, and the top's rim gone over again: the rim keeps its first colour.
+  f.down({2.3f, -1.5f});
+  EXPECT_TRUE(e.require("P4").getComponent<AudioSource>().isPlaying());
+  pipeBase(f);
+  // Meanwhile a second finger opens the fruits' panel: the cone stays in the first finger.
+  Finger other{g, 2};
+  other.down({-7.4f, -1.7f});
+  other.up();
+  for (int frame = 0; frame < 30 && !at(e, "P/List/Fruits").activeSelf(); ++frame) g.frames(1);
+  EXPECT_TRUE(at(e, "P/List/Fruits").activeSelf());
+  EXPECT_GT(cone.position().y, -3.0f) << "still in hand, not a frame away";
+  pipeTop(f, 3.1416f, 6.2832f);
+  f.up();
+  EXPECT_FALSE(e.require("P4").getComponent<AudioSource>().isPlaying());
+  EXPECT_EQ(pipedCount(e, top)[3], static_cast<int>(top.size()));
+  EXPECT_EQ(pipedCount(e, base)[4], static_cast<int>(base.size()));
+  // Let go with the fruits' panel open, it goes away as the panel sends it.
+  g.frames(1);
+  EXPECT_LT(cone.position().y, -6.67f - 1.2f);
+
+  // Back to the cones: the cone again, the cake as it was piped.
+  f.tap({-7.4f, 1.8f});
+  g.seconds(1.2);
+  EXPECT_LT((cone.position() - Vec3{2.53f, -1.44f, 0}).length(), 1e-3f);
+  EXPECT_EQ(pipedCount(e, top)[3], static_cast<int>(top.size()));
+  EXPECT_EQ(pipedCount(e, base)[4], static_cast<int>(base.size()));
+  for (const char* effect : {"P3", "P4"}) EXPECT_FALSE(e.require(effect).getComponent<AudioSource>().isPlaying());
+  EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();
 }
 
 }  // namespace
