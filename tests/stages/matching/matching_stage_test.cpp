@@ -85,8 +85,20 @@ TEST(MatchingStage, PlayedByTouchWithAPalmRestingFromEntryIntoTheBath) {
   g.input().touchDown(9, g.screen(-8.7f, -4.8f));  // the palm, on the rug's corner
   g.frames(1);
 
-  // Dropped on another's picture, a thing goes back to where it was picked up.
+  // Taps doubled on the hat: it squashes at each, and stays its own size,
+  // the size of its picture on the shelf.
   const Vec3 hatHome = thing(e, 0).position();
+  for (int tap = 0; tap < 4; ++tap) {
+    g.input().touchDown(1, g.screen(hatHome.x + kGrab.x, hatHome.y + kGrab.y));
+    g.frames(1);
+    g.input().touchUp(1, g.screen(hatHome.x + kGrab.x, hatHome.y + kGrab.y));
+    g.frames(2);
+  }
+  g.seconds(0.5);
+  EXPECT_EQ(thing(e, 0).localScale(), (Vec3{1, 1, 1}));
+  EXPECT_EQ(thing(e, 0).position(), hatHome);
+
+  // Dropped on another's picture, a thing goes back to where it was picked up.
   slide(g, 1, hatHome.xy() + kGrab, e.require("Item1").position().xy() + kGrab);
   EXPECT_EQ(thing(e, 0).position(), hatHome);
   EXPECT_EQ(GameManager::Instance().Count, 0);
