@@ -15,9 +15,13 @@
 #include "shell/scene_flow.h"
 #include "stages/gift/gift_scene.h"
 #include "stages/kit/stage_hint.h"
+#include "support/motion_track.h"
 #include "support/shipped_game.h"
 
 using namespace platform;
+using testing_support::followsMove;
+using testing_support::MotionTrack;
+using testing_support::recordFor;
 using testing_support::ShippedGame;
 
 namespace {
@@ -187,9 +191,16 @@ TEST(GiftStage, APresentHeldBeforeItIsFreeAndABoxTappedAsItLandsAreTakenFromWher
   g.input().touchUp(2, g.screen(place.x, place.y));
   for (int i = 0; i < 30 && box2.getComponent<PivraButton>().isEnabled(); ++i) g.frames(1);  // the press answers
   ASSERT_FALSE(box2.getComponent<PivraButton>().isEnabled()) << "the bouncing box answered the tap";
-  g.seconds(4);
+  const double opened = e.clock().time;  // BtnPress ran on the frame the button turned off
+  g.seconds(2.5);
   EXPECT_NEAR(box2.position().y, -0.97f, 1e-3);
-  EXPECT_NEAR(e.require("Gift2").position().y, -0.97f + 1.5f, 1e-3) << "the duck stands on its own box";
+  // The duck rises out of its box, landed by now, as the lid flies off 3 s after the tap.
+  SceneObject& duck = e.require("Gift2");
+  const double watched = e.clock().time;
+  const MotionTrack rise = recordFor(g, 1.5, [&] { return duck.position().y; });
+  EXPECT_TRUE(followsMove(rise, {.from = -0.97f, .to = -0.97f + 1.5f, .start = opened + 3 - watched, .seconds = 0.5,
+                                 .curve = testing_support::curve::outBack}));
+  EXPECT_NEAR(duck.position().y, -0.97f + 1.5f, 1e-3) << "the duck stands on its own box";
   EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();
 }
 
