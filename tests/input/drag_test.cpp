@@ -174,9 +174,10 @@ struct MatchGame : GameFixture {
   }
   float outlineAlpha(int n) { return engine.require("Item" + std::to_string(n)).getComponent<SpriteRenderer>().color.a; }
   bool thingThere(int n) { return engine.find("Thing" + std::to_string(n)) != nullptr; }
-  // Picks thing n up and holds it over a point, one frame of drag there.
-  void carry(int n, float x, float y) {
-    input().pointerDown(screen(-6.0f + 3 * n, -3));
+  // Picks thing n up `grab` off its centre and holds the finger over a
+  // point, one frame of drag there.
+  void carry(int n, float x, float y, Vec2 grab = {0.5f, -0.25f}) {
+    input().pointerDown(screen(-6.0f + 3 * n + grab.x, -3 + grab.y));
     frames(1);
     input().pointerMove(screen(x, y));
     frames(1);
@@ -191,16 +192,22 @@ TEST(MatchingDrag, AThingCountsOnlyStrictlyInsideItsOwnOutline) {
   struct Case {
     const char* what;
     int thing;
-    float x, y;
+    float x, y;  // where the thing's centre is carried to
     bool counts;
+    Vec2 grab = {0.5f, -0.25f};  // where the finger holds it, from its centre
   };
-  // Outline n spans x -7+3n .. -5+3n and y 1 .. 3.
-  for (const Case c : {Case{"inside its own", 1, -3, 2, true}, Case{"on its left edge", 1, -4, 2, false},
-                       Case{"on its top edge", 1, -3, 3, false}, Case{"just inside the corner", 1, -3.99f, 2.99f, true},
-                       Case{"inside another's", 1, 0, 2, false}, Case{"nowhere near", 1, 0, -1, false}}) {
+  // Outline n spans x -7+3n .. -5+3n and y 1 .. 3. The thing counts by its
+  // centre, wherever the finger holds it; on an edge it is held in line with
+  // its centre across that edge, so the centre lies on the edge exactly.
+  for (const Case c : {Case{"inside its own", 1, -3, 2, true}, Case{"on its left edge", 1, -4, 2, false, {0, -0.25f}},
+                       Case{"on its top edge", 1, -3, 3, false, {0.5f, 0}},
+                       Case{"just inside the corner", 1, -3.99f, 2.99f, true},
+                       Case{"inside another's", 1, 0, 2, false}, Case{"nowhere near", 1, 0, -1, false},
+                       Case{"held by its top, finger over the outline, centre below it", 1, -3.6f, 0.6f, false, {0.6f, 0.6f}},
+                       Case{"held by its foot, finger below the outline, centre inside", 1, -2.9f, 1.2f, true, {-0.6f, -0.6f}}}) {
     SCOPED_TRACE(c.what);
     MatchGame g;
-    g.carry(c.thing, c.x, c.y);
+    g.carry(c.thing, c.x + c.grab.x, c.y + c.grab.y, c.grab);
     g.frames(1);
     EXPECT_EQ(GameManager::Instance().Count, c.counts ? 1 : 0);
     EXPECT_EQ(g.thingThere(c.thing), !c.counts);

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/media/audio_source.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/pointer_events.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
@@ -64,7 +65,16 @@ void GiftScene::BtnPress(int Select) {
   box.getComponent<PivraButton>().setEnabled(false);
   e.destroy(box.getComponent<BoxCollider>());
   tween::punchRotation(box, {0, 0, wobbleDegrees}, 0.1f, 1, 0.1f).loops(20, LoopType::Incremental);
+  // The present peeps out as its lid flies off. It rises within its box, so
+  // a box tapped while it still bounces in lets its present out on top of
+  // it, not where the box was at the tap. Made before the lid's jump, the
+  // rise is over when the lid lands and the present is let go.
   SceneObject& lid = kit::requireNumbered(e, "Top", Select);
+  if (SceneObject* gift = e.find(kit::numbered("Gift", Select))) {
+    const SceneObject* inBox = gift->parent();
+    const float rise = inBox ? giftRise / inBox->lossyScale().y : giftRise;
+    tween::localMoveY(*gift, gift->localPosition().y + rise, kLidFlight).ease(Ease::OutBack).delay(kLidWait);
+  }
   tween::jump(lid, kLidAway, 1, 1, kLidFlight)
       .ease(Ease::InOutBack)
       .delay(kLidWait)
@@ -74,9 +84,6 @@ void GiftScene::BtnPress(int Select) {
   zentiko::hit(box);
 
   playIfThere(e, "Rattle");
-  // The present peeps out as its lid flies off.
-  if (SceneObject* gift = e.find(kit::numbered("Gift", Select)))
-    tween::moveY(*gift, gift->position().y + giftRise, kLidFlight).ease(Ease::OutBack).delay(kLidWait);
   StageHint::clear(e);
 }
 
@@ -84,7 +91,14 @@ void GiftScene::DoneJump() {
   Engine& e = engine();
   const int n = GameManager::Instance().Count;
   SceneObject& gift = kit::requireNumbered(e, "Gift", n);
-  if (!gift.findComponent<Drag3>()) gift.addComponent<Drag3>();
+  if (!gift.findComponent<Drag3>()) {
+    Drag3& drag = gift.addComponent<Drag3>();
+    // A finger that has been on the present since before it was free takes
+    // it up from here, as if it pressed now: held where it is grabbed, its
+    // place shown, and back on its box when let go short.
+    const PointerEvents* pointers = PointerEvents::find(e);
+    if (pointers && pointers->holding() && pointers->pressedObject() == &gift) drag.pointerDown();
+  }
   kit::playSuccessSound(e);
 
   if (auto* picture = gift.findComponent<SpriteRenderer>()) picture->sortingOrder = giftOrder;

@@ -25,8 +25,14 @@ void TouchAnswer::start() {
 
 void TouchAnswer::pointerDown() {
   if (squash > 0) {
-    const platform::Vec3 s = object().localScale();
-    platform::tween::punchScale(object(), {s.x * squash, s.y * squash, 0}, 0.3f, 6, 0.5f);
+    // A tap on a thing still squashing starts again from its size at rest:
+    // punched from the squashed size, taps doubled would leave it bigger.
+    if (squashing_.active()) {
+      squashing_.kill();
+      object().setLocalScale(rest_);
+    }
+    rest_ = object().localScale();
+    squashing_ = platform::tween::punchScale(object(), {rest_.x * squash, rest_.y * squash, 0}, 0.3f, 6, 0.5f);
   }
   if (sound) voiceOf(object()).playOneShot(sound, volume);
   if (auto* picture = object().findComponent<platform::SpriteRenderer>(); picture && lift != 0 && !lifted_) {

@@ -4,7 +4,9 @@
 // Scene content puts it beside a drag or on any pressable prop.
 
 #include "platform/component.h"
+#include "platform/math.h"
 #include "platform/media/audio_clip.h"
+#include "platform/tween/tween.h"
 
 namespace kit {
 
@@ -25,6 +27,8 @@ class TouchAnswer : public platform::Component {
  private:
   void settle();
   bool lifted_ = false;
+  platform::TweenHandle squashing_;
+  platform::Vec3 rest_;  // the scale the running squash returns to
 };
 
 }  // namespace kit

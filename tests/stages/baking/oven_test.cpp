@@ -17,9 +17,12 @@
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "support/game_fixture.h"
+#include "support/motion_track.h"
 
 using namespace platform;
 using Json = nlohmann::json;
+using testing_support::recordFor;
+using testing_support::staysStill;
 
 namespace {
 
@@ -93,10 +96,31 @@ struct Bakery : testing_support::GameFixture {
     EXPECT_EQ(buttonOn("oven-roll"), knob);
     EXPECT_EQ(mouldLive(), mould);
   }
+  // The mould held off its centre, as a child takes it, and carried so
+  // that its centre reaches (x, y).
   void dragMouldInto(float x, float y) {
     Vec3 m = at("Mould").position();
-    drag(m.x, m.y, x, y, 0.6);
+    drag(m.x + kGrab.x, m.y + kGrab.y, x + kGrab.x, y + kGrab.y, 0.6);
   }
+  // The same, frame by frame; returns the game time of the frame the oven
+  // took the mould out of the hand (-1: it never did).
+  double carryMouldIn(float x, float y) {
+    const Vec3 m = at("Mould").position();
+    input().pointerDown(screen(m.x + kGrab.x, m.y + kGrab.y));
+    frames(1);
+    double entered = -1;
+    for (int i = 1; i <= 36; ++i) {
+      const float k = static_cast<float>(i) / 36;
+      input().pointerMove(screen(m.x + (x - m.x) * k + kGrab.x, m.y + (y - m.y) * k + kGrab.y));
+      frames(1);
+      if (entered < 0 && !mouldLive()) entered = engine.clock().time;
+    }
+    input().pointerUp(input().pointerPosition());
+    frames(1);
+    return entered;
+  }
+  float ovenTurn() { return std::remainder(at("oven").localEulerAngles().z, 360.0f); }
+  static constexpr Vec2 kGrab{0.5f, 0.3f};
 };
 
 TEST(Oven, EachStepOpensOnlyTheNextOneUpToTheBakedCake) {
@@ -119,11 +143,19 @@ TEST(Oven, EachStepOpensOnlyTheNextOneUpToTheBakedCake) {
   g.seconds(1.1);
   EXPECT_NEAR(g.doorTurn(), 119.86f, 0.01);
 
-  g.dragMouldInto(1.05f, -0.49f);
+  // Carried in frame by frame: the oven takes it out of the hand the frame
+  // it enters, and the knob wakes 1.3 s after that, not before.
+  const double entered = g.carryMouldIn(1.05f, -0.49f);
+  ASSERT_GT(entered, 0);
   g.expectLive(false, false, false);
-  g.seconds(0.4);
+  double woke = -1;
+  while (woke < 0 && g.engine.clock().time < entered + 3) {
+    g.frames(1);
+    if (g.buttonOn("oven-roll")) woke = g.engine.clock().time;
+  }
+  EXPECT_NEAR(woke - entered, 1.3, 1.5 / 60);
   EXPECT_LT(distance(g.at("Mould").position(), {1.05f, -0.49f, 0}), 1e-3f);
-  g.seconds(1.7);
+  g.seconds(0.8);
   g.expectLive(false, true, false);
   EXPECT_NEAR(std::remainder(g.doorTurn(), 360.0f), 0, 0.01);
   EXPECT_EQ(g.at("Mould").parent(), &g.at("oven"));
@@ -161,8 +193,8 @@ TEST(Oven, EachStepOpensOnlyTheNextOneUpToTheBakedCake) {
   EXPECT_EQ(g.at("oven").localEulerAngles(), Vec3());
   EXPECT_TRUE(g.at("oven").getComponent<AudioSource>().isPaused());
   g.input().pointerUp(g.screen(0, 1.5f));
-  g.seconds(0.5);
-  EXPECT_EQ(g.at("oven").localEulerAngles(), Vec3()) << "the rattle stays stopped";
+  EXPECT_TRUE(staysStill(recordFor(g, 0.5, [&] { return g.ovenTurn(); }))) << "the rattle stays stopped";
+  EXPECT_EQ(g.at("oven").localEulerAngles(), Vec3());
   EXPECT_EQ(g.engine.find("Light"), nullptr);
   EXPECT_EQ(g.at("Mould").parent(), &g.at("GameObject"));
   g.seconds(opened + 0.95 - g.engine.clock().time);
@@ -179,6 +211,8 @@ TEST(Oven, EachStepOpensOnlyTheNextOneUpToTheBakedCake) {
   EXPECT_LT(distance(g.at("Mould").position(), {-3.1f, -1.1f, 0}), 1e-4f);
   g.expectLive(false, false, false);
   EXPECT_EQ(g.plays("Tick"), 1u);
+  // Baked and out, the oven stands still for good.
+  EXPECT_TRUE(staysStill(recordFor(g, 3, [&] { return g.ovenTurn(); })));
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "input/drag3.h"
@@ -16,9 +17,13 @@
 #include "shell/grown_up_gate.h"
 #include "shell/links.h"
 #include "stages/gift/gift_scene.h"
+#include "support/motion_track.h"
 #include "support/shipped_game.h"
 
 using namespace platform;
+using testing_support::followsMove;
+using testing_support::MotionTrack;
+using testing_support::recordFor;
 using testing_support::ShippedGame;
 
 namespace {
@@ -74,25 +79,29 @@ struct Room : ShippedGame {
       n += ev.kind == AudioEventKind::Play && ev.object.rfind("Feedback/Sounds/", 0) == 0;
     return n;
   }
-  // Takes the present out of its open box and onto its place, finger lifted
-  // the frame it is placed; returns the game time of that frame.
-  double carry(int n) {
+  // Takes the present out of its open box, held off its centre, and carries
+  // it so that its centre goes towards `to` (its place unless given), finger
+  // lifted the frame it is placed; returns the game time of that frame (-1:
+  // never placed).
+  double carry(int n, std::optional<Vec2> to = std::nullopt) {
     const std::string gift = "Gift" + std::to_string(n);
-    const Vec3 from = at(gift).position();
-    const Vec3 to = at("Item" + std::to_string(n)).position();
+    const Vec2 from = at(gift).position().xy() + kGrab;
+    const Vec2 goal = to.value_or(at("Item" + std::to_string(n)).position().xy()) + kGrab;
     input().pointerDown(screen(from.x, from.y));
     frames(1);
     double placed = -1;
     for (int i = 1; i <= 30 && placed < 0; ++i) {
       const float k = static_cast<float>(i) / 30;
-      input().pointerMove(screen(from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k));
+      input().pointerMove(screen(from.x + (goal.x - from.x) * k, from.y + (goal.y - from.y) * k));
       frames(1);
       if (!engine.find(gift)) placed = engine.clock().time;
     }
-    input().pointerUp(screen(to.x, to.y));
+    input().pointerUp(input().pointerPosition());
     frames(1);
     return placed;
   }
+  bool placeShown(int n) { return at("Item" + std::to_string(n)).getComponent<SpriteRenderer>().isEnabled(); }
+  static constexpr Vec2 kGrab{-0.45f, 0.4f};
   // Taps box n and plays on until its button has answered (the release's
   // little shrink takes a few frames): the box's time 0.
   void open(int n) {
@@ -154,16 +163,47 @@ TEST(GiftScene, ASecondPressOnAnOpenedBoxDoesNothing) {
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
 }
 
+TEST(GiftScene, APresentLetGoShortGoesBackAndTakesItsPlaceOffTheShelf) {
+  Room g;
+  g.open(1);
+  g.seconds(3.6);
+  const Vec3 taken = g.at("Gift1").position();
+  EXPECT_FALSE(g.placeShown(1));
+  // Held over the table, halfway to the shelf, its faint place shows.
+  g.input().pointerDown(g.screen(taken.x + Room::kGrab.x, taken.y + Room::kGrab.y));
+  g.frames(1);
+  g.input().pointerMove(g.screen(1.5f, 1));
+  g.frames(2);
+  EXPECT_TRUE(g.placeShown(1));
+  g.input().pointerUp(g.screen(1.5f, 1));
+  g.frames(1);
+  EXPECT_FALSE(g.placeShown(1)) << "a missed present leaves no place on the shelf";
+  EXPECT_EQ(g.at("Gift1").position(), taken);
+  // Carried short once more, by the same steps as a placing carry.
+  EXPECT_LT(g.carry(1, Vec2{2.0f, 0.5f}), 0);
+  EXPECT_FALSE(g.placeShown(1));
+  EXPECT_EQ(g.stage().A, 1);
+  // Put in its place, the present's picture stays there, lit, for good.
+  EXPECT_GT(g.carry(1), 0);
+  g.seconds(2);
+  EXPECT_TRUE(g.placeShown(1));
+  EXPECT_FLOAT_EQ(g.at("Item1").getComponent<SpriteRenderer>().color.a, 1);
+}
+
 TEST(GiftScene, EachPresentPlacedTakesItsBoxAwayAndDropsTheNextOne) {
   Room g;
   g.open(1);
   g.seconds(3.6);
-  g.carry(1);
+  const double placed = g.carry(1);
+  ASSERT_GT(placed, 0);
   EXPECT_EQ(g.stage().A, 2);
   EXPECT_EQ(g.engine.find("Front1"), nullptr);
   EXPECT_FLOAT_EQ(g.at("Item1").getComponent<SpriteRenderer>().color.a, 1);
-  g.seconds(1.05);
-  EXPECT_NEAR(g.at("Front2").position().y, -0.97f, 1e-3);
+  // The next box falls from its wait at y 9 onto the table and bounces there.
+  const double now = g.engine.clock().time;
+  const MotionTrack drop = recordFor(g, 1.3, [&] { return g.at("Front2").position().y; });
+  EXPECT_TRUE(followsMove(drop, {.from = 9, .to = -0.97f, .start = placed - now, .seconds = 1,
+                                 .curve = testing_support::curve::outBounce}));
 }
 
 TEST(GiftScene, TheFourthPresentBringsTheThreeEndButtonsTwoSecondsLaterApart) {

@@ -15,9 +15,13 @@
 #include "shell/scene_flow.h"
 #include "stages/gift/gift_scene.h"
 #include "stages/kit/stage_hint.h"
+#include "support/motion_track.h"
 #include "support/shipped_game.h"
 
 using namespace platform;
+using testing_support::followsMove;
+using testing_support::MotionTrack;
+using testing_support::recordFor;
 using testing_support::ShippedGame;
 
 namespace {
@@ -141,6 +145,62 @@ TEST(GiftStage, PlayedByPointerFromEntryToTheEndOfTheGameAndHome) {
   g.tap(home.x, home.y);
   g.seconds(0.5);
   EXPECT_EQ(e.sceneIndex(), *e.buildList().indexOf("Scene1"));
+  EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();
+}
+
+// A restless child: a finger pressed on the first present while it is still
+// in its box and kept there until the lid is off, then the second box
+// tapped by another finger while it still bounces in from above.
+TEST(GiftStage, APresentHeldBeforeItIsFreeAndABoxTappedAsItLandsAreTakenFromWhereTheyAre) {
+  ShippedGame g;
+  ASSERT_TRUE(g.start("Gift"));
+  Engine& e = g.engine;
+  g.seconds(1);
+  g.tap(0, -0.97f);
+  g.seconds(2);
+  SceneObject& teddy = e.require("Gift1");
+  const Vec3 inBox = teddy.position();
+  g.input().touchDown(1, g.screen(inBox.x + 0.3f, inBox.y + 0.3f));
+  g.seconds(2);  // the lid flies off, the teddy rises out under the finger and comes free
+  const Vec3 freed = teddy.position();
+  EXPECT_NEAR(freed.y, -0.97f + 1.5f, 1e-3);
+  EXPECT_FLOAT_EQ(freed.z, inBox.z);
+  // Carried from where the finger holds it, its place shown, and let go short.
+  g.input().touchMove(1, g.screen(inBox.x + 1.8f, inBox.y + 1.3f));
+  g.frames(2);
+  EXPECT_LT(distance(teddy.position(), freed + Vec3{1.5f, 1, 0}), 1e-3f);
+  EXPECT_TRUE(e.require("Item1").getComponent<SpriteRenderer>().isEnabled());
+  g.input().touchUp(1, g.screen(inBox.x + 1.8f, inBox.y + 1.3f));
+  g.frames(1);
+  EXPECT_EQ(teddy.position(), freed) << "back on its box, not somewhere in the room";
+  EXPECT_FALSE(e.require("Item1").getComponent<SpriteRenderer>().isEnabled());
+
+  // Placed by one finger; the second box is tapped by another as it bounces.
+  SceneObject& box2 = e.require("Front2");
+  const Vec3 place = e.require("Item1").position();
+  g.input().touchDown(2, g.screen(freed.x, freed.y));
+  g.frames(1);
+  g.input().touchMove(2, g.screen(place.x, place.y));
+  g.frames(1);
+  ASSERT_EQ(e.find("Gift1"), nullptr);
+  while (box2.position().y > 2 && e.clock().time < 20) g.frames(1);  // falling past the shelf
+  while (box2.position().y < -0.9f && e.clock().time < 20) g.frames(1);  // touched the table, bouncing up
+  g.input().touchDown(3, g.screen(box2.position().x, box2.position().y));
+  g.frames(1);
+  g.input().touchUp(3, g.screen(box2.position().x, box2.position().y));
+  g.input().touchUp(2, g.screen(place.x, place.y));
+  for (int i = 0; i < 30 && box2.getComponent<PivraButton>().isEnabled(); ++i) g.frames(1);  // the press answers
+  ASSERT_FALSE(box2.getComponent<PivraButton>().isEnabled()) << "the bouncing box answered the tap";
+  const double opened = e.clock().time;  // BtnPress ran on the frame the button turned off
+  g.seconds(2.5);
+  EXPECT_NEAR(box2.position().y, -0.97f, 1e-3);
+  // The duck rises out of its box, landed by now, as the lid flies off 3 s after the tap.
+  SceneObject& duck = e.require("Gift2");
+  const double watched = e.clock().time;
+  const MotionTrack rise = recordFor(g, 1.5, [&] { return duck.position().y; });
+  EXPECT_TRUE(followsMove(rise, {.from = -0.97f, .to = -0.97f + 1.5f, .start = opened + 3 - watched, .seconds = 0.5,
+                                 .curve = testing_support::curve::outBack}));
+  EXPECT_NEAR(duck.position().y, -0.97f + 1.5f, 1e-3) << "the duck stands on its own box";
   EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();
 }
 

@@ -19,6 +19,7 @@
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
 #include "support/game_fixture.h"
+#include "support/motion_track.h"
 
 using namespace platform;
 using testing_support::GameFixture;
@@ -206,6 +207,32 @@ TEST(TouchAnswer, APressSquashesSoundsAndLiftsThePictureUntilLetGoOrTakenAway) {
   ball.getComponent<BoxCollider>().setEnabled(false);
   g.frames(2);
   EXPECT_EQ(picture.sortingOrder, 30);
+}
+
+TEST(TouchAnswer, TapsDoubledOnAThingStillSquashingLeaveItItsOwnSize) {
+  GameFixture g;
+  g.files["art/fx/ball.svg"] = testing_support::squareSvg(150);
+  ASSERT_TRUE(g.load(R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Ball", "scale": [0.8, 0.8, 1], "components": [{"type": "SpriteRenderer", "sprite": "fx/ball"},
+      {"type": "BoxCollider", "size": [2, 2, 0.2]}, {"type": "TouchAnswer", "squash": 0.2}]}
+  ]})")) << g.lastError();
+  g.frames(1);
+  SceneObject& ball = g.engine.require("Ball");
+  float widest = 0;
+  for (int tap = 0; tap < 5; ++tap) {
+    g.tap(0.2f, -0.1f);
+    for (int f = 0; f < 3; ++f) {
+      g.frames(1);
+      widest = std::max(widest, ball.localScale().x);
+    }
+  }
+  EXPECT_GT(widest, 0.8f * 1.05f);  // every tap squashes
+  EXPECT_LT(widest, 0.8f * 1.2f + 1e-3f) << "never more than one squash wide";
+  g.seconds(0.35);
+  EXPECT_TRUE(testing_support::staysStill(testing_support::recordFor(g, 1, [&] { return ball.localScale().x; })));
+  EXPECT_NEAR(ball.localScale().x, 0.8f, 1e-5);
+  EXPECT_NEAR(ball.localScale().y, 0.8f, 1e-5);
 }
 
 TEST(NotYet, ASleepingIconWobblesSoftlyOnceForABurstOfTapsAndKeepsQuietOnceAwake) {

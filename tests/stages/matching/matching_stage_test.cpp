@@ -61,6 +61,9 @@ TEST(MatchingStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
   EXPECT_GT(e.require("Next").position().x, 11.1f + 0.5f);  // out of sight on the widest screens
 }
 
+// Where a child's finger takes a thing: off its centre.
+constexpr Vec2 kGrab{0.35f, -0.3f};
+
 // A touch drag with finger `id`, frame by frame, as a child slides a finger.
 void slide(ShippedGame& g, int id, Vec2 from, Vec2 to) {
   g.input().touchDown(id, g.screen(from.x, from.y));
@@ -82,16 +85,38 @@ TEST(MatchingStage, PlayedByTouchWithAPalmRestingFromEntryIntoTheBath) {
   g.input().touchDown(9, g.screen(-8.7f, -4.8f));  // the palm, on the rug's corner
   g.frames(1);
 
-  // Dropped on another's picture, a thing goes back to where it was picked up.
+  // Taps doubled on the hat: it squashes at each, and stays its own size,
+  // the size of its picture on the shelf.
   const Vec3 hatHome = thing(e, 0).position();
-  slide(g, 1, hatHome.xy(), e.require("Item1").position().xy());
+  for (int tap = 0; tap < 4; ++tap) {
+    g.input().touchDown(1, g.screen(hatHome.x + kGrab.x, hatHome.y + kGrab.y));
+    g.frames(1);
+    g.input().touchUp(1, g.screen(hatHome.x + kGrab.x, hatHome.y + kGrab.y));
+    g.frames(2);
+  }
+  g.seconds(0.5);
+  EXPECT_EQ(thing(e, 0).localScale(), (Vec3{1, 1, 1}));
+  EXPECT_EQ(thing(e, 0).position(), hatHome);
+
+  // Dropped on another's picture, a thing goes back to where it was picked up.
+  slide(g, 1, hatHome.xy() + kGrab, e.require("Item1").position().xy() + kGrab);
   EXPECT_EQ(thing(e, 0).position(), hatHome);
   EXPECT_EQ(GameManager::Instance().Count, 0);
+
+  // Held by its top, the hat is let go with the finger on its own picture's
+  // lower edge: its centre hangs below the picture, so back it goes.
+  const SpriteBounds hatPicture = e.require("Item0").getComponent<SpriteRenderer>().worldBounds();
+  const Vec2 byTheTop{0, 0.8f};
+  const Vec2 fingerOnPicture{e.require("Item0").position().x, hatPicture.min.y + 0.15f};
+  slide(g, 1, hatHome.xy() + byTheTop, fingerOnPicture);
+  EXPECT_EQ(thing(e, 0).position(), hatHome);
+  EXPECT_EQ(GameManager::Instance().Count, 0);
+  EXPECT_LT(e.require("Item0").getComponent<SpriteRenderer>().color.a, 0.6f);
 
   std::set<std::string> heard;
   for (int n = 0; n < 5; ++n) {
     SCOPED_TRACE(n);
-    slide(g, 1 + n, thing(e, n).position().xy(), e.require("Item" + std::to_string(n)).position().xy());
+    slide(g, 1 + n, thing(e, n).position().xy() + kGrab, e.require("Item" + std::to_string(n)).position().xy() + kGrab);
     g.frames(2);
     EXPECT_EQ(e.findWithTag("Tag" + std::to_string(n)), nullptr);  // put away
     EXPECT_FLOAT_EQ(e.require("Item" + std::to_string(n)).getComponent<SpriteRenderer>().color.a, 1);
