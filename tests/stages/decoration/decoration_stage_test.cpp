@@ -225,15 +225,16 @@ TEST(DecorationStage, ARoundBalloonIsBlownAndHungWithTheHeartsPanelOpenWhileTheH
   const Vec3 nozzle = e.require("air-calnder").worldMatrix().point({1.59f, 0.99f, 0});
   ASSERT_GT(std::abs(red.position().y - nozzle.y), 0.2f);
   tapOn("air-calnder");
-  g.seconds(0.8);
+  g.seconds(0.1);
   EXPECT_EQ(AudioSystem::of(e).count(AudioEventKind::Play, "BS"), 1u);
   EXPECT_EQ(red.getComponent<SpriteRenderer>().sprite.name(), scene.BaloonssA[0].name());
   EXPECT_NEAR(red.position().x, nozzle.x, 1e-3);
   EXPECT_NEAR(red.position().y, nozzle.y, 1e-3);
   EXPECT_EQ(waiting.position(), waitingAt);
   EXPECT_EQ(hint.target(), &red);
-  // Let go in the middle of the room, it goes back onto the nozzle.
-  g.drag(nozzle.x + 1.0f, nozzle.y, 0.5f, 1.5f, 0.6);
+  // Grabbed at once where it is, and let go in the middle of the room: it goes back onto the nozzle.
+  const Vec3 grabbed = red.position();
+  g.drag(grabbed.x + 1.0f, grabbed.y, 0.5f, 1.5f, 0.6);
   g.seconds(1.1);
   EXPECT_NEAR(red.position().x, nozzle.x, 1e-3);
   EXPECT_NEAR(red.position().y, nozzle.y, 1e-3);
