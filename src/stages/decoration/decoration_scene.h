@@ -72,9 +72,9 @@ class DecorationScene : public kit::DecorationState {
 
   // Per row: the balloon picked and not yet blown, the blown one not yet hung.
   platform::ObjectRef onNozzle_[2];
-  platform::TweenHandle hop_;  // the picked balloon's hop onto the nozzle
   platform::ObjectRef blown_[2];
   int blownNumber_[2] = {0, 0};
   bool waiting_[2] = {false, false};  // blown_ was set: its removal means it was hung
+  platform::TweenHandle hop_;         // the picked balloon's hop onto the nozzle
   bool nextShown_ = false;
 };
