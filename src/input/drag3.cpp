@@ -111,7 +111,10 @@ void Drag3::placeBalloon(const char* slotPrefix, int n, std::int32_t& placed, co
     kit::playSuccessSound(e);
     tween::fade(slot.getComponent<SpriteRenderer>(), 1, 0);
     e.destroy(object());
-    for (const auto& child : e.require(row).children()) child->getComponent<PivraButton>().setEnabled(true);
+    // The child may have switched to the other panel while carrying it: its
+    // row is hidden then, and still waits to be freed.
+    for (const auto& child : kit::requireEvenHidden(e, row).children())
+      child->getComponent<PivraButton>().setEnabled(true);
   }
   placed += 1;
 }

@@ -31,7 +31,24 @@ ScrollView* scrollListAround(Engine& engine, SceneObject& button) {
   }
   return nullptr;
 }
+
+// The finger of the press whose message is being delivered. A message may
+// press another button in turn, so each delivery puts back what it found.
+std::optional<Vec2> sendingFrom_;
+
+class Sending {
+ public:
+  explicit Sending(Vec2 from) : saved_(sendingFrom_) { sendingFrom_ = from; }
+  ~Sending() { sendingFrom_ = saved_; }
+  Sending(const Sending&) = delete;
+  Sending& operator=(const Sending&) = delete;
+
+ private:
+  std::optional<Vec2> saved_;
+};
 }  // namespace
+
+std::optional<Vec2> PivraButton::sendingFrom() { return sendingFrom_; }
 
 int PivraButton::CallbackList::subscribe(Callback fn) {
   entries_.emplace_back(next_, std::move(fn));
@@ -96,7 +113,7 @@ void PivraButton::update() {
   // Every finger (and the mouse) that went down this frame, whatever else rests on the screen.
   for (const Touch& t : input->pointers()) {
     if (t.phase != TouchPhase::Began || !pointerOver(t.position)) continue;
-    startSequence(pressHandling(t.fingerId));
+    startSequence(pressHandling(t.fingerId, t.position));
     return;
   }
 }
@@ -148,11 +165,14 @@ void PivraButton::playSound(const ClipRef& clip) {
 }
 
 void PivraButton::sendActionDown() {
-  if (targetObject && !ActionDown.empty()) engine().sendMessage(*targetObject, ActionDown);
+  if (!targetObject || ActionDown.empty()) return;
+  const Sending sending(fingerAt_);
+  engine().sendMessage(*targetObject, ActionDown);
 }
 
 void PivraButton::sendActionUp() {
   if (!targetObject || ActionUp.empty()) return;
+  const Sending sending(fingerAt_);
   if (itemNumber != 0)
     engine().sendMessage(*targetObject, ActionUp, itemNumber);
   else
@@ -170,8 +190,9 @@ Sequence PivraButton::scaleBetween(Vec3 rest, float from, float to) {
   object().setLocalScale(rest * to);
 }
 
-Sequence PivraButton::pressHandling(int fingerId) {
+Sequence PivraButton::pressHandling(int fingerId, Vec2 from) {
   buttonDown = true;
+  fingerAt_ = from;
   const Vec3 rest = object().localScale();
   restScale_ = rest;
   bool over = true;
@@ -179,13 +200,16 @@ Sequence PivraButton::pressHandling(int fingerId) {
   if (targetScale != 1) co_await scaleBetween(rest, 1, targetScale);
   playSound(buttonDownSound);
   showSprite(buttonDownSpriteId);
+  fingerDown(fingerId, fingerAt_);
   sendActionDown();
   ButtonDownEvent.raise(*this);
 
-  Vec2 at;
+  Vec2 at = fingerAt_;
   for (;;) {
     co_await nextFrame();
-    if (!fingerDown(fingerId, at)) break;
+    const bool down = fingerDown(fingerId, at);
+    fingerAt_ = at;
+    if (!down) break;
     // Dragging the list this button sits in is a scroll: the press lets go.
     bool hit = !scrolledAway() && pointerOver(at);
     if (over && !hit) {

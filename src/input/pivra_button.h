@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,14 @@ class PivraButton : public platform::Component {
 
   bool isHandlingPress() const { return buttonDown; }
 
+  // While a button delivers its press or release message: where the finger
+  // (or the mouse) of that press is on the screen, so that what answers
+  // starts from this finger and not from another resting on the screen.
+  // Empty at any other time.
+  static std::optional<platform::Vec2> sendingFrom();
+
  private:
-  platform::Sequence pressHandling(int fingerId);
+  platform::Sequence pressHandling(int fingerId, platform::Vec2 from);
   platform::Sequence scaleBetween(platform::Vec3 rest, float from, float to);
   bool pointerOver(platform::Vec2 screenPx) const;
   // Where the finger (or the mouse, -1) is now; false once it has lifted.
@@ -88,6 +95,7 @@ class PivraButton : public platform::Component {
   platform::SpriteRenderer* sprite = nullptr;
   platform::ComponentRef<platform::ScrollView> scrollList_;
   bool buttonDown = false;
+  platform::Vec2 fingerAt_;  // where the finger of the press was last seen, screen pixels
   platform::Vec3 restScale_{1, 1, 1};  // the size before the press that is being handled
   bool tinted_ = false;
   platform::Color restColor_;   // the picture's colour before the tint

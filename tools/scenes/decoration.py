@@ -33,7 +33,10 @@ def balloon_row(name, prefix, tag, shape, colours, action):
         obj("%s%d" % (prefix, n), [x, TRAY_Y - 0.65, -0.2],
             # The touch answer wakes once the balloon is blown up (the button answers before);
             # while its row is locked, or on the nozzle before the pump is pressed, it shakes its head.
-            [sprite("decoration/%s_%s_limp" % (shape, c), 76), quiet_button(action, n),
+            # Its box is its own, the limp picture's: a row locked in its hidden panel has a box
+            # to shake its head with once shown.
+            [sprite("decoration/%s_%s_limp" % (shape, c), 76), box([2.1, 1.6, 0.2], center=[0.97, 0, 0]),
+             quiet_button(action, n),
              {"type": "TouchAnswer", "sound": "decoration_rub", "squash": 0, "enabled": False}, not_yet()],
             tag="%s%d" % (tag, n), rotation=[0, 0, 90])
         for n, (x, c) in enumerate(zip(SLOT_XS, colours), 1)])

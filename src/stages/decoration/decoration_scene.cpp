@@ -60,10 +60,12 @@ void DecorationScene::update() {
     nextShown_ = true;
     guide();
   }
-  // The drag removes a balloon once it hangs in its place.
+  // The drag removes a balloon once it hangs in its place, and wakes its own
+  // row; the other row, which waited for the nozzle, wakes here.
   for (int r = 0; r < 2; ++r)
     if (waiting_[r] && !blown_[r]) {
       waiting_[r] = false;
+      setRowAwake(row(1 - r), true);
       guide();
     }
 }
@@ -74,9 +76,10 @@ void DecorationScene::Iconss(int Select) {
   zentiko::hit(icon);
   if (Select < 1 || Select > kPanels) return;
   for (int k = 0; k < kPanels; ++k) kit::at(Paneelsss, k, "Paneelsss")->setActive(k == Select - 1);
+  // A balloon on the nozzle keeps the pump's message: it blows that balloon.
   auto& pump = engine().require(kPump).getComponent<PivraButton>();
-  if (Select == 1) pump.ActionDown = kFirst.message;
-  if (Select == 2) pump.ActionDown = kSecond.message;
+  if (Select == 1 && !nozzleTaken()) pump.ActionDown = kFirst.message;
+  if (Select == 2 && !nozzleTaken()) pump.ActionDown = kSecond.message;
   if (SceneObject* ring = engine().find(kIconRing)) {
     const Vec3 at = icon.position();
     ring->setPosition({at.x, at.y, ring->position().z});
@@ -84,18 +87,16 @@ void DecorationScene::Iconss(int Select) {
   guide();
 }
 
-void DecorationScene::Btn(int Select) {
-  DD = true;
-  pick(kFirst, Select, A, GameManager::Instance().Ballon1);
-}
+void DecorationScene::Btn(int Select) { pick(kFirst, Select, A, GameManager::Instance().Ballon1, DD); }
 
-void DecorationScene::BtnA(int Select) {
-  AA = true;
-  pick(kSecond, Select, B, GameManager::Instance().Ballon2);
-}
+void DecorationScene::BtnA(int Select) { pick(kSecond, Select, B, GameManager::Instance().Ballon2, AA); }
 
-void DecorationScene::pick(const Row& r, int select, std::int32_t placed, std::int32_t& chosen) {
+void DecorationScene::pick(const Row& r, int select, std::int32_t placed, std::int32_t& chosen, bool& picked) {
   Engine& e = engine();
+  // The nozzle holds one balloon: a pick waits until the one on it hangs
+  // (its buttons sleep meanwhile, so a finger only gets this far by message).
+  if (nozzleTaken()) return;
+  picked = true;
   zentiko::click();
   SceneObject& balloon = kit::requireNumbered(e, r.balloon, select);
   zentiko::hit(balloon);
@@ -105,15 +106,28 @@ void DecorationScene::pick(const Row& r, int select, std::int32_t placed, std::i
   }
   chosen = select;
   SceneObject& pump = e.require(kPump);
+  pump.getComponent<PivraButton>().ActionDown = r.message;
   pump.getComponent<PivraButton>().setEnabled(true);
-  for (const auto& child : e.require(r.list).children()) child->getComponent<PivraButton>().setEnabled(false);
+  setRowAwake(kFirst, false);
+  setRowAwake(kSecond, false);
   balloon.setParent(&pump, true);
-  tween::localJump(balloon, kNozzle, 1, 1, 0.5f).ease(Ease::Linear).delay(0.5f).onComplete(*this, [this] {
+  hop_ = tween::localJump(balloon, kNozzle, 1, 1, 0.5f).ease(Ease::Linear).delay(0.5f).onComplete(*this, [this] {
     playIfThere(engine().find(kBalloonOnSound));
   });
   tween::rotate(balloon, {0, 0, 0}, 0).ease(Ease::Linear).delay(0.5f);
   onNozzle_[r.index] = balloon;
   guide();
+}
+
+bool DecorationScene::nozzleTaken() const {
+  for (int k = 0; k < 2; ++k)
+    if (onNozzle_[k] || blown_[k]) return true;
+  return false;
+}
+
+void DecorationScene::setRowAwake(const Row& r, bool awake) {
+  for (const auto& child : kit::requireEvenHidden(engine(), r.list).children())
+    child->getComponent<PivraButton>().setEnabled(awake);
 }
 
 void DecorationScene::Cylynder() { blow(kFirst, GameManager::Instance().Ballon1, BaloonssA, "BaloonssA"); }
@@ -136,6 +150,14 @@ void DecorationScene::blow(const Row& r, int n, const std::vector<SpriteRef>& pi
     return;
   }
   balloon->getComponent<SpriteRenderer>().sprite = kit::at(pictures, n - 1, listName);
+  // Blown while still hopping over, it lands at once: a balloon carried off
+  // from mid-air would come back to where it was caught, off the nozzle.
+  if (hop_.active() && onNozzle_[r.index] == balloon) {
+    tween::kill(*balloon);
+    balloon->setLocalPosition(kNozzle);
+    balloon->setLocalEulerAngles({0, 0, 0});
+    playIfThere(e.find(kBalloonOnSound));
+  }
   // A balloon blown a second time keeps its one drag: two would hang it twice.
   if (!balloon->findComponent<Drag3>()) {
     balloon->addComponent<Drag3>();
@@ -191,17 +213,12 @@ void DecorationScene::guide() {
       StageHint::point(e, *b, kit::requireNumbered(e, row(k).slot, blownNumber_[k]).position());
       return;
     }
-  SceneObject& pump = e.require(kPump);
-  const auto& pumpButton = pump.getComponent<PivraButton>();
-  if (pumpButton.isEnabled())
-    for (int k = 0; k < 2; ++k)
-      if (onNozzle_[k]) {
-        if (pumpButton.ActionDown == row(k).message)
-          StageHint::point(e, pump);
-        else
-          StageHint::point(e, kit::requireNumbered(e, "Icon", k + 1));
-        return;
-      }
+  // Picked and on its way to the nozzle or sitting there: the pump is next.
+  for (const auto& balloon : onNozzle_)
+    if (balloon) {
+      StageHint::point(e, e.require(kPump));
+      return;
+    }
   if (nextShown_) {
     StageHint::point(e, e.require("Next"));
     return;

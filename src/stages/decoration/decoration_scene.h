@@ -6,14 +6,16 @@
 // them in A and B).
 //
 // The tool bar's icons open the four panels: 1 and 2 the balloon rows, 3 the
-// banners, 4 the birthday texts. The pump blows the row of the icon pressed
-// last, whichever balloon sits on its nozzle.
+// banners, 4 the birthday texts. The nozzle takes one balloon at a time: the
+// pump blows the one on it whatever panel is open, and both rows wait until
+// it hangs on the wall.
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/sprites/sprite_library.h"
+#include "platform/tween/tween.h"
 #include "stages/kit/stage_state.h"
 
 class DecorationScene : public kit::DecorationState {
@@ -52,13 +54,16 @@ class DecorationScene : public kit::DecorationState {
     const char* balloon;  // "Ballon"+n
     const char* list;     // the row of balloon buttons
     const char* slot;     // "b"+n, the balloon's place on the wall
-    const char* message;  // the pump's press message while this row's panel is open
+    const char* message;  // the pump's press message while a balloon of this row is on it
   };
   static const Row kFirst;
   static const Row kSecond;
 
   const Row& row(int index) const { return index == 0 ? kFirst : kSecond; }
-  void pick(const Row& row, int select, std::int32_t placed, std::int32_t& chosen);
+  void pick(const Row& row, int select, std::int32_t placed, std::int32_t& chosen, bool& picked);
+  // A balloon is on the nozzle, picked or blown, and not yet hung.
+  bool nozzleTaken() const;
+  void setRowAwake(const Row& row, bool awake);
   void blow(const Row& row, int n, const std::vector<platform::SpriteRef>& pictures, const char* listName);
   void show(const char* name, const std::vector<platform::SpriteRef>& pictures, int select, const char* listName);
   // Points the hint at the next thing worth touching.
@@ -70,5 +75,6 @@ class DecorationScene : public kit::DecorationState {
   platform::ObjectRef blown_[2];
   int blownNumber_[2] = {0, 0};
   bool waiting_[2] = {false, false};  // blown_ was set: its removal means it was hung
+  platform::TweenHandle hop_;         // the picked balloon's hop onto the nozzle
   bool nextShown_ = false;
 };

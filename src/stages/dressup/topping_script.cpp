@@ -4,6 +4,7 @@
 #include <string>
 
 #include "feedback/zentiko.h"
+#include "input/pivra_button.h"
 #include "platform/animation/particle_system.h"
 #include "platform/engine.h"
 #include "platform/media/audio_source.h"
@@ -116,7 +117,7 @@ void ToppingScript::pointerDown() { pressStep(); }
 
 void ToppingScript::pressStep() {
   Engine& e = engine();
-  const Vec3 w = Camera::pointerWorld(e, screenPoint.z);
+  const Vec3 w = pressPoint();
   offset = w;
   if (withinReach(w)) {
     e.log().info("Started Eating");
@@ -156,6 +157,14 @@ void ToppingScript::pressStep() {
     }
   }
   actionDown_.raise();
+}
+
+Vec3 ToppingScript::pressPoint() const {
+  Engine& e = engine();
+  // An item button's press: its own finger, though another may rest on the puppy.
+  if (const std::optional<Vec2> from = PivraButton::sendingFrom())
+    return Camera::requireMain(e).screenToWorld(*from, screenPoint.z);
+  return Camera::pointerWorld(e, screenPoint.z);
 }
 
 SceneObject& ToppingScript::throwCopy(const Template& item, const char* slot, Ease hop,

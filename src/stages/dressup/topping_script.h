@@ -73,6 +73,8 @@ class ToppingScript : public platform::Component {
   };
 
   void pressStep();
+  // The world point of the finger whose press runs the press step.
+  platform::Vec3 pressPoint() const;
   platform::SceneObject& throwCopy(const platform::Template& item, const char* slot, platform::Ease hop,
                                    void (ToppingScript::*landing)());
   void finishingCheck();

@@ -15,6 +15,16 @@ platform::SceneObject& requireNumbered(platform::Engine& engine, std::string_vie
   return engine.require(numbered(prefix, n));
 }
 
+platform::SceneObject& requireEvenHidden(platform::Engine& engine, std::string_view name) {
+  if (platform::SceneObject* shown = engine.find(name)) return *shown;
+  platform::SceneObject* hidden = nullptr;
+  engine.forEachObject([&](platform::SceneObject& o) {
+    if (!hidden && o.name() == name) hidden = &o;
+  });
+  if (!hidden) throw platform::LookupError("no object named '" + std::string(name) + "'");
+  return *hidden;
+}
+
 platform::TweenHandle slideIn(platform::SceneObject& button, float x) {
   return platform::tween::moveX(button, x, 1).ease(platform::Ease::InOutBack);
 }

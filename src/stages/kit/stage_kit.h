@@ -17,6 +17,11 @@ std::string numbered(std::string_view prefix, int n);
 // The first active object named "Item"+n; a lookup error when there is none.
 platform::SceneObject& requireNumbered(platform::Engine& engine, std::string_view prefix, int n);
 
+// The first active object with this name, or else the first hidden one (a
+// row of buttons in a panel the child has just closed); a lookup error when
+// there is neither. It walks the scene: for a one-off, not for every frame.
+platform::SceneObject& requireEvenHidden(platform::Engine& engine, std::string_view name);
+
 // Moves a button into view on world x: 1 s, ease InOutBack.
 platform::TweenHandle slideIn(platform::SceneObject& button, float x);
 // The same for the stage's "Next" button.

@@ -13,10 +13,11 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "shell/game_manager.h"
 #include "stages/decoration/decoration_scene.h"
+#include "support/motion_track.h"
 #include "support/shipped_game.h"
 
 using namespace platform;
-using testing_support::ShippedGame;
+using namespace testing_support;
 
 namespace {
 
@@ -119,21 +120,39 @@ TEST(DecorationScene, EachIconOpensItsPanelAndTheBalloonIconsChooseThePumpsMessa
   }
 }
 
-TEST(DecorationScene, APickedBalloonJumpsOntoTheNozzleLocksItsRowAndUnlocksThePump) {
+TEST(DecorationScene, APickedBalloonJumpsOntoTheNozzleLocksBothRowsAndUnlocksThePump) {
   Room g;
   g.send("Btn", 2);
   EXPECT_TRUE(g.stage().DD);
   EXPECT_EQ(GameManager::Instance().Ballon1, 2);
   EXPECT_TRUE(g.pump().isEnabled());
-  for (int n = 1; n <= 4; ++n)  // the picked one too: it leaves the row with its button off
-    EXPECT_FALSE(g.at("Ballon" + std::to_string(n)).getComponent<PivraButton>().isEnabled()) << n;
-  EXPECT_TRUE(g.at("BallonA1").getComponent<PivraButton>().isEnabled());  // the other row is free
+  for (const char* row : {"Ballon", "BallonA"})  // the picked one too: it leaves its row with its button off
+    for (int n = 1; n <= 4; ++n)
+      EXPECT_FALSE(g.at(row + std::to_string(n)).getComponent<PivraButton>().isEnabled()) << row << n;
   g.seconds(1.1);
   SceneObject& balloon = g.at("Ballon2");
   EXPECT_EQ(balloon.parent(), &g.at("air-calnder"));
   EXPECT_NEAR(balloon.localPosition().x, 1.59f, 1e-3);
   EXPECT_NEAR(balloon.localPosition().y, 0.99f, 1e-3);
   EXPECT_NEAR(balloon.eulerAngles().z, 0, 1e-3);
+}
+
+TEST(DecorationScene, ABalloonBlownOnItsWayToTheNozzleLandsThereAtOnceAndStays) {
+  for (double into : {0.2, 0.75}) {  // waiting to hop, and in the air
+    SCOPED_TRACE(into);
+    Room g;
+    g.send("Btn", 3);
+    g.seconds(into);
+    g.pressPump();
+    SceneObject& balloon = g.at("Ballon3");
+    EXPECT_EQ(g.drags("Ballon3"), 1);
+    const MotionTrack x = recordFor(g, 1.2, [&] { return balloon.localPosition().x; });
+    EXPECT_NEAR(x.front().value, 1.59f, 1e-3);
+    EXPECT_TRUE(staysStill(x));
+    EXPECT_NEAR(balloon.localPosition().y, 0.99f, 1e-3);
+    EXPECT_NEAR(balloon.eulerAngles().z, 0, 1e-3);
+    EXPECT_EQ(g.errors(), 0u) << g.lastError();
+  }
 }
 
 TEST(DecorationScene, BalloonNOfEitherRowIsBlownIntoPictureNMinusOne) {
@@ -160,40 +179,93 @@ TEST(DecorationScene, BalloonNOfEitherRowIsBlownIntoPictureNMinusOne) {
     }
 }
 
-TEST(DecorationScene, ThePumpBlowsTheRowOfTheIconPressedLastNotTheBalloonOnItsNozzle) {
-  Room g;
-  g.send("Iconss", 2);
-  g.send("BtnA", 3);  // a heart waits on the nozzle...
-  g.send("Iconss", 1);
-  g.send("Btn", 1);  // ...and a round balloon joins it
-  g.send("Iconss", 2);
-  g.seconds(1.1);
-  g.pressPump();
-  EXPECT_EQ(g.drags("BallonA3"), 1);
-  EXPECT_EQ(g.picture("BallonA3"), "decoration/heart_sky");
-  EXPECT_EQ(g.drags("Ballon1"), 0);
-  EXPECT_EQ(g.picture("Ballon1"), "decoration/balloon_red_limp");
+TEST(DecorationScene, ThePumpBlowsTheBalloonOnItsNozzleAndItHangsWhicheverPanelIsOpen) {
+  struct Row {
+    const char *pick, *balloon, *other, *slot, *blown;
+    int icon;
+  };
+  for (const Row& r : {Row{"Btn", "Ballon", "BallonA", "b", "decoration/balloon_blue", 1},
+                       Row{"BtnA", "BallonA", "Ballon", "C", "decoration/heart_orange", 2}})
+    for (int panel = 1; panel <= 4; ++panel) {
+      SCOPED_TRACE(std::string(r.balloon) + " with panel " + std::to_string(panel));
+      Room g;
+      g.send("Iconss", r.icon);
+      g.send(r.pick, 2);
+      g.send("Iconss", panel);
+      g.seconds(1.1);
+      g.pressPump();
+      const std::string name = std::string(r.balloon) + "2";
+      EXPECT_EQ(g.picture(name), r.blown);
+      EXPECT_EQ(g.drags(name), 1);
+      EXPECT_FALSE(g.pump().isEnabled());
+
+      // Carried to its place with the panel still open: it counts for its own
+      // row and wakes both rows.
+      const Vec3 from = g.at(name).position();
+      const Vec3 to = g.at(std::string(r.slot) + "2").position();
+      g.drag(from.x + 0.9f, from.y, to.x + 0.9f, to.y, 0.6);
+      g.frames(2);
+      EXPECT_EQ(g.engine.find(name), nullptr);
+      EXPECT_EQ(g.stage().A, r.icon == 1 ? 1 : 0);
+      EXPECT_EQ(g.stage().B, r.icon == 2 ? 1 : 0);
+      for (const char* row : {r.balloon, r.other})
+        for (int n = 1; n <= 4; ++n) {
+          if (row == r.balloon && n == 2) continue;
+          SceneObject* button = nullptr;
+          g.engine.forEachObject([&](SceneObject& o) {
+            if (o.name() == row + std::to_string(n)) button = &o;
+          });
+          ASSERT_NE(button, nullptr);
+          EXPECT_TRUE(button->getComponent<PivraButton>().isEnabled()) << row << n;
+        }
+      EXPECT_EQ(g.errors(), 0u) << g.lastError();
+    }
 }
 
-TEST(DecorationScene, APumpPressWithNoBalloonToBlowOnlyPuffsAir) {
-  // Nothing picked in the row of the icon pressed last, or its balloon already hangs on the wall.
+TEST(DecorationScene, APickFromTheOtherRowWaitsUntilTheBalloonOnTheNozzleHangs) {
+  Room g;
+  g.send("Iconss", 1);
+  g.send("Btn", 1);
+  g.send("Iconss", 2);
+  g.send("BtnA", 3);  // the red balloon is on its way to the nozzle
+  g.seconds(1.1);
+  EXPECT_FALSE(g.stage().AA);
+  EXPECT_EQ(GameManager::Instance().Ballon2, 0);
+  EXPECT_EQ(g.at("BallonA3").parent()->name(), "ScroolBallons1");
+  EXPECT_EQ(g.pump().ActionDown, "Cylynder");
+
+  g.pressPump();
+  g.send("BtnA", 3);  // blown, not yet hung
+  EXPECT_FALSE(g.stage().AA);
+  EXPECT_EQ(g.at("BallonA3").parent()->name(), "ScroolBallons1");
+
+  const Vec3 from = g.at("Ballon1").position();
+  const Vec3 to = g.at("b1").position();
+  g.drag(from.x + 0.9f, from.y, to.x + 0.9f, to.y, 0.6);
+  g.frames(2);
+  g.send("BtnA", 3);
+  EXPECT_TRUE(g.stage().AA);
+  EXPECT_EQ(GameManager::Instance().Ballon2, 3);
+  EXPECT_EQ(g.pump().ActionDown, "CylynderA");
+  g.seconds(1.1);
+  EXPECT_EQ(g.at("BallonA3").parent(), &g.at("air-calnder"));
+  EXPECT_EQ(g.errors(), 0u) << g.lastError();
+}
+
+TEST(DecorationScene, APumpMessageWithNoBalloonToBlowOnlyPuffsAir) {
+  // Nothing picked in the row the message names, or its balloon already hangs on the wall.
   for (bool hung : {false, true}) {
     SCOPED_TRACE(hung);
     Room g;
-    g.send("Iconss", 1);
-    g.send("Btn", 1);
     if (hung) {
+      g.send("Btn", 1);
       g.seconds(1.1);
-      g.send("Cylynder");
+      g.pressPump();
       g.engine.destroy(g.at("Ballon1"));  // as the drag does once it hangs
-      g.send("Iconss", 2);
-      g.send("BtnA", 1);  // the other row unlocks the pump again
-      g.send("Iconss", 1);
-    } else {
-      g.send("Iconss", 2);  // the heart row: none of its balloons picked
+      g.frames(2);
     }
     const std::size_t puffs = AudioSystem::of(g.engine).count(AudioEventKind::Play, "BS");
-    g.pressPump();
+    g.send(hung ? "Cylynder" : "CylynderA");
     EXPECT_EQ(AudioSystem::of(g.engine).count(AudioEventKind::Play, "BS"), puffs + 1);
     EXPECT_FALSE(g.pump().isEnabled());
     EXPECT_EQ(g.engine.findComponent<Drag3>(), nullptr);
@@ -207,11 +279,7 @@ TEST(DecorationScene, ABalloonBlownTwiceKeepsOneDragAndHangsOnce) {
   g.send("Btn", 1);
   g.seconds(1.1);
   g.pressPump();
-  g.send("Iconss", 2);
-  g.send("BtnA", 2);    // unlocks the pump...
-  g.send("Iconss", 1);  // ...and the round balloons' icon makes it blow that row again
-  g.seconds(1.1);
-  g.pressPump();
+  g.send("Cylynder");  // the pump's message once more, as a second press would send it
   ASSERT_EQ(g.drags("Ballon1"), 1);
 
   const Vec3 from = g.at("Ballon1").position();
@@ -277,24 +345,35 @@ TEST(DecorationScene, ANumberOutsideItsListIsOneErrorLineAndChangesNothingElse) 
   }
 }
 
-TEST(DecorationScene, NextComesOnceEachKindIsChosenAndAgainAfterFourNewChoices) {
-  Room g;
-  const char* choices[][2] = {{"Btn", "1"}, {"BtnA", "1"}, {"TopBanner", "1"}, {"Bdaytexts", "2"}};
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
-    g.at("Next").setPosition({12, -1.5f, 0});
-    for (int k = 0; k < 4; ++k) {
+TEST(DecorationScene, NextWaitsForEachOfTheFourKindsAndComesAgainAfterFourNewChoices) {
+  struct Choice {
+    const char* op;
+    int number;
+  };
+  const Choice kinds[] = {{"Btn", 1}, {"BtnA", 1}, {"TopBanner", 1}, {"Bdaytexts", 2}};
+  // Each kind in turn is the one left out, then made last.
+  for (int missing = 0; missing < 4; ++missing) {
+    SCOPED_TRACE(kinds[missing].op);
+    Room g;
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      g.at("Next").setPosition({12, -1.5f, 0});
+      for (int k = 0; k < 4; ++k) {
+        if (k == missing) continue;
+        // A row full already: its pick counts and leaves the nozzle free for the next.
+        g.stage().A = g.stage().B = 4;
+        g.send(kinds[k].op, kinds[k].number);
+      }
       g.seconds(1.2);
-      EXPECT_FLOAT_EQ(g.at("Next").position().x, 12) << "after " << k << " kinds";
-      g.stage().A = g.stage().B = 0;
-      g.send(choices[k][0], std::stoi(choices[k][1]));
+      EXPECT_FLOAT_EQ(g.at("Next").position().x, 12) << "without " << kinds[missing].op;
+      g.send(kinds[missing].op, kinds[missing].number);
+      g.seconds(1.05);
+      EXPECT_FLOAT_EQ(g.at("Next").position().x, DecorationScene::kNextX);
+      EXPECT_FALSE(g.stage().AA || g.stage().BB || g.stage().CC || g.stage().DD);
     }
-    g.seconds(1.05);
-    EXPECT_FLOAT_EQ(g.at("Next").position().x, DecorationScene::kNextX);
-    EXPECT_FALSE(g.stage().AA || g.stage().BB || g.stage().CC || g.stage().DD);
+    g.send("next");
+    EXPECT_EQ(g.engine.sceneIndex(), *g.engine.buildList().indexOf("Gift"));
   }
-  g.send("next");
-  EXPECT_EQ(g.engine.sceneIndex(), *g.engine.buildList().indexOf("Gift"));
 }
 
 }  // namespace

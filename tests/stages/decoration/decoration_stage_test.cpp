@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -186,6 +187,91 @@ TEST(DecorationStage, TheLockedPumpAndALockedRowShakeTheirHeadsAndGiveNothing) {
   EXPECT_EQ(notYet("air-calnder/Ballon1"), 0u);
   EXPECT_EQ(notYet("air-calnder"), 1u);
   EXPECT_EQ(e.log().errorCount(), 0u);
+}
+
+TEST(DecorationStage, ARoundBalloonIsBlownAndHungWithTheHeartsPanelOpenWhileTheHeartsWait) {
+  ShippedGame g;
+  ASSERT_TRUE(g.start("Decoration"));
+  Engine& e = g.engine;
+  auto& scene = e.require("Stage").getComponent<DecorationScene>();
+  auto& hint = e.requireComponent<kit::StageHint>();
+  auto notYet = [&](const char* object) {
+    return AudioSystem::of(e).count(AudioEventKind::OneShot, object, "kit_not_yet");
+  };
+  auto tapOn = [&](const char* name) {
+    const Vec3 at = e.require(name).position();
+    g.tap(at.x, at.y);
+  };
+  g.seconds(1);
+  SceneObject& red = e.require("Ballon1");
+  const Vec3 tray = red.position();
+  g.tap(tray.x, tray.y + 0.7f);
+  g.seconds(0.1);
+  tapOn("Icon2");  // the hearts panel, while the red balloon waits to hop onto the nozzle
+  g.seconds(0.2);
+  ASSERT_TRUE(e.findPath("Panels/Panel2")->activeSelf());
+  EXPECT_EQ(hint.target(), &e.require("air-calnder"));  // the red balloon is still the one to blow
+  // The hearts wait their turn (the second one: the red balloon still covers the first).
+  SceneObject& waiting = e.require("BallonA2");
+  const Vec3 waitingAt = waiting.position();
+  g.tap(waitingAt.x, waitingAt.y + 0.7f);
+  g.seconds(0.3);
+  EXPECT_EQ(notYet("Panels/Panel2/ScroolBallons1/BallonA2"), 1u);
+  EXPECT_FALSE(scene.AA);
+  SceneObject& heart = e.require("BallonA1");
+  const Vec3 heartAt = heart.position();
+
+  // Pumped in the middle of its hop, it lands on the nozzle at once and is blown there.
+  const Vec3 nozzle = e.require("air-calnder").worldMatrix().point({1.59f, 0.99f, 0});
+  ASSERT_GT(std::abs(red.position().y - nozzle.y), 0.2f);
+  tapOn("air-calnder");
+  g.seconds(0.1);
+  EXPECT_EQ(AudioSystem::of(e).count(AudioEventKind::Play, "BS"), 1u);
+  EXPECT_EQ(red.getComponent<SpriteRenderer>().sprite.name(), scene.BaloonssA[0].name());
+  EXPECT_NEAR(red.position().x, nozzle.x, 1e-3);
+  EXPECT_NEAR(red.position().y, nozzle.y, 1e-3);
+  EXPECT_EQ(waiting.position(), waitingAt);
+  EXPECT_EQ(hint.target(), &red);
+  // Grabbed at once where it is, and let go in the middle of the room: it goes back onto the nozzle.
+  const Vec3 grabbed = red.position();
+  g.drag(grabbed.x + 1.0f, grabbed.y, 0.5f, 1.5f, 0.6);
+  g.seconds(1.1);
+  EXPECT_NEAR(red.position().x, nozzle.x, 1e-3);
+  EXPECT_NEAR(red.position().y, nozzle.y, 1e-3);
+  EXPECT_EQ(hint.target(), &red);
+  const Vec3 knot = red.position();
+  const Vec3 place = e.require("b1").position();
+  g.drag(knot.x + 1.0f, knot.y, place.x + 1.0f, place.y, 0.6);
+  g.seconds(0.2);
+  EXPECT_EQ(e.find("Ballon1"), nullptr);
+  EXPECT_EQ(scene.A, 1);
+  EXPECT_FLOAT_EQ(e.require("b1").getComponent<SpriteRenderer>().color.a, 1);
+  EXPECT_EQ(hint.target(), &heart);  // the hearts' turn, on the panel that is open
+
+  g.tap(heartAt.x, heartAt.y + 0.7f);
+  g.seconds(1.1);
+  EXPECT_TRUE(scene.AA);
+  EXPECT_EQ(heart.parent(), &e.require("air-calnder"));
+  EXPECT_EQ(hint.target(), &e.require("air-calnder"));
+  tapOn("air-calnder");
+  g.seconds(0.8);
+  const Vec3 heartKnot = heart.position();
+  const Vec3 heartPlace = e.require("C1").position();
+  g.drag(heartKnot.x + 1.0f, heartKnot.y, heartPlace.x + 1.0f, heartPlace.y, 0.6);
+  g.seconds(0.2);
+  EXPECT_EQ(scene.B, 1);
+
+  // Back on the round balloons, the next one is free to pick.
+  tapOn("Icon1");
+  g.seconds(0.3);
+  SceneObject& blue = e.require("Ballon2");
+  EXPECT_EQ(hint.target(), &e.require("Icon3"));
+  const Vec3 blueAt = blue.position();
+  g.tap(blueAt.x, blueAt.y + 0.7f);
+  g.seconds(1.1);
+  EXPECT_EQ(blue.parent(), &e.require("air-calnder"));
+  EXPECT_EQ(notYet("Panels/Panel1/ScroolBallons/Ballon2"), 0u);
+  EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();
 }
 
 TEST(DecorationStage, PlayedByPointerFromEntryIntoTheGiftStage) {

@@ -237,4 +237,38 @@ TEST(DressupStage, PlaysByPointerFromEntryIntoTheNextScene) {
   for (const auto& line : e.log().lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
+TEST(DressupStage, AnItemTappedWithASecondFingerFliesFromThatFingerWhileTheFirstRestsOnThePuppy) {
+  ShippedDressup s;
+  Engine& e = s.engine;
+  SceneObject& puppy = s.named("Puppy");
+  const Vec3 resting = puppy.worldMatrix().point(puppy.getComponent<BoxCollider>().center());
+  s.input().touchDown(1, s.screen(resting.x, resting.y));
+  s.frames(2);
+  auto tapWithSecond = [&](const char* name) {
+    const Vec3 at = s.named(name).position();
+    s.input().touchDown(2, s.screen(at.x, at.y));
+    s.frames(1);
+    s.input().touchUp(2, s.screen(at.x, at.y));
+    return at;
+  };
+  tapWithSecond("glasses-icon");
+  s.seconds(0.3);
+  const Vec3 tapped = tapWithSecond("Glasses 3");
+  SceneObject& copies = s.named("ToppingParent");
+  for (int k = 0; k < 30 && copies.childCount() == 0; ++k) s.frames(1);
+  ASSERT_EQ(copies.childCount(), 1u);
+  const Vec3 start = copies.child(0).position();
+  EXPECT_NEAR(start.x, tapped.x, 0.4f);
+  EXPECT_NEAR(start.y, tapped.y, 0.4f);
+
+  s.seconds(1.2);
+  auto& glasses = s.named("Glasses").getComponent<SpriteRenderer>();
+  EXPECT_TRUE(glasses.isEnabled());
+  EXPECT_EQ(glasses.sprite.name(), "dressup/glasses_3");
+  EXPECT_EQ(e.requireComponent<kit::StageHint>().target(), &s.named("glasses-icon (1)"));
+  s.input().touchUp(1, s.screen(resting.x, resting.y));
+  s.frames(1);
+  EXPECT_EQ(e.log().errorCount(), 0u);
+}
+
 }  // namespace

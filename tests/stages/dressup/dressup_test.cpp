@@ -11,13 +11,17 @@
 #include <vector>
 
 #include "stages/dressup/dressup_game.h"
+#include "support/motion_track.h"
 
 using namespace platform;
 using dressup_testing::DressupGame;
+using namespace testing_support;
 
 namespace {
 
 constexpr float kLanded = 1.05f;  // seconds after a tap: the hop is over
+
+float inOutQuart(float k) { return k < 0.5f ? 8 * k * k * k * k : 1 - 8 * (1 - k) * (1 - k) * (1 - k) * (1 - k); }
 
 TEST(DressingScript, EachIconOpensItsPanelAndClosesTheOthersAndOtherNumbersOnlyClick) {
   struct Case {
@@ -54,11 +58,12 @@ TEST(ToppingScript, AChosenItemHopsFromTheFingerOntoItsSlotAndDressesIt) {
     const char* slot;
     Vec3 slotAt;
     const char* picture;
+    float (*hop)(float);  // the ease of the whole flight, arc and all
   };
-  const Case cases[] = {{"Glasses", 2, "Glasses", DressupGame::kGlassesSlot, "fx/g2"},
-                        {"Bow", 2, "Bow", DressupGame::kBowSlot, "fx/b2"},
-                        {"Cap", 1, "Cap", DressupGame::kCapSlot, "fx/c1"},
-                        {"PatternToping", 2, "GM3", DressupGame::kShirtSlot, "fx/p2"}};
+  const Case cases[] = {{"Glasses", 2, "Glasses", DressupGame::kGlassesSlot, "fx/g2", curve::outQuad},
+                        {"Bow", 2, "Bow", DressupGame::kBowSlot, "fx/b2", inOutQuart},
+                        {"Cap", 1, "Cap", DressupGame::kCapSlot, "fx/c1", curve::inOutQuad},
+                        {"PatternToping", 2, "GM3", DressupGame::kShirtSlot, "fx/p2", curve::outQuad}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
     DressupGame g;
@@ -72,7 +77,16 @@ TEST(ToppingScript, AChosenItemHopsFromTheFingerOntoItsSlotAndDressesIt) {
     EXPECT_NEAR(copy.position().z, 0, 1e-3);
     EXPECT_NE(g.shown(c.slot), c.picture);
 
-    g.seconds(kLanded);
+    // One hop of a unit high over the line from the finger to the slot, all of it on the item's ease.
+    std::vector<float> heights;
+    MotionTrack across = recordFor(g, kLanded, [&] {
+      heights.push_back(copy.position().y);
+      return copy.position().x;
+    });
+    MotionTrack up = across;
+    for (std::size_t k = 0; k < up.size(); ++k) up[k].value = heights[k];
+    EXPECT_TRUE(followsMove(across, {.from = 3, .to = c.slotAt.x, .seconds = 1, .curve = c.hop}));
+    EXPECT_TRUE(followsArc(up, {.from = -2, .to = c.slotAt.y, .seconds = 1, .height = 1, .curve = c.hop}));
     EXPECT_NEAR(copy.position().x, c.slotAt.x, 1e-3);
     EXPECT_NEAR(copy.position().y, c.slotAt.y, 1e-3);
     // Grown on the way to the size of the copies' parent: the size of the slot.
