@@ -26,7 +26,7 @@ void jumpIn(Engine& engine, const char* name, Vec2 to, float delay) {
 }
 
 // The cone waits below the screen while another panel is open (lower than
-// every screen shows, the tallest, 4:3, included).
+// every window shows, the tallest, 1:2, included).
 void sendConeAway(Engine& engine) {
   tween::move(engine.require("face-1-piping"), {creaming::kConeRest.x, creaming::kConeAway, 0}, 0);
 }

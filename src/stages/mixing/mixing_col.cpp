@@ -30,8 +30,8 @@ struct MixingCol::Pour {
 
 namespace {
 
-// Off the table, past the edge of the widest screen.
-constexpr Vec3 kOffTable{-12, 1, 0};
+// Off the table, past the edge of every window (32:9 shows x -17.8..17.8).
+constexpr Vec3 kOffTable{-20, 1, 0};
 
 constexpr float kSwing = 0.5f;
 constexpr float kRise = 1.0f;

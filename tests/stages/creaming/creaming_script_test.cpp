@@ -55,7 +55,7 @@ TEST(CreamingScript, EachIconOpensItsPanelAndEveryNumberStartsTheListsGlide) {
     EXPECT_EQ(g.path("P/List/Necklaces").activeSelf(), c.necklaces);
     EXPECT_EQ(g.path("P/List/Fruits").activeSelf(), c.fruits);
     EXPECT_EQ(g.renderer("cake-plate/Outline").isEnabled(), c.outline);
-    EXPECT_NEAR(g.at("face-1-piping").position().y, c.coneAway ? -9.0f : -1.44f, 1e-4);
+    EXPECT_NEAR(g.at("face-1-piping").position().y, c.coneAway ? -20.0f : -1.44f, 1e-4);
     EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
     // Half a second later the list jumps to its top and glides down to its end over two seconds.
     g.seconds(0.45);
@@ -116,9 +116,9 @@ TEST(CreamingScript, AConeArmsEverySpotItsNozzlePipesOneByOneAndASecondConeArmsT
   EXPECT_EQ(g.renderer("face-1-piping").sprite.name(), "t/cone2");
   // The cone drops out of sight at once, waits a second and rises beside the cake.
   g.frames(1);
-  EXPECT_NEAR(g.at("face-1-piping").position().y, -9.0f, 1e-4);
+  EXPECT_NEAR(g.at("face-1-piping").position().y, -20.0f, 1e-4);
   g.seconds(0.95);
-  EXPECT_NEAR(g.at("face-1-piping").position().y, -9.0f, 1e-4);
+  EXPECT_NEAR(g.at("face-1-piping").position().y, -20.0f, 1e-4);
   g.seconds(1.1);
   EXPECT_LT((g.at("face-1-piping").position() - Vec3{2.53f, -1.44f, 0}).length(), 1e-3f);
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
