@@ -139,6 +139,10 @@ TEST(ShippedScenes, RandomTappingInEveryStageNeverBreaksIt) {
                    window.name + " window");
       Shipped s(static_cast<std::uint32_t>(stage + 100 * round));
       Display::find(s.engine)->setSize(window.width, window.height);
+      // The splash first, as in the game: it hands out the links that the
+      // pause menu's rate and more-games buttons open.
+      ASSERT_TRUE(s.engine.loadSceneNow(0));
+      s.engine.frame(1.0f / 60);
       ASSERT_TRUE(s.engine.loadSceneNow(stage));
       Random dice(1000 + stage + 100 * round);
       playRestlessly(s, dice, 60 * 90, stage);
