@@ -47,7 +47,9 @@ bool outsidePicture(const Area& a) {
   return a.maxX < -kPictureHalfWidth || a.minX > kPictureHalfWidth || a.maxY < -kPictureHalfHeight ||
          a.minY > kPictureHalfHeight;
 }
-bool meets(const Area& a, const Area& b) { return a.maxX > b.minX && a.minX < b.maxX && a.maxY > b.minY && a.minY < b.maxY; }
+bool meets(const Area& a, const Area& b) {
+  return a.maxX > b.minX && a.minX < b.maxX && a.maxY > b.minY && a.minY < b.maxY;
+}
 bool same(const Area& a, const Area& b) {
   return std::abs(a.minX - b.minX) < 1e-4f && std::abs(a.minY - b.minY) < 1e-4f && std::abs(a.maxX - b.maxX) < 1e-4f &&
          std::abs(a.maxY - b.maxY) < 1e-4f;

@@ -22,7 +22,9 @@ using zentiko_namespace::zentiko;
 namespace {
 
 void jumpIn(Engine& engine, const char* name, Vec2 to, float delay) {
-  tween::jump(engine.require(name), {to.x, to.y, 0}, 1, 1, 0.5f).ease(Ease::Linear).delay(delay);
+  SceneObject& thing = engine.require(name);
+  kit::setOutFromTheEdge(engine, thing);
+  tween::jump(thing, {to.x, to.y, 0}, 1, 1, 0.5f).ease(Ease::Linear).delay(delay);
 }
 
 // The cone waits below the screen while another panel is open (lower than
@@ -62,7 +64,9 @@ void creamingScript::start() {
 void creamingScript::update() {
   if (AA && BB && CC) {
     AA = BB = CC = false;
-    tween::moveY(engine().require("Next"), creaming::kNextRestY, 1).ease(Ease::InOutBack);
+    SceneObject& next = engine().require("Next");
+    kit::setOutFromTheEdge(engine(), next);
+    tween::moveY(next, creaming::kNextRestY, 1).ease(Ease::InOutBack);
     guide();
   }
   // A finger lifted: the hint aims again at what is left to do.

@@ -159,7 +159,9 @@ Sequence MixingCol::slideButter(SceneObject& item) {
   cheer();
   engine().destroy(*keep);
   Butteeeerss->setActive(true);
-  tween::localJump(engine().require("spoon"), {2.02f, -0.74f, 0}, 2, 1, 0.5f).ease(Ease::Linear);
+  SceneObject& spoon = engine().require("spoon");
+  kit::setOutFromTheEdge(engine(), spoon);
+  tween::localJump(spoon, {2.02f, -0.74f, 0}, 2, 1, 0.5f).ease(Ease::Linear);
 }
 
 void MixingCol::cheer(int count) {
