@@ -104,6 +104,7 @@ void creamingScript::ConeSelect(int Select) {
   SceneObject& piping = e.require("face-1-piping");
   piping.getComponent<SpriteRenderer>().sprite = cone;
   sendConeAway(e);
+  kit::setOutFromTheEdge(e, piping);  // it rises within the second, as from below a 16:9 screen
   tween::move(piping, {creaming::kConeRest.x, creaming::kConeRest.y, 0}, 1).ease(Ease::InOutBack).delay(1);
   // The cone is up after two seconds: then the hint carries it over the cake.
   startSequence(guideAfter(2.1, true));
