@@ -134,7 +134,9 @@ void Drag3::placeGift(int n) {
     zentiko::amazing();
     for (const char* name : {"Next", "Reply", "Rate"}) kit::slideIn(e.require(name), -3.55f).delay(1);
   } else {
-    tween::moveY(kit::requireNumbered(e, "Front", gifts.A), -0.97f, 1).ease(Ease::OutBounce);
+    SceneObject& box = kit::requireNumbered(e, "Front", gifts.A);
+    kit::setOutFromTheEdge(e, box);
+    tween::moveY(box, -0.97f, 1).ease(Ease::OutBounce);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -13,6 +15,7 @@
 #include "game_registration.h"
 #include "platform/engine.h"
 #include "platform/physics/camera.h"
+#include "platform/physics/display.h"
 #include "platform/physics/input.h"
 #include "platform/register_platform.h"
 #include "support/shipped_game.h"
@@ -54,6 +57,13 @@ TEST(ShippedScenes, EveryPlaySceneHoldsTheFeedbackObjectsAndItsTune) {
 
 namespace {
 
+// A point anywhere on the window, its very edges included.
+Vec3 anywhereOnScreen(const Camera& camera, Random& dice) {
+  const Vec2 half = camera.visibleHalfExtents();
+  const Vec3 eye = camera.object().position();
+  return {eye.x + dice.range(-half.x, half.x), eye.y + dice.range(-half.y, half.y), 0};
+}
+
 // A restless child: taps, drags and back presses all over the screen. With
 // `stay`, every time the child has left that scene it is put back into it.
 void playRestlessly(Shipped& s, Random& dice, int frames, std::optional<int> stay = std::nullopt) {
@@ -65,17 +75,28 @@ void playRestlessly(Shipped& s, Random& dice, int frames, std::optional<int> sta
     Camera* camera = Camera::main(s.engine);
     int roll = dice.range(0, 100);
     if (camera && roll < 6) {
-      input.pointerDown(camera->worldToScreen({dice.range(-8.9f, 8.9f), dice.range(-5.0f, 5.0f), 0}));
+      input.pointerDown(camera->worldToScreen(anywhereOnScreen(*camera, dice)));
     } else if (roll < 14) {
       input.pointerUp(input.pointerPosition());
     } else if (camera && roll < 18) {
-      input.pointerMove(camera->worldToScreen({dice.range(-8.9f, 8.9f), dice.range(-5.0f, 5.0f), 0}));
+      input.pointerMove(camera->worldToScreen(anywhereOnScreen(*camera, dice)));
     } else if (roll == 18 && dice.range(0, 10) == 0) {
       input.backKey();
     }
     s.engine.frame(1.0f / 60);
   }
 }
+
+// The window shapes the child plays on, the 16:9 picture's own first: a
+// 21:9 phone, a 32:9 desktop screen, a square and a tall window show more
+// around it, and what waits out there must not be touched.
+struct Window {
+  const char* name;
+  int width, height;
+};
+constexpr Window kWindows[] = {
+    {"16:9", 1280, 720}, {"21:9", 2520, 1080}, {"32:9", 3200, 900}, {"1:1", 1080, 1080}, {"1:2", 720, 1440}};
+constexpr int kWindowCount = static_cast<int>(std::size(kWindows));
 
 // Rounds of restless play, each with other dice: one in the everyday run,
 // more in a soak (PARTY_SOAK_ROUNDS, set by the sanitizer run's --full).
@@ -94,8 +115,10 @@ void expectNoErrorLine(const Shipped& s) {
 // Nothing may crash, and nothing may go wrong enough to write an error line.
 TEST(ShippedScenes, RandomTappingOverTheWholeGameNeverBreaksIt) {
   for (int round = 0; round < soakRounds(); ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
+    const Window& window = kWindows[round % kWindowCount];
+    SCOPED_TRACE("round " + std::to_string(round) + ", " + window.name + " window");
     Shipped s;
+    Display::find(s.engine)->setSize(window.width, window.height);
     ASSERT_TRUE(s.engine.loadSceneNow(0));
     Random dice(20261222 + round);
     playRestlessly(s, dice, 60 * 240);
@@ -104,13 +127,22 @@ TEST(ShippedScenes, RandomTappingOverTheWholeGameNeverBreaksIt) {
 }
 
 // Each stage gets its own restless child, so every path tapping can reach in
-// it is tried whether or not the child would find the way there.
+// it is tried whether or not the child would find the way there. The stages
+// take the window shapes in turn, so that every shape is played in every run
+// and, over the rounds of a soak, every stage on every shape.
 TEST(ShippedScenes, RandomTappingInEveryStageNeverBreaksIt) {
   Shipped probe;
   for (int round = 0; round < soakRounds(); ++round)
     for (int stage = 2; stage < probe.engine.buildList().size(); ++stage) {
-      SCOPED_TRACE(probe.engine.buildList().scenes[stage].file + ", round " + std::to_string(round));
+      const Window& window = kWindows[(stage + round) % kWindowCount];
+      SCOPED_TRACE(probe.engine.buildList().scenes[stage].file + ", round " + std::to_string(round) + ", " +
+                   window.name + " window");
       Shipped s(static_cast<std::uint32_t>(stage + 100 * round));
+      Display::find(s.engine)->setSize(window.width, window.height);
+      // The splash first, as in the game: it hands out the links that the
+      // pause menu's rate and more-games buttons open.
+      ASSERT_TRUE(s.engine.loadSceneNow(0));
+      s.engine.frame(1.0f / 60);
       ASSERT_TRUE(s.engine.loadSceneNow(stage));
       Random dice(1000 + stage + 100 * round);
       playRestlessly(s, dice, 60 * 90, stage);

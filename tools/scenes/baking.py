@@ -10,10 +10,10 @@ of the baking space so that it swings open towards the child over the knob
 panel; the mould waits on the counter at (-3.1, -1.1). The oven's box is
 both its button and the trigger area the mould is carried into; it lies
 behind the mould (z 0.1..1.9)."""
-from scene_kit import obj, sprite, audio, box, play_scene
+from scene_kit import obj, sprite, audio, box, play_scene, OFF_SCREEN
 
-OVEN_FROM = [14.5, 0, 0]     # off the screen at every width until it hops in
-MOULD_FROM = [-12.5, -1.1, 0]
+OVEN_FROM = [OFF_SCREEN + 2.5, 0, 0]  # off every window until it hops in (it reaches 2.8 to its left)
+MOULD_FROM = [-OFF_SCREEN, -1.1, 0]
 
 
 def press(action, **kw):
@@ -88,7 +88,7 @@ play_scene("baking", [
     obj("hand", [-0.4, 0.1, -2], [sprite("ui/hint_hand", 90, enabled=False), tapping("hand", True)]),
     obj("hand1", [3.95, 0.05, -2], [sprite("ui/hint_hand", 90, color="#ffffff00"), tapping("hand1", False)]),
     obj("Tick", comps=[audio("baking_tick")]),
-    obj("Next", [-12.5, 1.4, -1], [sprite("ui/next", 85),
+    obj("Next", [-OFF_SCREEN, 1.4, -1], [sprite("ui/next", 85),
                                    {"type": "PivraButton", "targetObject": "Baking", "ActionUp": "next",
                                     "buttonDownSound": "button_down", "buttonPressedSound": "button_pressed",
                                     "buttonDownSprite": "next", "buttonUpSprite": "next",

@@ -7,12 +7,12 @@ Depths: the camera looks along +z from z -10, and pointer rays take the
 nearest box. The tools lie at z 0 with deep boxes (z -1.5..1.5); the areas
 they are dropped on (foam, soap spots, drops) lie at z 1 behind them; the tool
 bar, the toy shelf and "Next" stand in front at z -3 and nearer."""
-from scene_kit import obj, sprite, audio, box, button, play_scene
+from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
 
 STAGE = "BathStage"      # the object that carries the controller
 HAND_OUT = [4.9, -1.0]   # where every tool jumps to when its icon is pressed
 PUP_X = 0.2
-OFF_RIGHT = 12.5         # waiting off stage, beyond the widest screen
+OFF_RIGHT = OFF_SCREEN   # waiting off stage, beyond the widest screen
 SHOWER_REST_Y = 1.0      # the shower's height at rest (bath::kShowerRestY)
 
 # The eight soap spots on the pup (ears, cheeks, chest, arms, forehead): the
@@ -108,7 +108,7 @@ shampoo = obj("Shampo", [OFF_RIGHT, 0.2, 0], [sprite("bath/shampoo", 30), box([1
         audio("bath_pour", loop=True, volume=0.9),
         box([0.9, 2.6, 0.4], center=[0, -1.3, 0])], tag="Tag1", rotation=[0, 0, 47.4])])
 
-shower = obj("shower", [-12.5, SHOWER_REST_Y, 0], [sprite("bath/shower", 30), box([1.5, 4.3, 3], center=[0, -0.45, 0]),
+shower = obj("shower", [-OFF_SCREEN, SHOWER_REST_Y, 0], [sprite("bath/shower", 30), box([1.5, 4.3, 3], center=[0, -0.45, 0]),
                                        drag(), squash()], tag="Tag6", children=[
     obj("Spray", [0, -0.3, 0], [
         particles(rate=110, lifetime=[0.35, 0.55], speed=[3.5, 5], direction=270, spread=30, gravity=[0, -6],
@@ -172,7 +172,7 @@ objects = [obj("Background", [0, 0, 5], [sprite("backgrounds/bath", -100)])] + p
     obj("Obj", [0, 0, 0]),
 ] + tool_bar + [
     toy_shelf,
-    obj("Next", [-12.5, -3.2, -4], [sprite("ui/next", 85), button(STAGE, "next", art="ui/next")]),
+    obj("Next", [-OFF_SCREEN, -3.2, -4], [sprite("ui/next", 85), button(STAGE, "next", art="ui/next")]),
     stage, play,
 ]
 

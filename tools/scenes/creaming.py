@@ -13,16 +13,16 @@ spots are deep boxes (z 91 to 291): spread over depth more than over the
 cake, the physics would sweep for overlaps along z, where all of them meet."""
 import math
 
-from scene_kit import obj, sprite, audio, box, button, play_scene
+from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
 
 ART = "creaming/"
 
 # ---------------------------------------------------------------- layout
 # Where the entry hops land (the stage script knows these too), and where the
 # things wait off screen before they hop in.
-PLATE_FROM, BOWL_FROM, SPOON_FROM = [15, -1.06, 0], [-15, -0.83, 0], [-15, 0.07, 0]
-CONE_AWAY = [2.53, -9, 0]
-NEXT_FROM = [5.6, -9, -1]
+PLATE_FROM, BOWL_FROM, SPOON_FROM = [OFF_SCREEN + 3, -1.06, 0], [-OFF_SCREEN, -0.83, 0], [-OFF_SCREEN, 0.07, 0]
+CONE_AWAY = [2.53, -OFF_SCREEN, 0]
+NEXT_FROM = [5.6, -OFF_SCREEN, -1]
 FAR = 95  # depth of the trigger layer: the tools' trigger boxes
 SPOT_DEPTH, SPOT_Z = 200, 96  # the spots' boxes: from z 91 on, deep (their objects stand at FAR)
 

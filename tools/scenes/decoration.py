@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The decoration stage: the party room, the air pump, the two balloon rows
 and their places on the wall, the banners and the birthday texts."""
-from scene_kit import obj, sprite, audio, box, button, play_scene
+from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
 
 STAGE = "Stage"
 ROUND = ["red", "blue", "yellow", "green"]      # first row, "Ballon"+n
@@ -104,5 +104,5 @@ play_scene("decoration", [
         "Bannersssss": pictures("banner", BANNERS),
         "Textsssss": pictures("text", TEXTS),
         "Paneelsss": ["Panels/Panel1", "Panels/Panel2", "Panels/Panel3", "Panels/Panel4"]}]),
-    obj("Next", [13, -1.45, -1], [sprite("ui/next", 85), button(STAGE, "next", art="ui/next")], scale=0.85),
+    obj("Next", [OFF_SCREEN, -1.45, -1], [sprite("ui/next", 85), button(STAGE, "next", art="ui/next")], scale=0.85),
 ])

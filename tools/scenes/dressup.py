@@ -3,7 +3,7 @@
 open panels of glasses, bows and caps; a tapped item hops onto the puppy.
 Once all three are on, "Next" slides in. A glasses throw after that brings
 out the party popper."""
-from scene_kit import obj, sprite, audio, button, play_scene
+from scene_kit import obj, sprite, audio, button, play_scene, OFF_SCREEN
 
 SCALE = 1.25            # the puppy's size; the flying copies grow to it
 PUPPY = [-3.4, -3.4, 1]  # its feet on the podium's top
@@ -114,7 +114,7 @@ objects = [
     obj("particles23", popper_mouth, [stars]),
     obj("P2", comps=[audio("dressup_popper")]),
     obj("click", comps=[audio("dressup_pop", volume=0.8)]),
-    obj("Next", [13, -3.1, -1], [sprite("ui/next", 85), button("Stage", "next", art="ui/next")], scale=0.85),
+    obj("Next", [OFF_SCREEN, -3.1, -1], [sprite("ui/next", 85), button("Stage", "next", art="ui/next")], scale=0.85),
 ]
 
 templates = [item_template(c["item"], n, c["fit"]) for c in CATEGORIES for n in range(1, ITEMS + 1)] + \

@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 """The gift stage, the end of the game: four presents on the party table,
 their places on the toy shelf, the end buttons and the celebration."""
-from scene_kit import obj, sprite, audio, box, button, play_scene
+from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
 
 STAGE = "Stage"
 TOYS = ["teddy", "duck", "rocket", "drum"]       # "Gift"+n, tagged "I"+n
 BOX_X, BOX_Y = 0.0, -0.97                          # where the box in turn stands on the table
-WAITING_Y = 9.0                                    # boxes 2 to 4 wait above every screen
+WAITING_Y = OFF_SCREEN                             # boxes 2 to 4 wait above every window
 SHELF = [5.5, 1.2, 2]
 # Centres of the toys on the shelf: the top board first, then the lower one.
 PLACES = [(4.45, 2.42), (6.55, 2.42), (4.45, 0.42), (6.55, 0.42)]
 GHOST = "#ffffff70"   # a place shows its toy faintly while the toy is held
-END_X = -12           # the end buttons wait off screen and slide to x -3.55
+END_X = -OFF_SCREEN   # the end buttons wait off screen and slide to x -3.55
 
 
 def gift_box(n, toy):

@@ -6,7 +6,7 @@ picture; a match lights the picture up, the fifth brings "Next" in.
 The match is the dragged thing's centre strictly inside its picture's box,
 so each picture on the shelf is the thing's own sprite at the thing's size.
 """
-from scene_kit import obj, sprite, box, button, play_scene
+from scene_kit import obj, sprite, box, button, play_scene, OFF_SCREEN
 
 SHELF_TOP = 0.55   # world y of the line things stand on along the shelf
 FAINT = "#ffffff66"  # a picture still waiting for its thing (alpha 0.4)
@@ -57,7 +57,7 @@ play_scene("matching", [
     guest,
     obj("Stage", comps=[{"type": "PlayingScene"}, {"type": "MatchingGuide"}]),
 ] + [outline(n, t) for n, t in enumerate(THINGS)] + [party_thing(n, t) for n, t in enumerate(THINGS)] + [
-    # Waits just beyond the widest screens; the fifth match slides it in to
+    # Waits beyond every window, the widest included; the fifth match slides it in to
     # x 4.17, on the wainscot below the shelf and above the rug.
-    obj("Next", [12, -1.1, -1], [sprite("ui/next", 300), button("Stage", "next", art="ui/next")], scale=0.8),
+    obj("Next", [OFF_SCREEN, -1.1, -1], [sprite("ui/next", 300), button("Stage", "next", art="ui/next")], scale=0.8),
 ])

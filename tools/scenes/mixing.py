@@ -7,12 +7,12 @@ Where things are (world units): the bowl stands at (-2.25, -0.9) on the
 table top (its foot at y -2.0); the packets stand right of it, the egg and
 the butter left of it. The bowl's trigger area lies behind the packets
 (z 0.1..1.9) and clear of every resting thing, so only a carried packet
-reaches it. The spoon waits off the screen (x 12.25) until the butter is in."""
-from scene_kit import obj, sprite, audio, box, button, play_scene
+reaches it. The spoon waits off the screen (x 20) until the butter is in."""
+from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
 
 BOWL = (-2.25, -0.9)
 TABLE_Y = -1.95  # where the packets stand
-OFF_RIGHT, OFF_LEFT = 12.5, -12.5
+OFF_RIGHT, OFF_LEFT = OFF_SCREEN, -OFF_SCREEN
 
 SHINE = {"type": "ShineEffect", "period": 2.2, "duration": 0.7, "width": 0.3, "color": "#ffffffb3"}
 
@@ -126,7 +126,7 @@ batter = obj("Mix", [0, 0.74, 0], [
 # The spoon: its pivot is the neck above its bowl, which the stirring keeps
 # over the batter. Its box covers the whole spoon and is flat: it only
 # catches the finger, so stirring never counts as something falling in.
-spoon = obj("spoon", [14.5, 0.5, 0], [
+spoon = obj("spoon", [OFF_RIGHT - BOWL[0], 0.5, 0], [
     sprite("mixing/spoon", 27),
     {"type": "BoxCollider2D", "size": [1.5, 1.9], "offset": [0.1, 0.25]},
     {"type": "Drag3"},

@@ -8,6 +8,11 @@ import os
 
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
 
+# What waits off screen for its turn waits this far out, on x or on y: the
+# widest window the game is made for (32:9) shows x -17.8..17.8, the tallest
+# (1:2) y -17.8..17.8, and nothing waiting may be seen or touched on either.
+OFF_SCREEN = 20
+
 
 def obj(name, pos=None, comps=None, children=None, **kw):
     o = {"name": name}

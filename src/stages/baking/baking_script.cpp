@@ -32,6 +32,7 @@ void BakingScript::start() { startSequence(opening()); }
 
 Sequence BakingScript::opening() {
   Engine& e = engine();
+  for (const char* name : {"Mould", "oven"}) kit::setOutFromTheEdge(e, e.require(name));
   tween::jump(e.require("Mould"), kMouldOnTable, 1, 1, 0.5f).ease(Ease::Linear);
   tween::jump(e.require("oven"), kOvenInPlace, 1, 1, 0.5f).ease(Ease::Linear).delay(0.5f);
   co_await wait(0.5);

@@ -6,7 +6,8 @@ namespace bath {
 
 constexpr float kShowerInX = -7.6f;
 constexpr float kShowerRestY = 1.0f;
-// Off stage at every screen shape, the widest included.
-constexpr float kOffStageLeftX = -12.0f;
+// Off stage on every window from 1:2 to 32:9 (the widest shows x -17.8..17.8),
+// where the shower waits between its turns.
+constexpr float kOffStageLeftX = -20.0f;
 
 }  // namespace bath

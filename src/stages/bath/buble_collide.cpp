@@ -63,7 +63,7 @@ void bubleCollide::lathered(Collider& soap) {
   shower.setTag("Tag8");
   shower.addComponent<Drag>();
   shower.getComponent<BoxCollider>().setEnabled(true);
-  tween::moveX(shower, bath::kShowerInX, 1).ease(Ease::InOutBack);
+  kit::slideIn(shower, bath::kShowerInX);
 }
 
 void bubleCollide::rinsed() {

@@ -66,6 +66,7 @@ void cleaningScript::Btn(int Select) {
 
 void cleaningScript::handOut(SceneObject& tool) {
   const Vec2 at = kit::at(Pst, 0, "Pst");
+  kit::setOutFromTheEdge(engine(), tool);
   tween::jump(tool, {at.x, at.y, 0}, 1, 1, 1).ease(Ease::Linear);
 }
 

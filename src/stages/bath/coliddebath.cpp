@@ -50,7 +50,7 @@ Sequence coliddebath::shampooed(Collider& pour) {
   co_await wait(0.5);
   zentiko::hit(*poured);
   kit::playSuccessSound(e);
-  tween::moveX(e.require("shower"), bath::kShowerInX, 1).ease(Ease::InOutBack);
+  kit::slideIn(e.require("shower"), bath::kShowerInX);
 }
 
 void coliddebath::triggerStay(Collider& other) {

@@ -16,9 +16,10 @@ inline constexpr int kCreamSpots = 418;
 // Where the plate goes once the cake is creamed.
 inline constexpr float kPlateCentreX = 0;
 
-// The piping cone beside the cake, and below every screen while away.
+// The piping cone beside the cake, and below every window while away (the
+// tallest, 1:2, shows y -17.8..17.8).
 inline constexpr platform::Vec2 kConeRest{2.53f, -1.44f};
-inline constexpr float kConeAway = -9.0f;
+inline constexpr float kConeAway = -20.0f;
 
 // "Next" rises to this height once a cone, a necklace and a fruit are chosen.
 inline constexpr float kNextRestY = -1.96f;

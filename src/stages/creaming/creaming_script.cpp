@@ -22,7 +22,9 @@ using zentiko_namespace::zentiko;
 namespace {
 
 void jumpIn(Engine& engine, const char* name, Vec2 to, float delay) {
-  tween::jump(engine.require(name), {to.x, to.y, 0}, 1, 1, 0.5f).ease(Ease::Linear).delay(delay);
+  SceneObject& thing = engine.require(name);
+  kit::setOutFromTheEdge(engine, thing);
+  tween::jump(thing, {to.x, to.y, 0}, 1, 1, 0.5f).ease(Ease::Linear).delay(delay);
 }
 
 SceneObject& theCone(Engine& engine) { return engine.require("face-1-piping"); }
@@ -60,7 +62,9 @@ void creamingScript::start() {
 void creamingScript::update() {
   if (AA && BB && CC) {
     AA = BB = CC = false;
-    tween::moveY(engine().require("Next"), creaming::kNextRestY, 1).ease(Ease::InOutBack);
+    SceneObject& next = engine().require("Next");
+    kit::setOutFromTheEdge(engine(), next);
+    tween::moveY(next, creaming::kNextRestY, 1).ease(Ease::InOutBack);
     guide();
   }
   // A finger lifted: the hint aims again at what is left to do.
@@ -128,13 +132,14 @@ SceneObject& creamingScript::pipedLayer(int cone) const {
 bool creamingScript::bringConeUp(float delay) {
   SceneObject& cone = theCone(engine());
   if (coneHeld_ || coneRise_.active() || !coneIsAway(cone)) return false;
+  kit::setOutFromTheEdge(engine(), cone);  // it rises within the second, as from below a 16:9 screen
   coneRise_ =
       tween::move(cone, {creaming::kConeRest.x, creaming::kConeRest.y, 0}, 1).ease(Ease::InOutBack).delay(delay);
   return true;
 }
 
 // The cone waits below the screen while another panel is open (lower than
-// every screen shows, the tallest, 4:3, included).
+// every window shows, the tallest, 1:2, included).
 void creamingScript::sendConeAway() {
   coneRise_.kill();
   tween::move(theCone(engine()), {creaming::kConeRest.x, creaming::kConeAway, 0}, 0);

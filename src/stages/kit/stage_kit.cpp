@@ -1,6 +1,9 @@
 #include "stages/kit/stage_kit.h"
 
+#include <algorithm>
+
 #include "platform/media/audio_source.h"
+#include "platform/physics/camera.h"
 #include "stages/kit/list_at.h"
 
 namespace kit {
@@ -25,7 +28,20 @@ platform::SceneObject& requireEvenHidden(platform::Engine& engine, std::string_v
   return *hidden;
 }
 
+void setOutFromTheEdge(platform::Engine& engine, platform::SceneObject& thing) {
+  const platform::Camera* camera = platform::Camera::main(engine);
+  if (!camera) return;
+  const platform::Vec2 half = camera->visibleHalfExtents();
+  const platform::Vec3 eye = camera->object().position();
+  const float reachX = half.x + kSetOutPastTheEdge, reachY = half.y + kSetOutPastTheEdge;
+  platform::Vec3 p = thing.position();
+  p.x = std::clamp(p.x, eye.x - reachX, eye.x + reachX);
+  p.y = std::clamp(p.y, eye.y - reachY, eye.y + reachY);
+  thing.setPosition(p);
+}
+
 platform::TweenHandle slideIn(platform::SceneObject& button, float x) {
+  setOutFromTheEdge(button.engine(), button);
   return platform::tween::moveX(button, x, 1).ease(platform::Ease::InOutBack);
 }
 

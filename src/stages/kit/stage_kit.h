@@ -22,7 +22,16 @@ platform::SceneObject& requireNumbered(platform::Engine& engine, std::string_vie
 // there is neither. It walks the scene: for a one-off, not for every frame.
 platform::SceneObject& requireEvenHidden(platform::Engine& engine, std::string_view name);
 
-// Moves a button into view on world x: 1 s, ease InOutBack.
+// What waits off screen waits beyond every window the game is made for (1:2
+// to 32:9), where no window shows it and no finger reaches it. On its way in
+// it sets out from just outside the window on screen instead, this far past
+// its edge on the waiting side (x 12.9 or y 9 on a 16:9 screen), so that it
+// comes in on every window as it does on 16:9. Something nearer stays put.
+inline constexpr float kSetOutPastTheEdge = 4;
+void setOutFromTheEdge(platform::Engine& engine, platform::SceneObject& thing);
+
+// Moves a button into view on world x: 1 s, ease InOutBack, setting out from
+// the window's edge.
 platform::TweenHandle slideIn(platform::SceneObject& button, float x);
 // The same for the stage's "Next" button.
 platform::TweenHandle slideInNext(platform::Engine& engine, float x);

@@ -30,8 +30,8 @@ struct MixingCol::Pour {
 
 namespace {
 
-// Off the table, past the edge of the widest screen.
-constexpr Vec3 kOffTable{-12, 1, 0};
+// Off the table, past the edge of every window (32:9 shows x -17.8..17.8).
+constexpr Vec3 kOffTable{-20, 1, 0};
 
 constexpr float kSwing = 0.5f;
 constexpr float kRise = 1.0f;
@@ -159,7 +159,9 @@ Sequence MixingCol::slideButter(SceneObject& item) {
   cheer();
   engine().destroy(*keep);
   Butteeeerss->setActive(true);
-  tween::localJump(engine().require("spoon"), {2.02f, -0.74f, 0}, 2, 1, 0.5f).ease(Ease::Linear);
+  SceneObject& spoon = engine().require("spoon");
+  kit::setOutFromTheEdge(engine(), spoon);
+  tween::localJump(spoon, {2.02f, -0.74f, 0}, 2, 1, 0.5f).ease(Ease::Linear);
 }
 
 void MixingCol::cheer(int count) {

@@ -19,6 +19,7 @@ Sequence MixingScript::openingHop() {
     co_await wait(0.5);
     SceneObject& item = *kit::at(table->children(), static_cast<long long>(i), "GameObject");
     const Vec2 spot = kit::at(Itpst, static_cast<long long>(i), "Itpst");
+    kit::setOutFromTheEdge(engine(), item);
     tween::localJump(item, {spot.x, spot.y, 0}, 2, 1, 0.5f).ease(Ease::Linear);
   }
 }

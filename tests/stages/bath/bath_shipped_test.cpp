@@ -219,7 +219,8 @@ TEST(BathShipped, WhatWaitsOffStageIsHiddenOnTheWidestScreen) {
   ShippedBath s;
   for (const char* name : {"Shampo", "Soap", "towel", "shower", "Next"}) {
     const SpriteBounds b = s.path(name).getComponent<SpriteRenderer>().worldBounds();
-    EXPECT_TRUE(b.min.x > 11.1f || b.max.x < -11.1f) << name << " " << b.min.x << ".." << b.max.x;
+    // A 32:9 window shows x -17.8..17.8.
+    EXPECT_TRUE(b.min.x > 17.8f || b.max.x < -17.8f) << name << " " << b.min.x << ".." << b.max.x;
   }
 }
 

@@ -57,7 +57,7 @@ TEST(CreamingScript, EachIconOpensItsPanelAndEveryNumberStartsTheListsGlide) {
     EXPECT_EQ(g.path("P/List/Necklaces").activeSelf(), c.necklaces);
     EXPECT_EQ(g.path("P/List/Fruits").activeSelf(), c.fruits);
     EXPECT_EQ(g.renderer("cake-plate/Outline").isEnabled(), c.outline);
-    EXPECT_NEAR(g.at("face-1-piping").position().y, c.coneAway ? -9.0f : -1.44f, 1e-4);
+    EXPECT_NEAR(g.at("face-1-piping").position().y, c.coneAway ? -20.0f : -1.44f, 1e-4);
     EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
     // Half a second later the list jumps to its top and glides down to its end over two seconds.
     g.seconds(0.45);
@@ -144,7 +144,7 @@ TEST(CreamingScript, TheConeRisesWhenChosenGoesWithTheOtherPanelsAndComesBackWit
   CreamingGame g;
   for (const char* icon : {"Icon1", "Icon2", "Icon3"}) g.path(icon).setActive(true);  // creaming is done
   SceneObject& cone = g.at("face-1-piping");
-  cone.setPosition({2.53f, -9, 0});  // below every screen, as it waits in the shipped scene
+  cone.setPosition({2.53f, -20, 0});  // below every window, as it waits in the shipped scene
   auto height = [&] { return cone.position().y; };
   using testing_support::curve::inOutBack;
 
@@ -167,7 +167,7 @@ TEST(CreamingScript, TheConeRisesWhenChosenGoesWithTheOtherPanelsAndComesBackWit
   // The necklaces' panel sends it away; the cones' panel brings it back at once.
   g.send("Btn", 2);
   g.frames(1);
-  EXPECT_NEAR(height(), -9.0f, 1e-4);
+  EXPECT_NEAR(height(), -20.0f, 1e-4);
   g.send("Btn", 1);
   EXPECT_TRUE(testing_support::followsMove(testing_support::recordFor(g, 1.5, height),
                                            {.from = -9, .to = -1.44f, .seconds = 1, .curve = inOutBack}));
@@ -179,7 +179,7 @@ TEST(CreamingScript, TheConeRisesWhenChosenGoesWithTheOtherPanelsAndComesBackWit
   g.send("Btn", 3);
   g.frames(1);
   EXPECT_TRUE(testing_support::staysStill(testing_support::recordFor(g, 2, height)));
-  EXPECT_NEAR(height(), -9.0f, 1e-4);
+  EXPECT_NEAR(height(), -20.0f, 1e-4);
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
 }
 

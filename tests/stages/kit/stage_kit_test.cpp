@@ -11,6 +11,7 @@
 
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/display.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "platform/registry.h"
@@ -95,6 +96,47 @@ TEST(StageKit, NextSlidesInOnXInOneSecond) {
   EXPECT_FLOAT_EQ(g.at("Next").position().x, 4.17f);
   EXPECT_FLOAT_EQ(g.at("Next").position().y, -3);
   EXPECT_EQ(kit::numbered("Item", 3), "Item3");
+}
+
+// A button waiting beyond every window (x 20) sets out from 4 past the edge
+// of the window on screen, and comes in as it would on 16:9: from x 12.9
+// there; a 32:9 window shows up to 17.8, so there it sets out from where it
+// waits. A box waiting above (y 20) drops from y 9 on 16:9 and from where it
+// waits on a tall window. Something in view already moves from where it is.
+TEST(StageKit, WhatWaitsBeyondEveryWindowSetsOutFromJustPastTheEdgeOfTheWindowOnScreen) {
+  struct Case {
+    const char* window;
+    int width, height;
+    Vec3 waiting;
+    bool alongX;
+    float setsOutFrom;
+  };
+  const Case cases[] = {
+      {"16:9", 1280, 720, {20, -3, 0}, true, 12.889f},   {"32:9", 3200, 900, {20, -3, 0}, true, 20},
+      {"1:2", 720, 1440, {-20, -3, 0}, true, -12.889f},  {"16:9", 1280, 720, {6, -3, 0}, true, 6},
+      {"16:9", 1280, 720, {0, 20, 0}, false, 9},          {"1:2", 720, 1440, {0, 20, 0}, false, 20},
+      {"1:1", 1000, 1000, {0, -20, 0}, false, -12.889f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + (c.alongX ? " x " : " y ") + std::to_string(c.waiting.x + c.waiting.y));
+    KitGame g;
+    Display::find(g.engine)->setSize(c.width, c.height);
+    SceneObject& next = g.at("Next");
+    next.setPosition(c.waiting);
+    testing_support::MotionTrack track;
+    if (c.alongX) {
+      kit::slideIn(next, 4.17f);
+      track = testing_support::recordFor(g, 1.2, [&] { return next.position().x; });
+      EXPECT_TRUE(testing_support::followsMove(
+          track, {.from = c.setsOutFrom, .to = 4.17f, .seconds = 1, .curve = testing_support::curve::inOutBack}));
+    } else {
+      kit::setOutFromTheEdge(g.engine, next);
+      tween::moveY(next, -0.97f, 1).ease(Ease::OutBounce);
+      track = testing_support::recordFor(g, 1.2, [&] { return next.position().y; });
+      EXPECT_TRUE(testing_support::followsMove(
+          track, {.from = c.setsOutFrom, .to = -0.97f, .seconds = 1, .curve = testing_support::curve::outBounce}));
+    }
+  }
 }
 
 TEST(StageHint, NudgesAtOnceThenAfterEachQuietSpellButNeverWhileAThingIsHeld) {

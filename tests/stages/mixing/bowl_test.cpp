@@ -107,7 +107,7 @@ TEST(Bowl, EachIngredientPlaysItsBlock) {
     until(std::max(b.layerFull, b.cheerAt) + 0.55);
     if (b.pours) {
       // Off the table; its pour stays over the bowl to finish.
-      EXPECT_LT(distance(item.localPosition(), {-12, 1, 0}), 1e-4f);
+      EXPECT_LT(distance(item.localPosition(), {-20, 1, 0}), 1e-4f);
       SceneObject* pour = g.at("GameObject").findChild("Pour");
       ASSERT_NE(pour, nullptr);
       EXPECT_LT(distance(pour->position(), pourAt), 1e-4f);
