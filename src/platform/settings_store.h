@@ -4,10 +4,12 @@
 // synced, renamed into place, the folder synced), so a crash or a power cut
 // at any moment leaves either the old or the new contents. Writers on one
 // data folder (two games started at once) take turns through a lock file
-// beside the settings; the file always holds the last whole write.
+// beside the settings, and each write changes only its own key in what the
+// file holds then: two games setting different keys keep both.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,21 +30,36 @@ class SettingsStore {
   // own ("settings.json.damaged", "settings.json.damaged-2", ...).
   SettingsStore(std::filesystem::path file, Log& log);
 
+  using Values = std::map<std::string, std::int32_t, std::less<>>;
+
   std::int32_t get(std::string_view key) const;
+  // Also takes in what other games on the same folder have written since.
   void set(std::string_view key, std::int32_t value);
   bool has(std::string_view key) const;
-  const std::map<std::string, std::int32_t, std::less<>>& values() const { return values_; }
+  const Values& values() const { return values_; }
   const std::optional<std::filesystem::path>& file() const { return file_; }
 
   static constexpr const char* kFileName = "settings.json";
 
+  // A browser gives each tab a data folder of its own, a copy of the one
+  // the browser keeps for the page: the front end there says how to bring a
+  // file of the browser's copy into the folder before it is read for a write
+  // (fetch) and how to hand it back once written (publish), so that tabs
+  // merge their writes as games on one folder do. Elsewhere both stay unset.
+  struct SharedCopy {
+    std::function<void(const std::filesystem::path&)> fetch;
+    std::function<void(const std::filesystem::path&)> publish;
+  };
+  static void shareThrough(SharedCopy copy);
+
  private:
   void load();
-  void save();
+  void store(std::string_view key, std::int32_t value);
+  std::optional<Values> readStored(bool starting);
 
   std::optional<std::filesystem::path> file_;
   Log* log_ = nullptr;
-  std::map<std::string, std::int32_t, std::less<>> values_;
+  Values values_;
 };
 
 }  // namespace platform

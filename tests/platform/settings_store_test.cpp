@@ -124,9 +124,30 @@ TEST_F(SettingsStoreTest, AnInterruptedWriteLeavesTheOldContents) {
   EXPECT_FALSE(fs::exists(dir / "settings.json.newK3xq9A"));
 }
 
+// Two games on one data folder, both started before either writes: one
+// rates, the other mutes; each write changes only its own key, so both stay,
+// and each game takes in what the other wrote. A key set to what this game
+// last saw still goes to the file when the other game changed it since.
+TEST_F(SettingsStoreTest, TwoGamesOnOneFolderKeepEachOthersKeys) {
+  fs::create_directories(dir);
+  Log logA, logB;
+  SettingsStore a(file, logA), b(file, logB);
+  a.set("sounds", 1);
+  a.set("RateUs", 1);
+  b.set("sounds", 0);
+  EXPECT_EQ(b.get("RateUs"), 1);
+  a.set("sounds", 1);  // a still holds 1 from before b muted
+  b.set("escbtn", 1);
+  Log log;
+  SettingsStore after(file, log);
+  EXPECT_EQ(after.values(), (SettingsStore::Values{{"RateUs", 1}, {"escbtn", 1}, {"sounds", 1}}));
+  EXPECT_EQ(logA.errorCount() + logB.errorCount() + log.errorCount(), 0u);
+}
+
 // Two games on one data folder: each writes its own keys, over and over,
-// while a third keeps reading the file. Every write succeeds, and the file
-// is always one whole write, never empty or a mix, ending with the last.
+// while a third keeps reading the file. Every write succeeds, the file is
+// always one whole write, never empty or a mix, and both games' last values
+// stay.
 TEST_F(SettingsStoreTest, TwoWritersOnOneFolderEachSucceedAndTheFileIsAlwaysWhole) {
   constexpr int kWrites = 200;
   fs::create_directories(dir);
@@ -141,7 +162,8 @@ TEST_F(SettingsStoreTest, TwoWritersOnOneFolderEachSucceedAndTheFileIsAlwaysWhol
   auto write = [&](int w) {
     SettingsStore& store = stores[w];
     for (int i = 1; i <= kWrites; ++i) {
-      // Both keys of a writer always carry the same number: a mix shows.
+      // Both keys of a writer carry the same number, the second a step behind
+      // between the two writes: anything else is a mix.
       store.set(writers[w].name + "1", i);
       store.set(writers[w].name + "2", i);
     }
@@ -161,7 +183,7 @@ TEST_F(SettingsStoreTest, TwoWritersOnOneFolderEachSucceedAndTheFileIsAlwaysWhol
         continue;
       }
       for (const auto& w : writers)
-        if (doc.contains(w.name + "1") && doc.contains(w.name + "2") && doc.size() == 2) {
+        if (doc.contains(w.name + "1") && doc.contains(w.name + "2")) {
           int one = doc[w.name + "1"], two = doc[w.name + "2"];
           if (one != two && one != two + 1) problems.push_back("a mix: " + doc.dump());
           ++wholeReads;
@@ -177,13 +199,9 @@ TEST_F(SettingsStoreTest, TwoWritersOnOneFolderEachSucceedAndTheFileIsAlwaysWhol
   EXPECT_GT(wholeReads, 0);
   for (const auto& w : writers) EXPECT_EQ(w.log.errorCount(), 0u) << w.log.lines().front().text;
 
-  // What stays is the last whole write: one writer's final pair.
   Log log;
   SettingsStore after(file, log);
-  EXPECT_EQ(after.values().size(), 2u);
-  const std::string last = after.has("a1") ? "a" : "b";
-  EXPECT_EQ(after.get(last + "1"), kWrites);
-  EXPECT_EQ(after.get(last + "2"), kWrites);
+  EXPECT_EQ(after.values(), (SettingsStore::Values{{"a1", kWrites}, {"a2", kWrites}, {"b1", kWrites}, {"b2", kWrites}}));
 }
 
 }  // namespace
