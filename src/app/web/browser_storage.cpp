@@ -8,7 +8,14 @@ namespace app {
 
 namespace {
 EM_JS(void, saveDataFolder, (), { Module.partySaveData(); });
+EM_JS(void, fetchShared, (const char* path), { Module.partyFetchFile(UTF8ToString(path)); });
+EM_JS(void, publishShared, (const char* path), { Module.partyPublishFile(UTF8ToString(path)); });
 }  // namespace
+
+void BrowserStorage::shareBetweenTabs() {
+  platform::SettingsStore::shareThrough({[](const std::filesystem::path& file) { fetchShared(file.c_str()); },
+                                         [](const std::filesystem::path& file) { publishShared(file.c_str()); }});
+}
 
 void BrowserStorage::opened(const platform::SettingsStore& settings) { saved_ = settings.values(); }
 
