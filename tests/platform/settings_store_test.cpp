@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -142,6 +143,30 @@ TEST_F(SettingsStoreTest, TwoGamesOnOneFolderKeepEachOthersKeys) {
   SettingsStore after(file, log);
   EXPECT_EQ(after.values(), (SettingsStore::Values{{"RateUs", 1}, {"escbtn", 1}, {"sounds", 1}}));
   EXPECT_EQ(logA.errorCount() + logB.errorCount() + log.errorCount(), 0u);
+}
+
+// Two browser tabs: each has a data folder of its own, copied from the one
+// the browser keeps; through the shared copy they merge as two games on one
+// folder do, and a tab opened later starts from what both wrote.
+TEST_F(SettingsStoreTest, TwoTabsWithFoldersOfTheirOwnKeepEachOthersKeysThroughTheSharedCopy) {
+  std::map<std::string, std::string> browser;  // by file name
+  SettingsStore::shareThrough({[&](const fs::path& file) {
+                                 auto it = browser.find(file.filename().string());
+                                 if (it != browser.end()) std::ofstream(file, std::ios::binary) << it->second;
+                               },
+                               [&](const fs::path& file) { browser[file.filename().string()] = readFile(file); }});
+  const fs::path tabs[3] = {dir / "tab1" / "settings.json", dir / "tab2" / "settings.json",
+                            dir / "tab3" / "settings.json"};
+  for (const auto& tab : tabs) fs::create_directories(tab.parent_path());
+  {
+    SettingsStore a(tabs[0], log), b(tabs[1], log);
+    a.set("RateUs", 1);
+    b.set("sounds", 0);
+    SettingsStore c(tabs[2], log);
+    EXPECT_EQ(c.values(), (SettingsStore::Values{{"RateUs", 1}, {"sounds", 0}}));
+  }
+  SettingsStore::shareThrough({});
+  EXPECT_EQ(log.errorCount(), 0u);
 }
 
 // Two games on one data folder: each writes its own keys, over and over,
