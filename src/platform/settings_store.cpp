@@ -1,6 +1,5 @@
 #include "platform/settings_store.h"
 
-#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -8,18 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#define PARTY_POSIX_FILES 1
-#else
-#include <atomic>
-#include <random>
-#define PARTY_POSIX_FILES 0
-#endif
-
+#include "platform/data_folder.h"
 #include "platform/json_read.h"
 #include "platform/log.h"
 
@@ -28,68 +16,6 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kTempMark = ".new";
-
-SettingsStore::SharedCopy& sharedCopy() {
-  static SettingsStore::SharedCopy copy;
-  return copy;
-}
-
-// Two games may share a data folder (a desktop can start two). Each write
-// and each read takes this lock on a file beside the settings, so writers
-// take turns and nobody reads or sets aside a file mid-change. Without a lock
-// (a folder that cannot hold one) the write still goes ahead. Where the
-// folder is a copy of its own (a browser tab), the lock first brings in the
-// shared copy of the file.
-class FolderLock {
- public:
-  explicit FolderLock(const fs::path& settings) {
-    lock(settings);
-    if (sharedCopy().fetch) sharedCopy().fetch(settings);
-  }
-  ~FolderLock() {
-#if PARTY_POSIX_FILES
-    if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
-#endif
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  void lock(const fs::path& settings) {
-#if PARTY_POSIX_FILES
-    fs::path lock = settings;
-    lock += ".lock";
-    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ >= 0)
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
-#else
-    (void)settings;
-#endif
-  }
-
-  int fd_ = -1;
-};
-
-// A temporary file left by a write that was cut short: "settings.json.new..."
-bool isLeftover(const fs::path& entry, const std::string& settingsName) {
-  const std::string name = entry.filename().string();
-  const std::string prefix = settingsName + kTempMark;
-  return name.compare(0, prefix.size(), prefix) == 0;
-}
-
-// Only called under the lock: no other writer's temporary file exists then.
-void removeLeftovers(const fs::path& settings) {
-  std::error_code ec;
-  const std::string name = settings.filename().string();
-  for (fs::directory_iterator it(settings.parent_path(), ec), end; !ec && it != end; it.increment(ec))
-    if (isLeftover(it->path(), name)) {
-      std::error_code rec;
-      fs::remove(it->path(), rec);
-    }
-}
 
 // Every value is a 32-bit integer; anything else means the file is damaged.
 bool readInt32(const nlohmann::json& v, std::int32_t& out) {
@@ -150,70 +76,7 @@ std::string listOfKeys(const std::vector<std::string>& keys) {
   return out;
 }
 
-#if PARTY_POSIX_FILES
-bool writeAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// A temporary file of this write's own, on disk before the rename, so the
-// rename never exposes a short file; the folder is synced after it, so a
-// power cut cannot lose the new name either.
-bool replaceFile(const fs::path& file, const std::string& text) {
-  std::string temp = file.string() + kTempMark + "XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);  // the rename has happened; a folder that cannot sync changes nothing now
-    ::close(dir);
-  }
-  return true;
-}
-#else
-bool replaceFile(const fs::path& file, const std::string& text) {
-  static std::atomic<unsigned> serial{std::random_device{}()};
-  fs::path temp = file;
-  temp += std::string(kTempMark) + std::to_string(serial++);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) return false;
-  }
-  std::error_code ec;
-  fs::rename(temp, file, ec);
-  if (ec) fs::remove(temp, ec);
-  return !ec;
-}
-#endif
-
-// Only called under the lock.
-bool writeShared(const fs::path& file, const std::string& text) {
-  if (!replaceFile(file, text)) return false;
-  if (sharedCopy().publish) sharedCopy().publish(file);
-  return true;
-}
-
 }  // namespace
-
-void SettingsStore::shareThrough(SharedCopy copy) { sharedCopy() = std::move(copy); }
 
 SettingsStore::SettingsStore(fs::path file, Log& log) : file_(std::move(file)), log_(&log) { load(); }
 
@@ -272,7 +135,7 @@ std::optional<SettingsStore::Values> SettingsStore::readStored(bool starting) {
   if (dropped.empty()) return values;
   const fs::path aside = keepAside(*file_);
   // Written back at once (still under the lock), so the next start finds a whole file.
-  if (!writeShared(*file_, serialise(values))) log_->error("settings could not be saved to '" + name + "'");
+  if (!writeDataFile(*file_, serialise(values))) log_->error("settings could not be saved to '" + name + "'");
   log_->error("settings file '" + name + "': " + listOfKeys(dropped) +
               (dropped.size() == 1 ? " is not a whole number of 32 bits and was dropped"
                                    : " are not whole numbers of 32 bits and were dropped") +
@@ -284,7 +147,7 @@ std::optional<SettingsStore::Values> SettingsStore::readStored(bool starting) {
 void SettingsStore::load() {
   std::error_code ec;
   if (!fs::exists(file_->parent_path().empty() ? fs::path(".") : file_->parent_path(), ec)) return;
-  FolderLock lock(*file_);
+  DataFolderLock lock(*file_);
   removeLeftovers(*file_);
   if (auto stored = readStored(true)) values_ = std::move(*stored);
 }
@@ -298,7 +161,7 @@ void SettingsStore::store(std::string_view key, std::int32_t value) {
   if (file_->has_parent_path()) fs::create_directories(file_->parent_path(), ec);
   bool written = true;
   {
-    FolderLock lock(*file_);
+    DataFolderLock lock(*file_);
     std::optional<Values> stored = readStored(false);
     if (stored) {
       auto it = stored->find(key);
@@ -308,7 +171,7 @@ void SettingsStore::store(std::string_view key, std::int32_t value) {
     }
     // No file (never written, or taken away) or a damaged one: this game's copy is all there is.
     values_[std::string(key)] = value;
-    written = writeShared(*file_, serialise(values_));
+    written = writeDataFile(*file_, serialise(values_));
   }
   if (!written) log_->error("settings could not be saved to '" + file_->filename().string() + "'");
 }

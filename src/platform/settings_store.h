@@ -1,15 +1,12 @@
 #pragma once
 // Persistent 32-bit integers under text keys. A key never written reads 0.
-// Every write replaces the file atomically (a temporary file of its own,
-// synced, renamed into place, the folder synced), so a crash or a power cut
-// at any moment leaves either the old or the new contents. Writers on one
-// data folder (two games started at once) take turns through a lock file
-// beside the settings, and each write changes only its own key in what the
-// file holds then: two games setting different keys keep both.
+// The file lives in the data folder that two games may share (see
+// data_folder.h): every write replaces it whole, atomically, under the
+// folder's lock, and changes only its own key in what the file holds then,
+// so two games setting different keys keep both.
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,17 +37,6 @@ class SettingsStore {
   const std::optional<std::filesystem::path>& file() const { return file_; }
 
   static constexpr const char* kFileName = "settings.json";
-
-  // A browser gives each tab a data folder of its own, a copy of the one
-  // the browser keeps for the page: the front end there says how to bring a
-  // file of the browser's copy into the folder before it is read for a write
-  // (fetch) and how to hand it back once written (publish), so that tabs
-  // merge their writes as games on one folder do. Elsewhere both stay unset.
-  struct SharedCopy {
-    std::function<void(const std::filesystem::path&)> fetch;
-    std::function<void(const std::filesystem::path&)> publish;
-  };
-  static void shareThrough(SharedCopy copy);
 
  private:
   void load();

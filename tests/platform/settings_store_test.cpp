@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/data_folder.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 
@@ -150,7 +151,7 @@ TEST_F(SettingsStoreTest, TwoGamesOnOneFolderKeepEachOthersKeys) {
 // folder do, and a tab opened later starts from what both wrote.
 TEST_F(SettingsStoreTest, TwoTabsWithFoldersOfTheirOwnKeepEachOthersKeysThroughTheSharedCopy) {
   std::map<std::string, std::string> browser;  // by file name
-  SettingsStore::shareThrough({[&](const fs::path& file) {
+  shareDataFolderThrough({[&](const fs::path& file) {
                                  auto it = browser.find(file.filename().string());
                                  if (it != browser.end()) std::ofstream(file, std::ios::binary) << it->second;
                                },
@@ -165,7 +166,7 @@ TEST_F(SettingsStoreTest, TwoTabsWithFoldersOfTheirOwnKeepEachOthersKeysThroughT
     SettingsStore c(tabs[2], log);
     EXPECT_EQ(c.values(), (SettingsStore::Values{{"RateUs", 1}, {"sounds", 0}}));
   }
-  SettingsStore::shareThrough({});
+  shareDataFolderThrough({});
   EXPECT_EQ(log.errorCount(), 0u);
 }
 

@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "platform/data_folder.h"
 #include "platform/settings_store.h"
 
 namespace app {
@@ -13,8 +14,8 @@ EM_JS(void, publishShared, (const char* path), { Module.partyPublishFile(UTF8ToS
 }  // namespace
 
 void BrowserStorage::shareBetweenTabs() {
-  platform::SettingsStore::shareThrough({[](const std::filesystem::path& file) { fetchShared(file.c_str()); },
-                                         [](const std::filesystem::path& file) { publishShared(file.c_str()); }});
+  platform::shareDataFolderThrough({[](const std::filesystem::path& file) { fetchShared(file.c_str()); },
+                                    [](const std::filesystem::path& file) { publishShared(file.c_str()); }});
 }
 
 void BrowserStorage::opened(const platform::SettingsStore& settings) { saved_ = settings.values(); }
