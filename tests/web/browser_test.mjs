@@ -2,8 +2,8 @@
 // held in landscape: the page loads without a console error, the splash
 // leads to the home menu, Play leads to the matching stage, the stage is
 // played to its end by touch (one drag with a second finger resting on the
-// screen), the back key opens the pause menu, settings outlive a reload, the
-// phone held upright holds the game, and quitting (by mouse) offers a new game.
+// screen), the back key opens the pause menu, settings outlive a reload, two
+// tabs keep each other's settings, the phone held upright holds the game, and quitting (by mouse) offers a new game.
 //
 //   node browser_test.mjs [--site DIR] [--out DIR]
 //
@@ -290,6 +290,31 @@ async function play(phone, address, measured) {
       phone.ask(() => window.partyTimes && window.partyTimes.firstFrame !== null));
     const read = await phone.settings();
     expect(read.escbtn === 1 && read.sounds === 1, `the saved settings read back (${JSON.stringify(read)})`);
+  });
+
+  await step('two tabs keep each other\'s settings', async () => {
+    const other = new Phone(await page.browser().newPage(), null);
+    await other.page.emulate({ viewport: PHONE, userAgent: await page.browser().userAgent() });
+    other.cdp = await other.page.createCDPSession();
+    try {
+      await other.page.goto(page.url());
+      await other.until('the home menu in the second tab',
+        async () => (await other.scene()) === 1 && !(await other.active('Loading')));
+      await other.wait(0.5);
+      await other.tap(7.62, 4.0); // Sound: off
+      await other.until('the sound off in the second tab', async () => (await other.settings()).sounds === 0, 5);
+      await page.bringToFront();
+      const before = await phone.settings();
+      expect(before.sounds === 1 && before.escbtn === 1, `the first tab's own view (${JSON.stringify(before)})`);
+      await phone.key('Escape'); // the back key with no dialog open clears the note of the last one
+      await phone.until('the first tab\'s write', async () => (await phone.settings()).escbtn === 0, 5);
+      const held = await phone.ask(() => JSON.parse(localStorage.getItem('party:/data/settings.json')));
+      expect(held.sounds === 0 && held.escbtn === 0, `both tabs' settings kept (${JSON.stringify(held)})`);
+      expect(other.errors.length === 0, `no errors in the second tab (${other.errors.join('; ')})`);
+    } finally {
+      await other.page.close();
+      await page.bringToFront();
+    }
   });
 
   await step('held upright the page asks to turn the phone and the game waits', async () => {
