@@ -169,7 +169,8 @@ void SettingsStore::store(std::string_view key, std::int32_t value) {
       values_ = std::move(*stored);  // what the others wrote is this game's too from now on
       if (unchanged) return;
     }
-    // No file (never written, or taken away) or a damaged one: this game's copy is all there is.
+    // Without a file (never written, or taken away) or with a damaged one,
+    // this game's own copy is all there is.
     values_[std::string(key)] = value;
     written = writeDataFile(*file_, serialise(values_));
   }

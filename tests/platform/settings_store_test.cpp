@@ -71,6 +71,21 @@ TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   }
 }
 
+// Damaged while the game runs (by hand, or by another program): the next
+// write sets it aside and writes this game's settings in its place.
+TEST_F(SettingsStoreTest, AFileDamagedWhileTheGameRunsIsSetAsideByTheNextWrite) {
+  SettingsStore s(file, log);
+  s.set("RateUs", 1);
+  write("{\"sounds\": 0, \"RateUs\"");
+  s.set("sounds", 1);
+  EXPECT_EQ(log.errorCount(), 1u);
+  EXPECT_TRUE(fs::exists(dir / "settings.json.damaged"));
+  Log again;
+  SettingsStore after(file, again);
+  EXPECT_EQ(after.values(), (SettingsStore::Values{{"RateUs", 1}, {"sounds", 1}}));
+  EXPECT_EQ(again.errorCount(), 0u);
+}
+
 std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream s;
