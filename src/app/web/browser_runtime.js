@@ -36,9 +36,9 @@ Module.partySaveData = function () {
 };
 
 // Every tab has a copy of the data folder of its own; the page's local
-// storage is the one copy they all see at once. A settings write brings the
-// file in from there just before it reads it and hands it back just after
-// it writes, so two tabs change each other's keys never.
+// storage is the one copy they all see at once. A write to the data folder
+// brings the file in from there just before it reads it and hands it back
+// just after it writes (data_folder.h), so no tab undoes another's keys.
 function partySharedName(path) {
   return 'party:' + path;
 }
@@ -54,7 +54,7 @@ Module.partyPublishFile = function (path) {
   try {
     localStorage.setItem(partySharedName(path), FS.readFile(path, { encoding: 'utf8' }));
   } catch (error) {
-    console.warn('party: the settings cannot be shared with other tabs (' + error + ')');
+    console.warn('party: ' + path + ' cannot be shared with other tabs (' + error + ')');
   }
 };
 
