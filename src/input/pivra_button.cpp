@@ -107,15 +107,31 @@ void PivraButton::disabled() {
 }
 
 void PivraButton::update() {
-  if (buttonDown) return;
+  if (buttonDown && !takesEveryTap) return;
   Input* input = Input::find(engine());
   if (!input) return;
   // Every finger (and the mouse) that went down this frame, whatever else rests on the screen.
   for (const Touch& t : input->pointers()) {
     if (t.phase != TouchPhase::Began || !pointerOver(t.position)) continue;
+    if (buttonDown) {
+      finishAtOnce();
+      if (!isActiveAndEnabled()) return;  // its message closed what it stands on
+    }
     startSequence(pressHandling(t.fingerId, t.position));
     return;
   }
+}
+
+// The press on show ends here, as if its shrink and wait were over: it
+// counts if it was on the button.
+void PivraButton::finishAtOnce() {
+  stopSequences();
+  object().setLocalScale(restScale_);
+  showSprite(buttonUpSpriteId);
+  tint(false);
+  buttonDown = false;
+  if (!downSent_) sendActionDown();
+  if (over_ && !upSent_) sendActionUp();
 }
 
 bool PivraButton::pointerOver(Vec2 screenPx) const {
@@ -128,12 +144,21 @@ bool PivraButton::pointerOver(Vec2 screenPx) const {
   return rayHitsFirst(*physics, ray, *collider, kRayLength);
 }
 
-bool PivraButton::fingerDown(int fingerId, Vec2& screenPx) const {
+void PivraButton::followFinger() {
+  if (lifted_) return;
   Input* input = Input::find(engine());
-  const Touch* t = input ? input->pointer(fingerId) : nullptr;
-  if (!t) return false;
-  screenPx = t->position;
-  return t->phase != TouchPhase::Ended && t->phase != TouchPhase::Cancelled;
+  const Touch* t = input ? input->pointer(finger_) : nullptr;
+  // Down again means a new press of the same pointer (the mouse): this one
+  // lifted before it, and the new one belongs to whatever lies under it.
+  if (t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Cancelled && t->phase != TouchPhase::Began) {
+    fingerAt_ = t->position;
+    return;
+  }
+  lifted_ = true;
+  if (t && t->phase == TouchPhase::Ended) {
+    fingerAt_ = t->position;
+    over_ = over_ && !scrolledAway() && pointerOver(t->position);
+  }
 }
 
 bool PivraButton::scrolledAway() const {
@@ -186,60 +211,80 @@ Sequence PivraButton::scaleBetween(Vec3 rest, float from, float to) {
     if (k >= 1) break;
     object().setLocalScale(rest * (from + (to - from) * static_cast<float>(k)));
     co_await nextFrame();
+    followFinger();  // a quick tap lifts during the grow
   }
   object().setLocalScale(rest * to);
 }
 
-Sequence PivraButton::pressHandling(int fingerId, Vec2 from) {
-  buttonDown = true;
-  fingerAt_ = from;
-  const Vec3 rest = object().localScale();
-  restScale_ = rest;
-  bool over = true;
+Sequence PivraButton::slideOff(Vec3 rest) {
+  if (targetScale != 1) co_await scaleBetween(rest, targetScale, 1);
+  playSound(buttonUpSound);
+  showSprite(buttonUpSpriteId);
+  tint(false);
+  ButtonUpEvent.raise(*this);
+}
+
+Sequence PivraButton::slideOn(Vec3 rest) {
   tint(true);
   if (targetScale != 1) co_await scaleBetween(rest, 1, targetScale);
   playSound(buttonDownSound);
   showSprite(buttonDownSpriteId);
-  fingerDown(fingerId, fingerAt_);
+  ButtonDownEvent.raise(*this);
+}
+
+Sequence PivraButton::pressHandling(int fingerId, Vec2 from) {
+  buttonDown = true;
+  finger_ = fingerId;
+  fingerAt_ = from;
+  lifted_ = false;
+  over_ = true;
+  downSent_ = upSent_ = false;
+  const Vec3 rest = object().localScale();
+  restScale_ = rest;
+  tint(true);
+  if (targetScale != 1) co_await scaleBetween(rest, 1, targetScale);
+  playSound(buttonDownSound);
+  showSprite(buttonDownSpriteId);
+  downSent_ = true;
   sendActionDown();
   ButtonDownEvent.raise(*this);
+  // Its message may have switched it off or hidden it, which ended the press
+  // and put it back to rest: nothing of the press may follow.
+  if (!isActiveAndEnabled()) co_return;
 
-  Vec2 at = fingerAt_;
+  // Whether the button shows the press; over_ is where the finger is.
+  bool shown = true;
   for (;;) {
-    co_await nextFrame();
-    const bool down = fingerDown(fingerId, at);
-    fingerAt_ = at;
-    if (!down) break;
-    // Dragging the list this button sits in is a scroll: the press lets go.
-    bool hit = !scrolledAway() && pointerOver(at);
-    if (over && !hit) {
-      if (targetScale != 1) co_await scaleBetween(rest, targetScale, 1);
-      playSound(buttonUpSound);
-      showSprite(buttonUpSpriteId);
-      tint(false);
-      ButtonUpEvent.raise(*this);
-      over = false;
-    } else if (!over && hit) {
-      tint(true);
-      if (targetScale != 1) co_await scaleBetween(rest, 1, targetScale);
-      playSound(buttonDownSound);
-      showSprite(buttonDownSpriteId);
-      ButtonDownEvent.raise(*this);
-      over = true;
+    if (!lifted_) {
+      co_await nextFrame();
+      followFinger();
     }
-    if (over) ButtonAutoFireEvent.raise(*this);
+    if (lifted_) break;
+    // Dragging the list this button sits in is a scroll: the press lets go.
+    over_ = !scrolledAway() && pointerOver(Input::find(engine())->pointer(finger_)->position);
+    if (shown && !over_) {
+      co_await slideOff(rest);
+      shown = false;
+    } else if (!shown && over_) {
+      co_await slideOn(rest);
+      shown = true;
+    }
+    if (shown) ButtonAutoFireEvent.raise(*this);
   }
 
-  if (over) {
+  if (over_) {
     if (targetScale != 1) co_await scaleBetween(rest, targetScale, 1);
     playSound(buttonPressedSound);
     showSprite(buttonPressedSpriteId);
+    upSent_ = true;
     sendActionUp();
     if (!ButtonUpEvent.empty()) ButtonUpEvent.raise(*this);
     if (!ButtonPressedEvent.empty()) ButtonPressedEvent.raise(*this);
     if (object().activeInHierarchy()) co_await waitReal(pressedWaitTime);
     showSprite(buttonUpSpriteId);
     tint(false);
+  } else if (shown) {
+    co_await slideOff(rest);  // lifted off the button before the grow was over
   }
   buttonDown = false;
 }

@@ -8,6 +8,12 @@
 // pressed sprite gives way to the rest sprite, so even the quickest tap shows
 // (icon buttons have one picture for down, up and pressed). It darkens a
 // little unless the scene says otherwise; white changes nothing.
+//
+// A button takes no second press while the last one is still shown (its
+// grow, shrink and pressed wait): a double tap on "Play" or "Next" counts
+// once. A keypad key or a toy that throws a toy of its own each time wants
+// every tap instead: `takesEveryTap` makes a new press finish the one on show
+// at once (its messages sent if it counted) and begin anew.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +24,7 @@
 #include "platform/component.h"
 #include "platform/media/audio_clip.h"
 #include "platform/physics/camera.h"
+#include "platform/physics/input.h"
 #include "platform/sequence.h"
 
 namespace platform {
@@ -61,6 +68,7 @@ class PivraButton : public platform::Component {
   float targetScale = 1.1f;
   float scaleTime = 0.05f;
   float pressedWaitTime = 0.3f;
+  bool takesEveryTap = false;
   platform::Color pressedColor{0.847f, 0.792f, 0.839f, 1};  // #d8cad6
 
   void start() override;
@@ -79,9 +87,13 @@ class PivraButton : public platform::Component {
  private:
   platform::Sequence pressHandling(int fingerId, platform::Vec2 from);
   platform::Sequence scaleBetween(platform::Vec3 rest, float from, float to);
+  platform::Sequence slideOff(platform::Vec3 rest);
+  platform::Sequence slideOn(platform::Vec3 rest);
+  // Notes whether the finger of the press has lifted; called every frame of
+  // the press, the frames of the grow and shrink among them.
+  void followFinger();
+  void finishAtOnce();
   bool pointerOver(platform::Vec2 screenPx) const;
-  // Where the finger (or the mouse, -1) is now; false once it has lifted.
-  bool fingerDown(int fingerId, platform::Vec2& screenPx) const;
   bool scrolledAway() const;
   void showSprite(int id);
   void tint(bool pressed);
@@ -95,7 +107,15 @@ class PivraButton : public platform::Component {
   platform::SpriteRenderer* sprite = nullptr;
   platform::ComponentRef<platform::ScrollView> scrollList_;
   bool buttonDown = false;
-  platform::Vec2 fingerAt_;  // where the finger of the press was last seen, screen pixels
+  // The press being handled: its finger (the mouse is -1) and where it was
+  // last seen, whether it has lifted, whether it is over the button, and
+  // which messages went out.
+  int finger_ = platform::kMousePointer;
+  platform::Vec2 fingerAt_;  // where that finger was last seen, screen pixels
+  bool lifted_ = false;
+  bool over_ = false;
+  bool downSent_ = false;
+  bool upSent_ = false;
   platform::Vec3 restScale_{1, 1, 1};  // the size before the press that is being handled
   bool tinted_ = false;
   platform::Color restColor_;   // the picture's colour before the tint

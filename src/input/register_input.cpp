@@ -23,6 +23,7 @@ void registerInputComponents(platform::ComponentRegistry& r) {
       .field("targetScale", &PivraButton::targetScale)
       .field("scaleTime", &PivraButton::scaleTime)
       .field("pressedWaitTime", &PivraButton::pressedWaitTime)
+      .field("takesEveryTap", &PivraButton::takesEveryTap)
       .field("pressedColor", &PivraButton::pressedColor);
   // The drags keep their state to themselves: scene files set no field.
   r.add<Drag>("Drag");

@@ -1,6 +1,5 @@
 #include "platform/settings_store.h"
 
-#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -8,18 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#define PARTY_POSIX_FILES 1
-#else
-#include <atomic>
-#include <random>
-#define PARTY_POSIX_FILES 0
-#endif
-
+#include "platform/data_folder.h"
 #include "platform/json_read.h"
 #include "platform/log.h"
 
@@ -28,56 +16,6 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kTempMark = ".new";
-
-// Two games may share a data folder (a desktop can start two). Each write
-// and each read takes this lock on a file beside the settings, so writers
-// take turns and nobody reads or sets aside a file mid-change. Without a lock
-// (a folder that cannot hold one) the write still goes ahead.
-class FolderLock {
- public:
-  explicit FolderLock(const fs::path& settings) {
-#if PARTY_POSIX_FILES
-    fs::path lock = settings;
-    lock += ".lock";
-    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ >= 0)
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
-#else
-    (void)settings;
-#endif
-  }
-  ~FolderLock() {
-#if PARTY_POSIX_FILES
-    if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
-#endif
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  int fd_ = -1;
-};
-
-// A temporary file left by a write that was cut short: "settings.json.new..."
-bool isLeftover(const fs::path& entry, const std::string& settingsName) {
-  const std::string name = entry.filename().string();
-  const std::string prefix = settingsName + kTempMark;
-  return name.compare(0, prefix.size(), prefix) == 0;
-}
-
-// Only called under the lock: no other writer's temporary file exists then.
-void removeLeftovers(const fs::path& settings) {
-  std::error_code ec;
-  const std::string name = settings.filename().string();
-  for (fs::directory_iterator it(settings.parent_path(), ec), end; !ec && it != end; it.increment(ec))
-    if (isLeftover(it->path(), name)) {
-      std::error_code rec;
-      fs::remove(it->path(), rec);
-    }
-}
 
 // Every value is a 32-bit integer; anything else means the file is damaged.
 bool readInt32(const nlohmann::json& v, std::int32_t& out) {
@@ -98,7 +36,7 @@ bool readInt32(const nlohmann::json& v, std::int32_t& out) {
   return false;
 }
 
-std::string serialise(const std::map<std::string, std::int32_t, std::less<>>& values) {
+std::string serialise(const SettingsStore::Values& values) {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [k, v] : values) doc[k] = v;
   return doc.dump(2) + "\n";
@@ -138,60 +76,6 @@ std::string listOfKeys(const std::vector<std::string>& keys) {
   return out;
 }
 
-#if PARTY_POSIX_FILES
-bool writeAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// A temporary file of this write's own, on disk before the rename, so the
-// rename never exposes a short file; the folder is synced after it, so a
-// power cut cannot lose the new name either.
-bool replaceFile(const fs::path& file, const std::string& text) {
-  std::string temp = file.string() + kTempMark + "XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);  // the rename has happened; a folder that cannot sync changes nothing now
-    ::close(dir);
-  }
-  return true;
-}
-#else
-bool replaceFile(const fs::path& file, const std::string& text) {
-  static std::atomic<unsigned> serial{std::random_device{}()};
-  fs::path temp = file;
-  temp += std::string(kTempMark) + std::to_string(serial++);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) return false;
-  }
-  std::error_code ec;
-  fs::rename(temp, file, ec);
-  if (ec) fs::remove(temp, ec);
-  return !ec;
-}
-#endif
-
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path file, Log& log) : file_(std::move(file)), log_(&log) { load(); }
@@ -204,30 +88,30 @@ std::int32_t SettingsStore::get(std::string_view key) const {
 bool SettingsStore::has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void SettingsStore::set(std::string_view key, std::int32_t value) {
-  auto it = values_.find(key);
-  if (it != values_.end() && it->second == value) return;
-  values_[std::string(key)] = value;
-  save();
-}
-
-void SettingsStore::load() {
-  std::error_code ec;
-  if (!fs::exists(file_->parent_path().empty() ? fs::path(".") : file_->parent_path(), ec)) return;
-  FolderLock lock(*file_);
-  removeLeftovers(*file_);
-  if (!fs::exists(*file_, ec)) return;
-  const std::string name = file_->filename().string();
-  auto setAside = [&](const std::string& why) {
-    const fs::path aside = keepAside(*file_);
-    log_->error("settings file '" + name + "' " + why + "; kept aside as '" + aside.filename().string() +
-                "', starting with empty settings");
-    values_.clear();
-  };
-  std::ifstream in(*file_, std::ios::binary);
-  if (!in) {
-    setAside("cannot be read");
+  if (file_) {
+    store(key, value);
     return;
   }
+  values_[std::string(key)] = value;
+}
+
+// What the file holds now, read under the lock; nothing when there is no
+// file. A file that is no JSON object is set aside whole, and values that are
+// no 32-bit integers are dropped (the file as it was set aside), each with
+// one error line that says what the store goes on with.
+std::optional<SettingsStore::Values> SettingsStore::readStored(bool starting) {
+  std::error_code ec;
+  if (!fs::exists(*file_, ec)) return std::nullopt;
+  const std::string name = file_->filename().string();
+  const std::string goingOn = starting ? "starting with empty settings" : "this game's settings are written in its place";
+  auto setAside = [&](const std::string& why) -> std::optional<Values> {
+    const fs::path aside = keepAside(*file_);
+    log_->error("settings file '" + name + "' " + why + "; kept aside as '" + aside.filename().string() + "', " +
+                goingOn);
+    return std::nullopt;
+  };
+  std::ifstream in(*file_, std::ios::binary);
+  if (!in) return setAside("cannot be read");
   std::stringstream text;
   text << in.rdbuf();
   in.close();
@@ -235,44 +119,62 @@ void SettingsStore::load() {
   try {
     doc = parseJsonDocument(text.str());
   } catch (const JsonError&) {
-    setAside("is damaged");
-    return;
+    return setAside("is damaged");
   }
-  if (!doc.is_object()) {
-    setAside("is damaged");
-    return;
-  }
+  if (!doc.is_object()) return setAside("is damaged");
   // One bad value costs that value only: a rated game stays rated.
+  Values values;
   std::vector<std::string> dropped;
   for (auto it = doc.begin(); it != doc.end(); ++it) {
     std::int32_t value = 0;
     if (readInt32(*it, value))
-      values_[it.key()] = value;
+      values[it.key()] = value;
     else
       dropped.push_back(it.key());
   }
-  if (dropped.empty()) return;
+  if (dropped.empty()) return values;
   const fs::path aside = keepAside(*file_);
   // Written back at once (still under the lock), so the next start finds a whole file.
-  if (!replaceFile(*file_, serialise(values_)))
-    log_->error("settings could not be saved to '" + name + "'");
+  if (!writeDataFile(*file_, serialise(values))) log_->error("settings could not be saved to '" + name + "'");
   log_->error("settings file '" + name + "': " + listOfKeys(dropped) +
               (dropped.size() == 1 ? " is not a whole number of 32 bits and was dropped"
                                    : " are not whole numbers of 32 bits and were dropped") +
-              "; the file as it was is kept aside as '" + aside.filename().string() + "'" + (values_.empty() ? ", starting with empty settings" : ", the other settings stay"));
+              "; the file as it was is kept aside as '" + aside.filename().string() + "'" +
+              (values.empty() && starting ? ", starting with empty settings" : ", the other settings stay"));
+  return values;
 }
 
-void SettingsStore::save() {
-  if (!file_) return;
-  const std::string text = serialise(values_);
+void SettingsStore::load() {
+  std::error_code ec;
+  if (!fs::exists(file_->parent_path().empty() ? fs::path(".") : file_->parent_path(), ec)) return;
+  DataFolderLock lock(*file_);
+  removeLeftovers(*file_);
+  if (auto stored = readStored(true)) values_ = std::move(*stored);
+}
+
+// Another game on the same folder (a second window, a second browser tab)
+// may have changed other keys since this one last read the file: writing back
+// this game's whole copy would undo them. So the write reads what is stored,
+// under the lock, and changes only the one key this game changed.
+void SettingsStore::store(std::string_view key, std::int32_t value) {
   std::error_code ec;
   if (file_->has_parent_path()) fs::create_directories(file_->parent_path(), ec);
-  bool written = false;
+  bool written = true;
   {
-    FolderLock lock(*file_);
-    written = replaceFile(*file_, text);
+    DataFolderLock lock(*file_);
+    std::optional<Values> stored = readStored(false);
+    if (stored) {
+      auto it = stored->find(key);
+      const bool unchanged = it != stored->end() && it->second == value;
+      values_ = std::move(*stored);  // what the others wrote is this game's too from now on
+      if (unchanged) return;
+    }
+    // Without a file (never written, or taken away) or with a damaged one,
+    // this game's own copy is all there is.
+    values_[std::string(key)] = value;
+    written = writeDataFile(*file_, serialise(values_));
   }
-  if (!written && log_) log_->error("settings could not be saved to '" + file_->filename().string() + "'");
+  if (!written) log_->error("settings could not be saved to '" + file_->filename().string() + "'");
 }
 
 }  // namespace platform

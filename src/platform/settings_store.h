@@ -1,10 +1,9 @@
 #pragma once
 // Persistent 32-bit integers under text keys. A key never written reads 0.
-// Every write replaces the file atomically (a temporary file of its own,
-// synced, renamed into place, the folder synced), so a crash or a power cut
-// at any moment leaves either the old or the new contents. Writers on one
-// data folder (two games started at once) take turns through a lock file
-// beside the settings; the file always holds the last whole write.
+// The file lives in the data folder that two games may share (see
+// data_folder.h): every write replaces it whole, atomically, under the
+// folder's lock, and changes only its own key in what the file holds then,
+// so two games setting different keys keep both.
 
 #include <cstdint>
 #include <filesystem>
@@ -28,21 +27,25 @@ class SettingsStore {
   // own ("settings.json.damaged", "settings.json.damaged-2", ...).
   SettingsStore(std::filesystem::path file, Log& log);
 
+  using Values = std::map<std::string, std::int32_t, std::less<>>;
+
   std::int32_t get(std::string_view key) const;
+  // Also takes in what other games on the same folder have written since.
   void set(std::string_view key, std::int32_t value);
   bool has(std::string_view key) const;
-  const std::map<std::string, std::int32_t, std::less<>>& values() const { return values_; }
+  const Values& values() const { return values_; }
   const std::optional<std::filesystem::path>& file() const { return file_; }
 
   static constexpr const char* kFileName = "settings.json";
 
  private:
   void load();
-  void save();
+  void store(std::string_view key, std::int32_t value);
+  std::optional<Values> readStored(bool starting);
 
   std::optional<std::filesystem::path> file_;
   Log* log_ = nullptr;
-  std::map<std::string, std::int32_t, std::less<>> values_;
+  Values values_;
 };
 
 }  // namespace platform

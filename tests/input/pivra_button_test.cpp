@@ -18,12 +18,17 @@ class Receiver : public Component {
   void Down() { got.push_back("Down"); }
   void Up() { got.push_back("Up"); }
   void Btn(int n) { got.push_back("Btn(" + std::to_string(n) + ")"); }
+  // Switches off the button that sent it, as the balloon pump does.
+  void Lock() {
+    got.push_back("Lock");
+    engine().require("A").getComponent<PivraButton>().setEnabled(false);
+  }
 };
 
 struct ButtonGame : GameFixture {
   ButtonGame() {
     engine.registry().add<Receiver>("Receiver").operation("Down", &Receiver::Down).operation("Up", &Receiver::Up)
-        .operation("Btn", &Receiver::Btn);
+        .operation("Btn", &Receiver::Btn).operation("Lock", &Receiver::Lock);
     files["art/buttons/button_up.svg"] = testing_support::squareSvg();
     files["art/buttons/button_down.svg"] = testing_support::squareSvg();
     files["art/buttons/button_done.svg"] = testing_support::squareSvg();
@@ -104,6 +109,94 @@ TEST(ToolkitButton, SlidingOffAndReleasingElsewhereSendsOnlyThePress) {
   EXPECT_FALSE(g.button("A").isHandlingPress());
 }
 
+// The mouse is one pointer: a tap that lifts while its button is still
+// growing is that button's, whole, and the next press of the mouse belongs
+// to the button under it, however soon it comes.
+TEST(ToolkitButton, AQuickTapCountsAndTheMousesNextPressBelongsToTheButtonUnderIt) {
+  for (int gapFrames : {2, 3, 6}) {
+    SCOPED_TRACE(gapFrames);
+    ButtonGame g;
+    g.input().pointerDown(g.screen(-3, 0));
+    g.frames(1);
+    g.input().pointerUp(g.screen(-3, 0));
+    g.frames(gapFrames - 1);
+    g.tap(3, 0);
+    g.seconds(0.6);
+    EXPECT_EQ(g.got(), (std::vector<std::string>{"Down", "Btn(3)", "Up"}));
+    EXPECT_FLOAT_EQ(g.engine.require("A").localScale().x, 1.0f);
+    EXPECT_EQ(g.spriteOf("A"), "buttons/button_up");
+    EXPECT_FALSE(g.button("A").isHandlingPress());
+  }
+}
+
+// A press lifted off the button before its grow was over counts for
+// nothing, and the button does not stay grown.
+TEST(ToolkitButton, APressLiftedOffTheButtonDuringItsGrowGoesBackToRest) {
+  ButtonGame g;
+  g.input().pointerDown(g.screen(-3, 0));
+  g.frames(1);
+  g.input().pointerMove(g.screen(0, 3));
+  g.input().pointerUp(g.screen(0, 3));
+  g.seconds(0.5);
+  EXPECT_EQ(g.got(), (std::vector<std::string>{"Down"}));
+  EXPECT_FLOAT_EQ(g.engine.require("A").localScale().x, 1.0f);
+  EXPECT_EQ(g.spriteOf("A"), "buttons/button_up");
+}
+
+// Taps on one button while the last press is still shown: a button that
+// loads a scene or opens a dialog counts the first only; a keypad key or a
+// toy marked to take every tap counts each one, by mouse or by finger.
+TEST(ToolkitButton, RepeatedTapsCountOnceUnlessTheButtonTakesEveryTap) {
+  struct Case {
+    bool everyTap;
+    bool fingers;
+    double gap;
+    std::size_t counted;
+  };
+  for (const Case c : {Case{false, false, 0.15, 1}, Case{false, false, 0.05, 1}, Case{true, false, 0.3, 3},
+                       Case{true, false, 0.05, 3}, Case{true, true, 0.05, 3}, Case{false, false, 0.5, 3}}) {
+    SCOPED_TRACE(std::string(c.everyTap ? "every tap" : "guarded") + (c.fingers ? ", fingers" : ", mouse") +
+                 ", gap " + std::to_string(c.gap));
+    ButtonGame g;
+    SceneObject& b = g.engine.require("B");
+    g.button("B").takesEveryTap = c.everyTap;
+    for (int i = 0; i < 3; ++i) {
+      if (c.fingers) {
+        g.input().touchDown(10 + i, g.screen(3, 0.2f * i));
+        g.frames(1);
+        g.input().touchUp(10 + i, g.screen(3, 0.2f * i));
+        g.frames(1);
+      } else {
+        g.tap(3, 0.2f * i);
+      }
+      g.seconds(c.gap);
+    }
+    g.seconds(0.6);
+    EXPECT_EQ(g.got(), std::vector<std::string>(c.counted, "Up"));
+    EXPECT_FLOAT_EQ(b.localScale().x, 1.0f);
+    EXPECT_EQ(g.spriteOf("B"), "buttons/button_up");
+    EXPECT_FALSE(g.button("B").isHandlingPress());
+  }
+}
+
+// A key that takes every tap, pressed again while a finger still holds it:
+// the first press counts then (it is on the key), the second when it lifts.
+TEST(ToolkitButton, AnEveryTapButtonPressedByASecondFingerCountsBoth) {
+  ButtonGame g;
+  g.button("A").takesEveryTap = true;
+  g.input().touchDown(1, g.screen(-3, 0));
+  g.seconds(0.1);
+  g.input().touchDown(2, g.screen(-3, 0.3f));
+  g.frames(1);
+  EXPECT_EQ(g.got(), (std::vector<std::string>{"Down", "Btn(3)"}));
+  g.input().touchUp(2, g.screen(-3, 0.3f));
+  g.seconds(0.2);
+  g.input().touchUp(1, g.screen(-3, 0));
+  g.seconds(0.6);
+  EXPECT_EQ(g.got(), (std::vector<std::string>{"Down", "Btn(3)", "Down", "Btn(3)"}));
+  EXPECT_FLOAT_EQ(g.engine.require("A").localScale().x, 1.0f);
+}
+
 TEST(ToolkitButton, TwoFingersPressTwoButtonsAndACoverBlocksTheOneBehind) {
   ButtonGame g;
   g.input().setMultiTouch(true);
@@ -159,6 +252,24 @@ TEST(ToolkitButton, ButtonsSwitchedOffOrHiddenMidPressGoBackToTheirRestSize) {
       EXPECT_FLOAT_EQ(a.localScale().x, 1.0f);
       EXPECT_FALSE(g.button("A").isHandlingPress());
     }
+    EXPECT_EQ(g.spriteOf("A"), "buttons/button_up");
+  }
+}
+
+// A button whose press message switches it off ends its press there, back
+// at its rest size, whether the finger lifted during its grow or stays.
+TEST(ToolkitButton, AButtonItsOwnPressSwitchesOffGoesBackToRestAtOnce) {
+  for (int heldFrames : {1, 30}) {
+    SCOPED_TRACE(heldFrames);
+    ButtonGame g;
+    g.button("A").ActionDown = "Lock";
+    SceneObject& a = g.engine.require("A");
+    g.input().pointerDown(g.screen(-3, 0));
+    g.frames(heldFrames);
+    g.input().pointerUp(g.screen(-3, 0));
+    g.seconds(0.5);
+    EXPECT_EQ(g.got(), (std::vector<std::string>{"Lock"}));
+    EXPECT_FLOAT_EQ(a.localScale().x, 1.0f);
     EXPECT_EQ(g.spriteOf("A"), "buttons/button_up");
   }
 }

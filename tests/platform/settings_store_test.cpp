@@ -4,11 +4,13 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 #include <vector>
 
+#include "platform/data_folder.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 
@@ -69,6 +71,21 @@ TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   }
 }
 
+// Damaged while the game runs (by hand, or by another program): the next
+// write sets it aside and writes this game's settings in its place.
+TEST_F(SettingsStoreTest, AFileDamagedWhileTheGameRunsIsSetAsideByTheNextWrite) {
+  SettingsStore s(file, log);
+  s.set("RateUs", 1);
+  write("{\"sounds\": 0, \"RateUs\"");
+  s.set("sounds", 1);
+  EXPECT_EQ(log.errorCount(), 1u);
+  EXPECT_TRUE(fs::exists(dir / "settings.json.damaged"));
+  Log again;
+  SettingsStore after(file, again);
+  EXPECT_EQ(after.values(), (SettingsStore::Values{{"RateUs", 1}, {"sounds", 1}}));
+  EXPECT_EQ(again.errorCount(), 0u);
+}
+
 std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream s;
@@ -124,9 +141,54 @@ TEST_F(SettingsStoreTest, AnInterruptedWriteLeavesTheOldContents) {
   EXPECT_FALSE(fs::exists(dir / "settings.json.newK3xq9A"));
 }
 
+// Two games on one data folder, both started before either writes: one
+// rates, the other mutes; each write changes only its own key, so both stay,
+// and each game takes in what the other wrote. A key set to what this game
+// last saw still goes to the file when the other game changed it since.
+TEST_F(SettingsStoreTest, TwoGamesOnOneFolderKeepEachOthersKeys) {
+  fs::create_directories(dir);
+  Log logA, logB;
+  SettingsStore a(file, logA), b(file, logB);
+  a.set("sounds", 1);
+  a.set("RateUs", 1);
+  b.set("sounds", 0);
+  EXPECT_EQ(b.get("RateUs"), 1);
+  a.set("sounds", 1);  // a still holds 1 from before b muted
+  b.set("escbtn", 1);
+  Log log;
+  SettingsStore after(file, log);
+  EXPECT_EQ(after.values(), (SettingsStore::Values{{"RateUs", 1}, {"escbtn", 1}, {"sounds", 1}}));
+  EXPECT_EQ(logA.errorCount() + logB.errorCount() + log.errorCount(), 0u);
+}
+
+// Two browser tabs: each has a data folder of its own, copied from the one
+// the browser keeps; through the shared copy they merge as two games on one
+// folder do, and a tab opened later starts from what both wrote.
+TEST_F(SettingsStoreTest, TwoTabsWithFoldersOfTheirOwnKeepEachOthersKeysThroughTheSharedCopy) {
+  std::map<std::string, std::string> browser;  // by file name
+  shareDataFolderThrough({[&](const fs::path& file) {
+                                 auto it = browser.find(file.filename().string());
+                                 if (it != browser.end()) std::ofstream(file, std::ios::binary) << it->second;
+                               },
+                               [&](const fs::path& file) { browser[file.filename().string()] = readFile(file); }});
+  const fs::path tabs[3] = {dir / "tab1" / "settings.json", dir / "tab2" / "settings.json",
+                            dir / "tab3" / "settings.json"};
+  for (const auto& tab : tabs) fs::create_directories(tab.parent_path());
+  {
+    SettingsStore a(tabs[0], log), b(tabs[1], log);
+    a.set("RateUs", 1);
+    b.set("sounds", 0);
+    SettingsStore c(tabs[2], log);
+    EXPECT_EQ(c.values(), (SettingsStore::Values{{"RateUs", 1}, {"sounds", 0}}));
+  }
+  shareDataFolderThrough({});
+  EXPECT_EQ(log.errorCount(), 0u);
+}
+
 // Two games on one data folder: each writes its own keys, over and over,
-// while a third keeps reading the file. Every write succeeds, and the file
-// is always one whole write, never empty or a mix, ending with the last.
+// while a third keeps reading the file. Every write succeeds, the file is
+// always one whole write, never empty or a mix, and both games' last values
+// stay.
 TEST_F(SettingsStoreTest, TwoWritersOnOneFolderEachSucceedAndTheFileIsAlwaysWhole) {
   constexpr int kWrites = 200;
   fs::create_directories(dir);
@@ -141,7 +203,8 @@ TEST_F(SettingsStoreTest, TwoWritersOnOneFolderEachSucceedAndTheFileIsAlwaysWhol
   auto write = [&](int w) {
     SettingsStore& store = stores[w];
     for (int i = 1; i <= kWrites; ++i) {
-      // Both keys of a writer always carry the same number: a mix shows.
+      // Both keys of a writer carry the same number, the second a step behind
+      // between the two writes: anything else is a mix.
       store.set(writers[w].name + "1", i);
       store.set(writers[w].name + "2", i);
     }
@@ -161,7 +224,7 @@ TEST_F(SettingsStoreTest, TwoWritersOnOneFolderEachSucceedAndTheFileIsAlwaysWhol
         continue;
       }
       for (const auto& w : writers)
-        if (doc.contains(w.name + "1") && doc.contains(w.name + "2") && doc.size() == 2) {
+        if (doc.contains(w.name + "1") && doc.contains(w.name + "2")) {
           int one = doc[w.name + "1"], two = doc[w.name + "2"];
           if (one != two && one != two + 1) problems.push_back("a mix: " + doc.dump());
           ++wholeReads;
@@ -177,13 +240,9 @@ TEST_F(SettingsStoreTest, TwoWritersOnOneFolderEachSucceedAndTheFileIsAlwaysWhol
   EXPECT_GT(wholeReads, 0);
   for (const auto& w : writers) EXPECT_EQ(w.log.errorCount(), 0u) << w.log.lines().front().text;
 
-  // What stays is the last whole write: one writer's final pair.
   Log log;
   SettingsStore after(file, log);
-  EXPECT_EQ(after.values().size(), 2u);
-  const std::string last = after.has("a1") ? "a" : "b";
-  EXPECT_EQ(after.get(last + "1"), kWrites);
-  EXPECT_EQ(after.get(last + "2"), kWrites);
+  EXPECT_EQ(after.values(), (SettingsStore::Values{{"a1", kWrites}, {"a2", kWrites}, {"b1", kWrites}, {"b2", kWrites}}));
 }
 
 }  // namespace

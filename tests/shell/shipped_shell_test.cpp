@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input/pivra_button.h"
+#include "platform/media/application.h"
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_library.h"
@@ -187,6 +188,38 @@ TEST(ShippedShell, EveryTargetOfTheShellIsAtLeastAFingerAndAHalfWide) {
   s.seconds(0.8);
   ASSERT_TRUE(s.engine.requireComponent<Pause_Menu_New>().isOpen());
   expectBigEnough(s.engine, "the pause fan", 7, "PauseBtn");
+}
+
+// A grown-up types the sum's answer as grown-ups type, 0.3 s from key to
+// key: a digit typed twice ("11") is two digits. The sum is new each time
+// the gate opens, so the gate is closed and opened again until it asks for 11.
+TEST(ShippedShell, TheGateTakesTheSameKeyTypedTwiceQuickly) {
+  ShippedGame s;
+  ASSERT_TRUE(s.start("Scene1"));
+  GrownUpGate& gate = *GrownUpGate::find(s.engine);
+  auto tapOn = [&](const std::string& path) {
+    const Vec3 at = s.engine.findPath(path)->position();
+    s.tap(at.x, at.y);
+  };
+  auto openGate = [&] {
+    tapOn("Privacy");
+    s.seconds(0.5);
+    ASSERT_TRUE(gate.isOpen());
+  };
+  openGate();
+  for (int tries = 0; gate.answer() != 11 && tries < 200; ++tries) {
+    tapOn("Grown-up Gate/Gate Panel/Card/Close");
+    s.seconds(0.5);
+    openGate();
+  }
+  ASSERT_EQ(gate.answer(), 11);
+  tapOn("Grown-up Gate/Gate Panel/Card/Key 1");
+  s.seconds(0.3 - 2.0 / 60);
+  tapOn("Grown-up Gate/Gate Panel/Card/Key 1");
+  s.seconds(0.5);
+  EXPECT_FALSE(gate.isOpen());
+  EXPECT_EQ(Application::of(s.engine).openedLinks(), std::vector<std::string>{"https://partygame.example.com/privacy"});
+  EXPECT_TRUE(s.engine.log().contains("grown-up gate: passed"));
 }
 
 // One way out of each dialog: a single cross, and the five stars are the

@@ -2,8 +2,8 @@
 // held in landscape: the page loads without a console error, the splash
 // leads to the home menu, Play leads to the matching stage, the stage is
 // played to its end by touch (one drag with a second finger resting on the
-// screen), the back key opens the pause menu, settings outlive a reload, the
-// phone held upright holds the game, and quitting (by mouse) offers a new game.
+// screen), the back key opens the pause menu, settings outlive a reload, two
+// tabs keep each other's settings, the phone held upright holds the game, and quitting (by mouse) offers a new game.
 //
 //   node browser_test.mjs [--site DIR] [--out DIR]
 //
@@ -290,6 +290,41 @@ async function play(phone, address, measured) {
       phone.ask(() => window.partyTimes && window.partyTimes.firstFrame !== null));
     const read = await phone.settings();
     expect(read.escbtn === 1 && read.sounds === 1, `the saved settings read back (${JSON.stringify(read)})`);
+  });
+
+  // The first tab still holds the note of the back-key dialog (escbtn 1);
+  // the second clears it, then the first switches the sound off: the next
+  // visit finds the note cleared, as the second tab left it.
+  await step('two tabs keep each other\'s settings', async () => {
+    await phone.until('the home menu', async () => (await phone.scene()) === 1 && !(await phone.active('Loading')));
+    expect((await phone.settings()).escbtn === 1, 'the note of the dialog from before');
+    const other = new Phone(await page.browser().newPage(), null);
+    await other.page.emulate({ viewport: PHONE, userAgent: await page.browser().userAgent() });
+    other.cdp = await other.page.createCDPSession();
+    try {
+      await other.page.goto(page.url());
+      await other.until('the home menu in the second tab',
+        async () => (await other.scene()) === 1 && !(await other.active('Loading')));
+      await other.wait(0.5);
+      await other.key('Escape'); // no dialog open: the back key only clears the note
+      await other.until('the note cleared in the second tab', async () => (await other.settings()).escbtn === 0, 5);
+      expect(other.errors.length === 0, `no errors in the second tab (${other.errors.join('; ')})`);
+    } finally {
+      await other.page.close();
+      await page.bringToFront();
+    }
+    await phone.wait(0.5);
+    await phone.tap(7.62, 4.0); // Sound: off
+    await phone.until('the sound off in the first tab', async () => (await phone.settings()).sounds === 0, 5);
+    await phone.until('the settings saved in the browser', async () => {
+      const saved = await phone.ask(savedSettings);
+      return saved && saved.sounds === 0;
+    }, 5);
+    await page.reload();
+    await phone.until('the first frame again', () =>
+      phone.ask(() => window.partyTimes && window.partyTimes.firstFrame !== null));
+    const read = await phone.settings();
+    expect(read.escbtn === 0, `the second tab's change kept (${JSON.stringify(read)})`);
   });
 
   await step('held upright the page asks to turn the phone and the game waits', async () => {

@@ -87,7 +87,9 @@ def water_drop(k, x, y):
 def toy_button(k, name):
     x = -TOY_PITCH * (len(TOYS) - 1) / 2 + TOY_PITCH * (k - 1)
     return obj("Toy%d" % k, [x, 0, 0], [sprite("bath/toy_" + name, 77),
-                                        button(STAGE, "Khelonay", art="bath/toy_" + name, itemNumber=k)],
+                                        # Each tap throws a toy of its own.
+                                        button(STAGE, "Khelonay", art="bath/toy_" + name, itemNumber=k,
+                                               takesEveryTap=True)],
                children=[obj("Back", [0, 0, 0.05], [sprite("bath/toy_back", 76)])])
 
 

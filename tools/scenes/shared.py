@@ -80,7 +80,8 @@ def grown_up_gate():
         x, y = -3.4 + 1.7 * (k % 5), -0.2 - 1.65 * (k // 5)
         keys.append(obj("Key %d" % d, [x, y, -0.1], [
             sprite("ui/gate_key", 704),
-            button(gate, "Key", art="ui/gate_key", itemNumber=d if d else 10)], children=[
+            # "11" typed fast is two ones.
+            button(gate, "Key", art="ui/gate_key", itemNumber=d if d else 10, takesEveryTap=True)], children=[
             obj("Digit", [0, 0.02, 0], [dict(digit, text=str(d), size=0.85)])]))
     slots = [obj("Slot %d" % (k + 1), [2.25 + 1.15 * k, 1.89, -0.1], [sprite("ui/gate_slot", 703)], children=[
         obj("Digit", [0, 0.05, 0], [dict(digit)])]) for k in range(2)]

@@ -35,6 +35,29 @@ Module.partySaveData = function () {
   });
 };
 
+// Every tab has a copy of the data folder of its own; the page's local
+// storage is the one copy they all see at once. A write to the data folder
+// brings the file in from there just before it reads it and hands it back
+// just after it writes (data_folder.h), so no tab undoes another's keys.
+function partySharedName(path) {
+  return 'party:' + path;
+}
+Module.partyFetchFile = function (path) {
+  try {
+    var text = localStorage.getItem(partySharedName(path));
+    if (text !== null) FS.writeFile(path, text);
+  } catch (error) {
+    // No local storage (a private window): the tab's own copy is all there is.
+  }
+};
+Module.partyPublishFile = function (path) {
+  try {
+    localStorage.setItem(partySharedName(path), FS.readFile(path, { encoding: 'utf8' }));
+  } catch (error) {
+    console.warn('party: ' + path + ' cannot be shared with other tabs (' + error + ')');
+  }
+};
+
 // The page may leave these out.
 Module.partyFirstFrame = Module.partyFirstFrame || function () {};
 Module.partyEnded = Module.partyEnded || function () {};

@@ -2,13 +2,21 @@
 
 #include <emscripten/emscripten.h>
 
+#include "platform/data_folder.h"
 #include "platform/settings_store.h"
 
 namespace app {
 
 namespace {
 EM_JS(void, saveDataFolder, (), { Module.partySaveData(); });
+EM_JS(void, fetchShared, (const char* path), { Module.partyFetchFile(UTF8ToString(path)); });
+EM_JS(void, publishShared, (const char* path), { Module.partyPublishFile(UTF8ToString(path)); });
 }  // namespace
+
+void BrowserStorage::shareBetweenTabs() {
+  platform::shareDataFolderThrough({[](const std::filesystem::path& file) { fetchShared(file.c_str()); },
+                                    [](const std::filesystem::path& file) { publishShared(file.c_str()); }});
+}
 
 void BrowserStorage::opened(const platform::SettingsStore& settings) { saved_ = settings.values(); }
 

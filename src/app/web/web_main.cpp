@@ -99,6 +99,7 @@ int main() {
   // A new game each visit (the grown-up gate's sums among it), from the browser's own randomness.
   options.seed = std::random_device{}();
 
+  app::BrowserStorage::shareBetweenTabs();
   page = new Page;  // lives as long as the page: the browser's loop calls into it
   app::WindowGameSettings settings;
   settings.expectedDensity = static_cast<float>(emscripten_get_device_pixel_ratio());

@@ -322,4 +322,48 @@ TEST(BathShipped, AChildBathesThePupAndThrowsToysIntoTheTubByPointerAlone) {
   for (const auto& line : s.engine.log().lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
+// Toys tapped as fast as a child taps, with the mouse (one pointer: each
+// press comes just after the last one lifted) and with fingers; a toy tapped
+// twice throws two. Each toy thrown flies into the tub.
+TEST(BathShipped, EveryToyTappedInQuickSuccessionFlies) {
+  for (bool fingers : {false, true}) {
+    SCOPED_TRACE(fingers ? "fingers" : "mouse");
+    ShippedBath s;
+    s.frames(2);
+    bath_walk::shampoo(s);
+    bath_walk::rinseFoam(s);
+    bath_walk::soap(s);
+    bath_walk::rinseBubbles(s);
+    bath_walk::tapIcon(s, 3);
+    bath_walk::dry(s);
+    bath_walk::tapIcon(s, 4);
+    s.seconds(1.5);  // the shelf has glided to its start
+    const std::vector<int> taps = {1, 2, 3, 4, 5, 5};
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+      const Vec3 at = bath_walk::where(s, "Toy" + std::to_string(taps[i]));
+      if (fingers) {
+        s.input().touchDown(static_cast<int>(i), s.screen(at.x, at.y));
+        s.frames(1);
+        s.input().touchUp(static_cast<int>(i), s.screen(at.x, at.y));
+        s.frames(1);
+      } else {
+        s.tap(at.x, at.y);  // 33 ms from press to press
+      }
+    }
+    s.seconds(0.5);
+    EXPECT_EQ(s.path("Obj").childCount(), taps.size());
+    s.seconds(2.0);
+    EXPECT_EQ(s.plays("Splash"), taps.size());
+    for (const auto& toy : s.path("Obj").children()) {
+      // In the tub, in front of it.
+      EXPECT_NEAR(toy->localPosition().y, -0.4f, 0.12f) << toy->name();
+      EXPECT_EQ(toy->getComponent<SpriteRenderer>().sortingOrder, 4);
+    }
+    for (int k = 1; k <= 5; ++k)
+      EXPECT_FLOAT_EQ(s.path("Toy" + std::to_string(k)).localScale().x, 1.0f) << k;
+    EXPECT_FLOAT_EQ(s.path("Next").position().x, -3.6f);
+    EXPECT_EQ(s.engine.log().errorCount(), 0u);
+  }
+}
+
 }  // namespace

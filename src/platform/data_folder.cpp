@@ -1,0 +1,134 @@
+#include "platform/data_folder.h"
+
+#include <cerrno>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define PARTY_POSIX_FILES 1
+#else
+#include <atomic>
+#include <random>
+#define PARTY_POSIX_FILES 0
+#endif
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTempMark = ".new";
+
+DataFolderCopy& sharedCopy() {
+  static DataFolderCopy copy;
+  return copy;
+}
+
+// A temporary file left by a write that was cut short: "settings.json.new..."
+bool isLeftover(const fs::path& entry, const std::string& fileName) {
+  const std::string name = entry.filename().string();
+  const std::string prefix = fileName + kTempMark;
+  return name.compare(0, prefix.size(), prefix) == 0;
+}
+
+#if PARTY_POSIX_FILES
+bool writeAll(int fd, const std::string& text) {
+  const char* p = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A temporary file of this write's own, on disk before the rename, so the
+// rename never exposes a short file; the folder is synced after it, so a
+// power cut cannot lose the new name either.
+bool replaceFile(const fs::path& file, const std::string& text) {
+  std::string temp = file.string() + kTempMark + "XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);  // the rename has happened; a folder that cannot sync changes nothing now
+    ::close(dir);
+  }
+  return true;
+}
+#else
+bool replaceFile(const fs::path& file, const std::string& text) {
+  static std::atomic<unsigned> serial{std::random_device{}()};
+  fs::path temp = file;
+  temp += std::string(kTempMark) + std::to_string(serial++);
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) return false;
+  }
+  std::error_code ec;
+  fs::rename(temp, file, ec);
+  if (ec) fs::remove(temp, ec);
+  return !ec;
+}
+#endif
+
+}  // namespace
+
+void shareDataFolderThrough(DataFolderCopy copy) { sharedCopy() = std::move(copy); }
+
+DataFolderLock::DataFolderLock(const fs::path& file) {
+#if PARTY_POSIX_FILES
+  fs::path lock = file;
+  lock += ".lock";
+  fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ >= 0)
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+#endif
+  if (sharedCopy().fetch) sharedCopy().fetch(file);
+}
+
+DataFolderLock::~DataFolderLock() {
+#if PARTY_POSIX_FILES
+  if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
+#endif
+}
+
+bool writeDataFile(const fs::path& file, const std::string& text) {
+  if (!replaceFile(file, text)) return false;
+  if (sharedCopy().publish) sharedCopy().publish(file);
+  return true;
+}
+
+
+void removeLeftovers(const fs::path& file) {
+  std::error_code ec;
+  const std::string name = file.filename().string();
+  for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+    if (isLeftover(it->path(), name)) {
+      std::error_code rec;
+      fs::remove(it->path(), rec);
+    }
+}
+
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// The player's data folder, which two games may share at once: two windows
+// on a desktop, two tabs of a browser. A file of it that more than one game
+// writes (the settings, the party the child made) is changed this way, so
+// that neither undoes the other:
+//
+//   DataFolderLock lock(file);      // the writers take turns
+//   ... read what the file holds now, change only what this game changed ...
+//   writeDataFile(file, text);      // whole or not at all
+//
+// A write replaces the file atomically (a temporary file of its own, synced,
+// renamed into place, the folder synced), so a crash or a power cut at any
+// moment leaves either the old or the new contents.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Held while a file of the data folder is read for a write and written:
+// writers take turns through a lock file beside it ("settings.json.lock"),
+// and nobody reads or sets aside a file mid-change. Without a lock (a folder
+// that cannot hold one) the write still goes ahead. Where the folder is a
+// copy of its own (a browser tab), taking the lock first brings in the
+// shared copy of the file.
+class DataFolderLock {
+ public:
+  explicit DataFolderLock(const std::filesystem::path& file);
+  ~DataFolderLock();
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+// Replaces the file with this text and hands it on to the shared copy where
+// there is one; false when it could not be written (the old file stays).
+// Only under the file's lock.
+bool writeDataFile(const std::filesystem::path& file, const std::string& text);
+
+// Clears away the temporary files of writes to this file that were cut
+// short. Only under the file's lock: no other writer's temporary file
+// exists then.
+void removeLeftovers(const std::filesystem::path& file);
+
+// A browser gives each tab a data folder of its own, a copy of the one the
+// browser keeps for the page: the front end there says how to bring a file
+// of the browser's copy into the folder when its lock is taken (fetch) and
+// how to hand it back once written (publish), so that tabs merge their
+// writes as games on one folder do. Elsewhere both stay unset.
+struct DataFolderCopy {
+  std::function<void(const std::filesystem::path&)> fetch;
+  std::function<void(const std::filesystem::path&)> publish;
+};
+void shareDataFolderThrough(DataFolderCopy copy);
+
+}  // namespace platform
