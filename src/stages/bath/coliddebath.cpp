@@ -50,7 +50,9 @@ Sequence coliddebath::shampooed(Collider& pour) {
   co_await wait(0.5);
   zentiko::hit(*poured);
   kit::playSuccessSound(e);
-  tween::moveX(e.require("shower"), bath::kShowerInX, 1).ease(Ease::InOutBack);
+  SceneObject& shower = e.require("shower");
+  shower.getComponent<Drag>().handOut(tween::moveX(shower, bath::kShowerInX, 1).ease(Ease::InOutBack),
+                                      bath::kShowerRest);
 }
 
 void coliddebath::triggerStay(Collider& other) {
