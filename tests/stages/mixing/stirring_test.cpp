@@ -42,7 +42,8 @@ TEST(Stirring, TheBatterMovesOnlyWhileTheSpoonIsHeld) {
   EXPECT_NEAR(g.batter().time(), 1.0, 0.05);
   EXPECT_NEAR(g.at("spoon").position().x, -1.28f, 1e-4);  // the corner of the bowl nearest the finger
   EXPECT_NEAR(g.at("spoon").position().y, 0.2f, 1e-4);
-  EXPECT_EQ(g.engine.findPath("bowl/FlourL")->localScale(), Vec3());
+  for (const char* layer : {"BakingL", "FlourL", "SaltL", "MilkL", "EggL"})
+    EXPECT_EQ(g.engine.findPath(std::string("bowl/") + layer)->localScale(), Vec3()) << layer << " still shows";
   EXPECT_EQ(g.engine.findPath("bowl/Butters"), nullptr);
 
   g.input().pointerUp(g.screen(0, 3));
