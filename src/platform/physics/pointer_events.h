@@ -42,6 +42,11 @@ class PointerEvents : public EngineSystem {
   // Some pointer has pressed an object since the scene's systems started.
   bool pressedBefore() const { return pressedBefore_; }
 
+  // Ends the hold of `target` at once, with no further drag and no release:
+  // a thing that only answers a touch keeps the finger resting on it from
+  // blocking another finger that picks something up.
+  void letGo(const SceneObject& target);
+
   void dispatchPointer(Engine& engine) override;
 
  private:

@@ -296,6 +296,32 @@ TEST(BathShipped, AToolCaughtOnItsWayInAndLetGoAnywhereComesBackInReachAndIsShow
   EXPECT_EQ(s.engine.log().errorCount(), 0u) << s.lastError();
 }
 
+// A thumb resting on the tool bar, on an icon still asleep: it gets its soft
+// "not yet", and another finger still takes the bottle and pours, with the
+// hint free to come meanwhile.
+TEST(BathShipped, AThumbRestingOnASleepingIconKeepsNoToolFromTheOtherFinger) {
+  ShippedBath s;
+  bath_walk::tapIcon(s, 1);
+  const Vec3 icon = s.path("Icon3").position();
+  s.input().touchDown(5, s.screen(icon.x + 0.3f, icon.y - 0.2f));
+  s.seconds(0.3);
+  EXPECT_EQ(AudioSystem::of(s.engine).count(AudioEventKind::OneShot, "Icon3", "kit_not_yet"), 1u);
+  const Vec3 bottle = s.path("Shampo").position();
+  s.input().touchDown(6, s.screen(bottle.x - 0.2f, bottle.y + 0.2f));
+  s.frames(2);
+  for (int k = 1; k <= 20; ++k) {
+    const float f = static_cast<float>(k) / 20;
+    s.input().touchMove(6, s.screen(bottle.x - 0.2f + (-0.4f - bottle.x) * f, bottle.y + 0.2f + (3.4f - bottle.y) * f));
+    s.frames(3);
+  }
+  EXPECT_TRUE(s.engine.log().contains("Tag1")) << "the bottle poured on the foam";
+  s.input().touchUp(6, s.screen(-0.4f, 3.4f));
+  s.input().touchUp(5, s.screen(icon.x + 0.3f, icon.y - 0.2f));
+  s.seconds(2.0);
+  EXPECT_EQ(s.engine.requireComponent<coliddebath>().object().localScale().x, 1);
+  EXPECT_EQ(s.engine.log().errorCount(), 0u) << s.lastError();
+}
+
 TEST(BathShipped, AChildBathesThePupAndThrowsToysIntoTheTubByPointerAlone) {
   ShippedBath s;
   auto& hint = s.path("Hint").getComponent<kit::StageHint>();
