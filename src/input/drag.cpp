@@ -39,8 +39,14 @@ SpriteRef towelPicture(Engine& engine, int index) {
 
 Vec3 Drag::pointerWorld() const { return Camera::pointerWorld(engine(), screenPoint.z); }
 
+void Drag::handOut(TweenHandle flight, Vec3 rest) {
+  flight_ = flight;
+  rest_ = rest;
+}
+
 void Drag::pointerDown() {
   SceneObject& self = object();
+  flight_.kill();  // caught on its way in: from now on it is the finger's
   offset = self.position() - pointerWorld();
   showCursor(engine());
   DFT = self.position();
@@ -92,7 +98,7 @@ void Drag::pointerUp() {
   SceneObject& self = object();
   showCursor(engine());
   ActionUpEvent.raise();
-  self.setPosition(DFT);
+  self.setPosition(rest_ ? *rest_ : DFT);
 
   const std::string& tag = self.tag();
   if (tag == "Tag5") {

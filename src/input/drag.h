@@ -9,12 +9,20 @@
 //   "Tag9"          the towel: its held picture while held, its sound when laid down
 //   any other       a plain drag (the soap, "Tag7")
 // It works when added to an object while the scene runs.
+//
+// A stage that brings a tool within reach tells the drag (`handOut`): a
+// finger that takes the tool on its way in ends the flight and holds it from
+// the first touch, and wherever the tool is let go it goes back to where it
+// was handed out, never to where it was caught.
 
 #include <cstdint>
+
+#include <optional>
 
 #include "input/drag_event.h"
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/tween/tween.h"
 
 class Drag : public platform::Component {
  public:
@@ -26,6 +34,11 @@ class Drag : public platform::Component {
   void pointerDrag() override;
   void pointerUp() override;
 
+  // The tween bringing the tool in, and where it rests once it is in reach.
+  void handOut(platform::TweenHandle flight, platform::Vec3 rest);
+  // Still on its way in.
+  bool inFlight() const { return flight_.active(); }
+
  private:
   platform::Vec3 pointerWorld() const;
   void matchStep();
@@ -34,4 +47,6 @@ class Drag : public platform::Component {
   platform::Vec3 offset;
   platform::Vec3 DFT;
   [[maybe_unused]] std::int32_t A = 0;  // kept for scene content; the drag itself never uses it
+  platform::TweenHandle flight_;
+  std::optional<platform::Vec3> rest_;  // none: back to where it was picked up
 };

@@ -51,6 +51,10 @@ void PointerEvents::drop() {
   holding_ = false;
 }
 
+void PointerEvents::letGo(const SceneObject& target) {
+  if (holding_ && pressed_.get() == &target) drop();
+}
+
 void PointerEvents::followHold(Engine& engine) {
   const Input* input = Input::find(engine);
   SceneObject* target = pressed_.get();

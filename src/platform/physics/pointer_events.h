@@ -11,8 +11,9 @@
 //
 // A hold ends at once, with no further drag and no release, when the held
 // object is removed or the collider the press hit is switched off or
-// removed: that is how a stage takes a thing out of the child's hands. A
-// deactivated object misses the frames it is inactive but keeps the press.
+// removed, or when the thing lets go of it (`letGo`): that is how a stage
+// takes a thing out of the child's hands. A deactivated object misses the
+// frames it is inactive but keeps the press.
 // Each call goes to every enabled component of the object.
 
 #include <vector>
@@ -41,6 +42,11 @@ class PointerEvents : public EngineSystem {
   Vec2 holdingPosition() const { return position_; }
   // Some pointer has pressed an object since the scene's systems started.
   bool pressedBefore() const { return pressedBefore_; }
+
+  // Ends the hold of `target` at once, with no further drag and no release:
+  // a thing that only answers a touch keeps the finger resting on it from
+  // blocking another finger that picks something up.
+  void letGo(const SceneObject& target);
 
   void dispatchPointer(Engine& engine) override;
 

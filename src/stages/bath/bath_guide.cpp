@@ -7,7 +7,6 @@
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/ui.h"
-#include "stages/bath/bath_places.h"
 #include "stages/bath/cleaning_script.h"
 #include "stages/bath/coliddebath.h"
 #include "stages/kit/stage_hint.h"
@@ -22,7 +21,7 @@ namespace {
 const Vec3 kPourFrom{-0.6f, 3.2f, 0};
 const Vec3 kShowerOverFoam{0.3f, 3.3f, 0};
 constexpr float kShowerAboveBubble = 1.3f;
-constexpr float kShowerHasComeIn = bath::kShowerInX - 0.6f;
+constexpr float kInView = 8.4f;  // wholly on every screen
 constexpr float kNextX = -3.6f;
 
 bool live(const SceneObject* o) { return o && !o->removalPending() && o->activeInHierarchy(); }
@@ -94,47 +93,42 @@ BathGuide::Aim BathGuide::nextAim() const {
 std::optional<BathGuide::Aim> BathGuide::toolAim() const {
   SceneObject* shampoo = shampoo_.get();
   if (live(shampoo) && shampoo->findComponent<Drag>()) {
-    if (!handedOut(*shampoo)) return Aim::none();
+    if (!inReach(shampoo)) return Aim::none();
     return Aim::carry(shampoo, kPourFrom);
   }
   SceneObject* shower = shower_.get();
   if (live(foam_.get())) {
-    if (!showerIn()) return Aim::none();
+    if (!inReach(shower)) return Aim::none();
     return Aim::carry(shower, kShowerOverFoam);
   }
   SceneObject* soap = soap_.get();
   const cleaningScript* stage = stage_.get();
   if (live(soap) && stage && live(stage->BubbObj.get())) {
-    if (!handedOut(*soap)) return Aim::none();
+    if (!inReach(soap)) return Aim::none();
     SceneObject* spot = firstLive(stage->BubbObj, true);
     return spot ? Aim::carry(soap, spot->position()) : Aim::none();
   }
   if (stage && live(stage->BubbObj.get()) && live(shower)) {
-    if (!showerIn()) return Aim::none();
+    if (!inReach(shower)) return Aim::none();
     SceneObject* bubble = firstLive(stage->BubbObj, false);
     if (!bubble) return Aim::none();
     return Aim::carry(shower, bubble->position() + Vec3{0, kShowerAboveBubble, 0});
   }
   SceneObject* towel = towel_.get();
   if (live(towel) && stage && live(stage->drops.get())) {
-    if (!handedOut(*towel)) return Aim::none();
+    if (!inReach(towel)) return Aim::none();
     SceneObject* drop = firstLive(stage->drops, true);
     return drop ? Aim::carry(towel, drop->position()) : Aim::none();
   }
   return std::nullopt;
 }
 
-bool BathGuide::handedOut(const SceneObject& tool) const {
-  const cleaningScript* stage = stage_.get();
-  if (!stage || stage->Pst.empty()) return false;
-  const Vec3 at = tool.position();
-  const Vec2 handOut = stage->Pst[0];
-  return std::abs(at.x - handOut.x) < 0.05f && std::abs(at.y - handOut.y) < 0.05f;
-}
-
-bool BathGuide::showerIn() const {
-  const SceneObject* shower = shower_.get();
-  return live(shower) && shower->findComponent<Drag>() && shower->position().x > kShowerHasComeIn;
+// Handed out and come to rest, wherever that is: a tool on its way in is
+// not pointed at until it lands, nor one still waiting off stage.
+bool BathGuide::inReach(const SceneObject* tool) const {
+  if (!live(tool)) return false;
+  const auto* drag = tool->findComponent<Drag>();
+  return drag && !drag->inFlight() && std::abs(tool->position().x) <= kInView;
 }
 
 SceneObject* BathGuide::firstLive(const ObjectRef& layer, bool needsCollider) const {

@@ -30,8 +30,7 @@ class BathGuide : public platform::Component {
   };
   Aim nextAim() const;
   std::optional<Aim> toolAim() const;
-  bool handedOut(const platform::SceneObject& tool) const;
-  bool showerIn() const;
+  bool inReach(const platform::SceneObject* tool) const;
   platform::SceneObject* firstLive(const platform::ObjectRef& layer, bool needsCollider) const;
 
   platform::ComponentRef<cleaningScript> stage_;

@@ -61,9 +61,9 @@ void bubleCollide::lathered(Collider& soap) {
   // The shower comes back for the bubbles, in its second role.
   SceneObject& shower = e.require("shower");
   shower.setTag("Tag8");
-  shower.addComponent<Drag>();
+  Drag& drag = shower.addComponent<Drag>();
   shower.getComponent<BoxCollider>().setEnabled(true);
-  kit::slideIn(shower, bath::kShowerInX);
+  drag.handOut(kit::slideIn(shower, bath::kShowerInX), bath::kShowerRest);
 }
 
 void bubleCollide::rinsed() {

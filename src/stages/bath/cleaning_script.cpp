@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "feedback/zentiko.h"
+#include "input/drag.h"
 #include "input/pivra_button.h"
 #include "platform/animation/animation_player.h"
 #include "platform/engine.h"
@@ -66,8 +67,9 @@ void cleaningScript::Btn(int Select) {
 
 void cleaningScript::handOut(SceneObject& tool) {
   const Vec2 at = kit::at(Pst, 0, "Pst");
+  const Vec3 rest{at.x, at.y, 0};
   kit::setOutFromTheEdge(engine(), tool);
-  tween::jump(tool, {at.x, at.y, 0}, 1, 1, 1).ease(Ease::Linear);
+  tool.getComponent<Drag>().handOut(tween::jump(tool, rest, 1, 1, 1).ease(Ease::Linear), rest);
 }
 
 Sequence cleaningScript::AutoScroll(ScrollView& scroll, float startPosition, float endPosition, float duration) {

@@ -50,7 +50,8 @@ Sequence coliddebath::shampooed(Collider& pour) {
   co_await wait(0.5);
   zentiko::hit(*poured);
   kit::playSuccessSound(e);
-  kit::slideIn(e.require("shower"), bath::kShowerInX);
+  SceneObject& shower = e.require("shower");
+  shower.getComponent<Drag>().handOut(kit::slideIn(shower, bath::kShowerInX), bath::kShowerRest);
 }
 
 void coliddebath::triggerStay(Collider& other) {

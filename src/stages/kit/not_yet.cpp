@@ -7,6 +7,7 @@
 #include "platform/media/audio_source.h"
 #include "platform/object.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/pointer_events.h"
 #include "stages/kit/touch_answer.h"
 
 namespace kit {
@@ -54,6 +55,8 @@ void NotYet::followThing() {
 
 void NotYet::pointerDown() {
   if (!asleep()) return;
+  // Answered: a finger left resting on a sleeping thing holds nothing.
+  if (auto* pointers = platform::PointerEvents::find(engine())) pointers->letGo(object());
   const double now = engine().clock().time;
   if (shaking_ && now < startedAt_ + kShakeSeconds) return;
   startedAt_ = now;

@@ -2,7 +2,8 @@
 // A gentle answer for a thing that is not for now: a sleeping tool icon, a
 // locked pump, a row that waits its turn, a packet whose turn has not come.
 // A press gives a small head-shake and a soft "mm-mm", so the child learns
-// it is asleep instead of thinking the game is broken.
+// it is asleep instead of thinking the game is broken. The finger then holds
+// nothing, so resting on a sleeping thing keeps no other finger from play.
 //
 // On the thing itself: it is asleep while no toolkit button and no touch
 // answer on it is switched on (those answer a press of a thing that is

@@ -159,9 +159,8 @@ Sequence MixingCol::slideButter(SceneObject& item) {
   cheer();
   engine().destroy(*keep);
   Butteeeerss->setActive(true);
-  SceneObject& spoon = engine().require("spoon");
-  kit::setOutFromTheEdge(engine(), spoon);
-  tween::localJump(spoon, {2.02f, -0.74f, 0}, 2, 1, 0.5f).ease(Ease::Linear);
+  spoonPlace_.emplace(engine().require("spoon"), Vec3{2.02f, -0.74f, 0});
+  spoonPlace_->hop(2, 0.5f);
 }
 
 void MixingCol::cheer(int count) {

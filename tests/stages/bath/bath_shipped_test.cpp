@@ -250,6 +250,79 @@ TEST(BathShipped, ASleepingOrUsedIconAnswersSoftlyAndHandsOutNothing) {
   EXPECT_EQ(s.engine.log().errorCount(), 0u);
 }
 
+// A restless child catches the bottle as it jumps past the tool bar and the
+// shower as it slides in, and lets each go where it cannot be used: each
+// lies in reach again where it was handed out, the hint comes for it there,
+// and it works.
+TEST(BathShipped, AToolCaughtOnItsWayInAndLetGoAnywhereComesBackInReachAndIsShown) {
+  ShippedBath s;
+  auto& hint = s.path("Hint").getComponent<kit::StageHint>();
+  SceneObject& bottle = s.path("Shampo");
+  const Vec3 icon = s.path("Icon1").position();
+  s.tap(icon.x, icon.y);
+  for (int k = 0; k < 60 && bottle.position().x > 8.1f; ++k) s.frames(1);
+  // Right of the icons, on the part of the bottle that still shows.
+  const Vec3 caught = bottle.position();
+  s.input().pointerDown(s.screen(caught.x + 0.45f, caught.y));
+  s.frames(1);
+  for (int k = 0; k < 6; ++k) {  // held still past the end of its jump
+    bath_walk::to(s, caught.x + 0.45f, caught.y, 10);
+    EXPECT_LT(distance(bottle.position(), caught), 0.01f) << "the finger holds it, not its jump";
+  }
+  bath_walk::to(s, icon.x, 0.0f, 10);  // over the tool bar
+  bath_walk::letGo(s);
+  EXPECT_EQ(bottle.position(), (Vec3{4.9f, -1.0f, 0})) << "back in reach, in front of the tool bar";
+  s.seconds(0.5);
+  EXPECT_EQ(hint.target(), &bottle);
+  EXPECT_TRUE(hint.showing());
+  EXPECT_LT(std::fabs(s.path("Hint/Hand").position().x - bottle.position().x), 2.5f);
+  s.drag(bottle.position().x - 0.3f, bottle.position().y + 0.4f, -0.9f, 3.6f, 1.0);
+  ASSERT_TRUE(s.engine.log().contains("Tag1")) << "it pours";
+  s.seconds(0.5);
+
+  SceneObject& shower = s.path("shower");
+  for (int k = 0; k < 60 && shower.position().x < -9.2f; ++k) s.frames(1);
+  const Vec3 sliding = shower.position();
+  s.input().pointerDown(s.screen(sliding.x + 0.55f, sliding.y - 0.8f));
+  s.frames(1);
+  bath_walk::to(s, -5, -3.5f, 60);  // down by the tub, far from the foam
+  EXPECT_LT(shower.position().y, -2.0f) << "the finger holds it";
+  bath_walk::letGo(s);
+  EXPECT_EQ(shower.position(), (Vec3{bath::kShowerInX, bath::kShowerRestY, 0}));
+  s.seconds(0.5);
+  EXPECT_EQ(hint.target(), &shower);
+  EXPECT_TRUE(hint.showing());
+  bath_walk::rinseFoam(s);
+  EXPECT_TRUE(s.awake(2));
+  EXPECT_EQ(s.engine.log().errorCount(), 0u) << s.lastError();
+}
+
+// A thumb resting on the tool bar, on an icon still asleep: it gets its soft
+// "not yet", and another finger still takes the bottle and pours, with the
+// hint free to come meanwhile.
+TEST(BathShipped, AThumbRestingOnASleepingIconKeepsNoToolFromTheOtherFinger) {
+  ShippedBath s;
+  bath_walk::tapIcon(s, 1);
+  const Vec3 icon = s.path("Icon3").position();
+  s.input().touchDown(5, s.screen(icon.x + 0.3f, icon.y - 0.2f));
+  s.seconds(0.3);
+  EXPECT_EQ(AudioSystem::of(s.engine).count(AudioEventKind::OneShot, "Icon3", "kit_not_yet"), 1u);
+  const Vec3 bottle = s.path("Shampo").position();
+  s.input().touchDown(6, s.screen(bottle.x - 0.2f, bottle.y + 0.2f));
+  s.frames(2);
+  for (int k = 1; k <= 20; ++k) {
+    const float f = static_cast<float>(k) / 20;
+    s.input().touchMove(6, s.screen(bottle.x - 0.2f + (-0.4f - bottle.x) * f, bottle.y + 0.2f + (3.4f - bottle.y) * f));
+    s.frames(3);
+  }
+  EXPECT_TRUE(s.engine.log().contains("Tag1")) << "the bottle poured on the foam";
+  s.input().touchUp(6, s.screen(-0.4f, 3.4f));
+  s.input().touchUp(5, s.screen(icon.x + 0.3f, icon.y - 0.2f));
+  s.seconds(2.0);
+  EXPECT_EQ(s.engine.requireComponent<coliddebath>().object().localScale().x, 1);
+  EXPECT_EQ(s.engine.log().errorCount(), 0u) << s.lastError();
+}
+
 TEST(BathShipped, AChildBathesThePupAndThrowsToysIntoTheTubByPointerAlone) {
   ShippedBath s;
   auto& hint = s.path("Hint").getComponent<kit::StageHint>();

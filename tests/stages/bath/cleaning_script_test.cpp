@@ -13,8 +13,10 @@
 #include "shell/game_manager.h"
 #include "stages/bath/bath_fixture.h"
 #include "stages/bath/cleaning_script.h"
+#include "support/motion_track.h"
 
 using namespace platform;
+using namespace testing_support;
 using bath_testing::BathFixture;
 
 namespace {
@@ -32,25 +34,41 @@ bool handedOut(SceneObject& tool) {
 TEST(BathToolBar, EachIconPutsItselfToSleepAndHandsOutItsTool) {
   struct Case {
     int icon;
+    const char* tool;  // what it hands out (nullptr: the shelf)
+    float fromY;       // where that waits, far off to the right
     std::function<bool(BathFixture&)> done;
   };
   const Case cases[] = {
-      {1, [](BathFixture& g) { return handedOut(g.at("Shampo")); }},
-      {2, [](BathFixture& g) { return handedOut(g.at("Soap")) && g.path("BubblesObj").activeSelf(); }},
-      {3,
+      {1, "Shampo", 0, [](BathFixture& g) { return handedOut(g.at("Shampo")); }},
+      {2, "Soap", 3, [](BathFixture& g) { return handedOut(g.at("Soap")) && g.path("BubblesObj").activeSelf(); }},
+      {3, "towel", -3,
        [](BathFixture& g) {
          for (const auto& drop : g.path("WaterObj").children())
            if (!drop->getComponent<BoxCollider>().isEnabled()) return false;
          return handedOut(g.at("towel"));
        }},
-      {4, [](BathFixture& g) { return g.path("Panelsss").activeSelf(); }},
+      {4, nullptr, 0, [](BathFixture& g) { return g.path("Panelsss").activeSelf(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.icon);
     BathFixture g;
     if (c.icon == 3) g.path("WaterObj").setActive(true);  // the rinse shows the drops first
     g.engine.sendMessage(g.at("Stage"), "Btn", c.icon);
-    g.seconds(1.05);
+    if (c.tool) {
+      // The whole hand-out: a second's even glide with one hop a unit high,
+      // setting out from just past the right edge of the 16:9 window.
+      SceneObject& tool = g.at(c.tool);
+      MotionTrack heights;
+      const MotionTrack across = recordFor(g, 1.05, [&] {
+        heights.push_back({0, tool.position().y});
+        return tool.position().x;
+      });
+      for (std::size_t k = 0; k < heights.size(); ++k) heights[k].time = across[k].time;
+      EXPECT_TRUE(followsMove(across, {.from = 12.89f, .to = 5, .seconds = 1}));
+      EXPECT_TRUE(followsArc(heights, {.from = c.fromY, .to = 5, .seconds = 1, .height = 1}));
+    } else {
+      g.seconds(1.05);
+    }
     EXPECT_TRUE(c.done(g));
     for (int other = 1; other <= 4; ++other) EXPECT_EQ(awake(g, other), other == 1 && c.icon != 1) << other;
     EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
@@ -138,6 +156,22 @@ TEST(BathToys, FiveTappedFastAllLandButNextSlidesInOnceASecondAfterTheThird) {
   EXPECT_EQ(audio.count(AudioEventKind::Play, "particles_3"), 1u);  // one burst, with the one slide
   EXPECT_EQ(audio.count(AudioEventKind::Play, "Splash"), 5u);
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
+}
+
+TEST(BathToys, AThrownToyHopsThreeUnitsHighIntoTheTubInASecond) {
+  BathFixture g;
+  g.engine.sendMessage(g.at("Stage"), "Khelonay", 2);
+  SceneObject& toy = g.at("Obj").child(0);
+  const Vec3 from = toy.position();
+  MotionTrack heights;
+  const MotionTrack across = recordFor(g, 1.2, [&] {
+    heights.push_back({0, toy.position().y});
+    return toy.position().x;
+  });
+  for (std::size_t k = 0; k < heights.size(); ++k) heights[k].time = across[k].time;
+  const Vec3 landed = toy.position();
+  EXPECT_TRUE(followsMove(across, {.from = from.x, .to = landed.x, .seconds = 1}));
+  EXPECT_TRUE(followsArc(heights, {.from = from.y, .to = landed.y, .seconds = 1, .height = 3}));
 }
 
 TEST(BathToys, AToyNumberOutsideTheToysIsOneErrorLineAndNoToy) {

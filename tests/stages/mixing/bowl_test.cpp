@@ -12,8 +12,10 @@
 #include "platform/sprites/sprite_effects.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "stages/mixing/mixing_fixture.h"
+#include "support/motion_track.h"
 
 using namespace mixing_test;
+using namespace testing_support;
 
 namespace {
 
@@ -33,17 +35,27 @@ struct Block {
   bool pourStops;     // its pour sound stops at the send-off
   const char* next;   // what is live (or comes) after it
   float hitX;         // where the hit burst shows: the bowl, or the egg itself
+  double growFor;     // how long its layer grows, ending at layerFull
+  float (*grows)(float);  // and with what ease (nullptr: no layer grows)
 };
 
 const Block kBlocks[] = {
-    {"BakingPowder", "Tag0", {-2.32f, 0.52f}, 84.95f, 1.44f, true, "mix/square", "BakingL", 4, 5, false, "Flour", -2.25f},
-    {"Flour", "Tag1", {-1.58f, 0.52f}, 84.95f, 1.23f, true, "mix/flour_open", "FlourL", 4, 5, false, "Salt", -2.25f},
-    {"Salt", "Tag3", {-2.44f, 1.15f}, 180, 1.55f, true, "mix/square", "SaltL", 4, 5, true, "Milk", -2.25f},
-    {"Milk", "Tag5", {-1.58f, 0.52f}, 84.95f, 1.23f, true, "mix/milk_open", "MilkL", 4, 5, false, "Sugar", -2.25f},
-    {"Sugar", "Tag4", {-2.32f, 0.52f}, 84.95f, 1.44f, true, "mix/sugar_open", nullptr, 0, 5, false, "Egg", -2.25f},
+    {"BakingPowder", "Tag0", {-2.32f, 0.52f}, 84.95f, 1.44f, true, "mix/square", "BakingL", 4, 5, false, "Flour", -2.25f,
+     3, curve::inOutBack},
+    {"Flour", "Tag1", {-1.58f, 0.52f}, 84.95f, 1.23f, true, "mix/flour_open", "FlourL", 4, 5, false, "Salt", -2.25f,
+     3, curve::inOutBack},
+    {"Salt", "Tag3", {-2.44f, 1.15f}, 180, 1.55f, true, "mix/square", "SaltL", 4, 5, true, "Milk", -2.25f,
+     3, curve::inOutBack},
+    {"Milk", "Tag5", {-1.58f, 0.52f}, 84.95f, 1.23f, true, "mix/milk_open", "MilkL", 4, 5, false, "Sugar", -2.25f,
+     3, curve::linear},
+    {"Sugar", "Tag4", {-2.32f, 0.52f}, 84.95f, 1.44f, true, "mix/sugar_open", nullptr, 0, 5, false, "Egg", -2.25f,
+     0, nullptr},
     // The egg cracks for the length of its animation (0.5 s here) after 0.6 s.
-    {"Egg", "Tag6", {-2.17f, 0.8f}, 0, 0.8f, false, "mix/square", "EggL", 1.6, 1.1, false, "ButterPlate", -2.17f},
-    {"ButterPlate", "Tag7", {-1.72f, 0.78f}, 42.51f, 0.78f, false, "mix/square", "Butters", 2, 2, false, "spoon", -2.25f},
+    {"Egg", "Tag6", {-2.17f, 0.8f}, 0, 0.8f, false, "mix/square", "EggL", 1.6, 1.1, false, "ButterPlate", -2.17f,
+     0.5, curve::inOutBack},
+    // The butter is shown, not grown.
+    {"ButterPlate", "Tag7", {-1.72f, 0.78f}, 42.51f, 0.78f, false, "mix/square", "Butters", 2, 2, false, "spoon", -2.25f,
+     0, nullptr},
 };
 
 bool same(const char* a, const char* b) { return a && b && std::string(a) == b; }
@@ -125,6 +137,25 @@ TEST(Bowl, EachIngredientPlaysItsBlock) {
     }
     EXPECT_EQ(g.engine.findPath("bowl/Butters")->activeSelf(), same(b.layer, "Butters"));
     EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
+  }
+}
+
+// Sampled over the whole pour: the milk's layer fills at an even pace, the
+// others swell with a back-and-forth ease; each from nothing to full size.
+TEST(Bowl, EachLayerGrowsOverItsWholePourWithItsEase) {
+  for (const Block& b : kBlocks) {
+    if (!b.grows) continue;
+    SCOPED_TRACE(b.name);
+    MixingGame g;
+    g.drop(b.name);
+    g.frames(2);
+    const double entered = g.engine.log().lines().front().time;
+    SceneObject& layer = *g.engine.findPath(std::string("bowl/") + b.layer);
+    const double from = g.engine.clock().time - entered;
+    const MotionTrack size = recordFor(g, b.layerFull + 0.3 - from, [&] { return layer.localScale().x; });
+    EXPECT_TRUE(followsMove(size, {.from = 0, .to = 1, .start = b.layerFull - b.growFor - from,
+                                   .seconds = b.growFor, .curve = b.grows}));
+    EXPECT_EQ(layer.localScale(), (Vec3{1, 1, 0}));
   }
 }
 

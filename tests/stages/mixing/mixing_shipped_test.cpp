@@ -110,6 +110,46 @@ struct MixingPlay : stage_test::ShippedStage {
   Vec3 worldOf(const char* name) { return at(name).position(); }
 };
 
+// The first packet is taken while it hops onto the table: a quick swipe
+// pours it, and one held past the end of its hop and dropped aside lands on
+// its place on the table, not in the air where it was caught.
+TEST(MixingShipped, APacketTakenOnItsHopIsTheFingersAndGoesBackToItsPlaceWhenDroppedAside) {
+  {
+    MixingPlay g;
+    g.watch(0.75 - g.engine.clock().time);  // half way through its hop
+    const Vec3 caught = g.worldOf("BakingPowder");
+    EXPECT_GT(caught.y, 0) << "in the air";
+    g.drag(caught.x - 0.2f, caught.y + 0.2f, -2.2f, 0.8f, 0.2);
+    ASSERT_TRUE(g.engine.log().contains("Tag0")) << "swiped straight into the bowl";
+    g.watch(5.3);
+    EXPECT_EQ(g.at("BakingL").localScale(), (Vec3{1, 1, 0}));
+    EXPECT_TRUE(g.at("Flour").getComponent<BoxCollider>().isLive());
+  }
+  MixingPlay g;
+  SceneObject& powder = g.at("BakingPowder");
+  g.watch(0.75 - g.engine.clock().time);
+  const Vec3 caught = powder.position();
+  g.input().pointerDown(g.screen(caught.x + 0.3f, caught.y - 0.2f));
+  g.frames(1);
+  for (int k = 0; k < 4; ++k) {  // held still past the end of its hop
+    g.input().pointerMove(g.screen(caught.x + 0.3f, caught.y - 0.2f));
+    g.watch(0.15);
+    EXPECT_LT(distance(powder.position(), caught), 0.01f) << "the finger holds it, not its hop";
+  }
+  g.input().pointerMove(g.screen(4.5f, 2.6f));  // above the table, well clear of the bowl
+  g.frames(3);
+  g.input().pointerUp(g.screen(4.5f, 2.6f));
+  g.frames(1);
+  const Vec2 place = g.engine.requireComponent<MixingScript>().Itpst[0];
+  EXPECT_LT(distance(powder.localPosition(), {place.x, place.y, 0}), 1e-4f) << "back on the table";
+  g.watch(1.0);
+  EXPECT_LT(distance(powder.localPosition(), {place.x, place.y, 0}), 1e-4f) << "and it stays there";
+  EXPECT_FALSE(g.engine.log().contains("Tag0"));
+  g.carry("BakingPowder");
+  EXPECT_TRUE(g.engine.log().contains("Tag0"));
+  for (const auto& line : g.engine.log().lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+}
+
 TEST(MixingShipped, OneFingerPoursStirsAndGoesOnToTheOven) {
   MixingPlay g;
   g.watch(4.3);

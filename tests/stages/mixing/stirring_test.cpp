@@ -42,7 +42,8 @@ TEST(Stirring, TheBatterMovesOnlyWhileTheSpoonIsHeld) {
   EXPECT_NEAR(g.batter().time(), 1.0, 0.05);
   EXPECT_NEAR(g.at("spoon").position().x, -1.28f, 1e-4);  // the corner of the bowl nearest the finger
   EXPECT_NEAR(g.at("spoon").position().y, 0.2f, 1e-4);
-  EXPECT_EQ(g.engine.findPath("bowl/FlourL")->localScale(), Vec3());
+  for (const char* layer : {"BakingL", "FlourL", "SaltL", "MilkL", "EggL"})
+    EXPECT_EQ(g.engine.findPath(std::string("bowl/") + layer)->localScale(), Vec3()) << layer << " still shows";
   EXPECT_EQ(g.engine.findPath("bowl/Butters"), nullptr);
 
   g.input().pointerUp(g.screen(0, 3));
@@ -68,6 +69,33 @@ TEST(Stirring, TheBatterMovesOnlyWhileTheSpoonIsHeld) {
   EXPECT_NEAR(g.at("bowl").position().x, 0, 1e-4);
   EXPECT_NEAR(g.at("bowl").localScale().x, 1, 1e-3);  // the punch has settled
   EXPECT_NEAR(g.at("Next").position().x, -3.9f, 1e-4);
+  EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
+}
+
+// Caught as it hops in beside the bowl, the spoon stirs at once; let go, it
+// lies beside the bowl, not in the air where it was caught.
+TEST(Stirring, ASpoonCaughtOnItsHopIsLetGoBesideTheBowl) {
+  MixingGame g;
+  g.drop("ButterPlate");
+  g.seconds(2.25);  // the butter is in and the spoon half way through its hop
+  SceneObject& spoon = g.at("spoon");
+  const Vec3 caught = spoon.position();
+  ASSERT_GT(caught.x, 0) << "still on its way";
+  g.input().pointerDown(g.screen(caught.x + 0.2f, caught.y - 0.2f));
+  g.frames(1);
+  g.input().pointerMove(g.screen(-2, 0));
+  g.frames(3);
+  EXPECT_LT(distance(spoon.position(), {-2.2f, 0.2f, 0}), 1e-4f) << "the finger has it from the first touch";
+  g.seconds(0.5);
+  auto& batter = g.at("Mix").getComponent<AnimationPlayer>();
+  EXPECT_TRUE(batter.isEnabled());
+  EXPECT_LT(distance(spoon.position(), {-2.2f, 0.2f, 0}), 1e-4f) << "the finger holds it, over the bowl";
+  g.input().pointerUp(g.screen(-2, 0));
+  g.frames(1);
+  EXPECT_FALSE(batter.isEnabled());
+  EXPECT_LT(distance(spoon.localPosition(), {2.02f, -0.74f, 0}), 1e-4f);
+  g.seconds(1);
+  EXPECT_LT(distance(spoon.localPosition(), {2.02f, -0.74f, 0}), 1e-4f);
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
 }
 
