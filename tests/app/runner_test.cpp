@@ -142,6 +142,7 @@ TEST_F(RunnerTest, AScriptThatCannotBePlayedIsRefusedAtLoadNamingTheFileAndTheLi
   put("b.script", "wait 0.1\nplay sub/../a.script\n");
   put("outer.script", "play a.script\n");
   put("missing.script", "wait 0.1\nplay nowhere.script\n");
+  put("folder.script", "play sub\n");
   put("bare.script", "play\n");
   put("badline.script", "play sub/bad.script\n");
   put("sub/bad.script", "wait 0.1\n\nwait soon\n");
@@ -150,6 +151,7 @@ TEST_F(RunnerTest, AScriptThatCannotBePlayedIsRefusedAtLoadNamingTheFileAndTheLi
       {"a.script", "b.script:2: a script that plays itself never ends (a.script plays b.script plays a.script)"},
       {"outer.script", "b.script:2: a script that plays itself never ends (a.script plays b.script plays a.script)"},
       {"missing.script", "missing.script:2: cannot read the script '" + (dir / "nowhere.script").string() + "'"},
+      {"folder.script", "folder.script:1: cannot read the script '" + (dir / "sub").string() + "'"},
       {"bare.script", "bare.script:1: expected: play FILE"},
       {"badline.script", "sub/bad.script:3: expected: wait SECONDS"},
   };

@@ -253,7 +253,8 @@ class ScriptLoader {
 
   // `where` is empty for the first script, else the place of the line that plays this one.
   void read(const fs::path& path, const std::string& where) {
-    const auto text = readWholeFile(path);
+    std::error_code ec;
+    const auto text = fs::is_directory(path, ec) ? std::nullopt : readWholeFile(path);
     if (!text) throw std::invalid_argument(where + "cannot read the script '" + path.string() + "'");
     playing_.push_back({path, identity(path)});
     std::istringstream in(*text);
