@@ -105,6 +105,32 @@ TEST(InputCommands, TheFixtureScriptDragsTheRightObjectIntoTheTriggerArea) {
   EXPECT_EQ(r.count("Area stay Tool"), r.count("Tool stay Area"));
 }
 
+// A scene's script ends where a finger may still be down: the next script
+// it hands over to goes on in the same frame, with the same pointer.
+TEST(InputCommands, AScriptPlayedInPartsFeedsTheSameInputFrameForFrame) {
+  const fs::path dir = fs::temp_directory_path() / "party-input-commands-parts";
+  fs::create_directories(dir);
+  std::ifstream in(kFixtures + "/pointer_triggers.script");
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Cut between the press and its move, and between a touch going down and up.
+  const std::size_t held = whole.find("move 2.5 0.5"), touching = whole.find("touch 3 up");
+  ASSERT_NE(held, std::string::npos);
+  ASSERT_NE(touching, std::string::npos);
+  std::ofstream(dir / "first.script") << whole.substr(0, touching);
+  std::ofstream(dir / "second.script") << whole.substr(touching, held - touching);
+  std::ofstream(dir / "third.script") << whole.substr(held);
+  std::ofstream(dir / "parts.script") << "play first.script\nplay second.script\nplay third.script\n";
+
+  const Played direct = play(kFixtures + "/pointer_triggers.script");
+  const Played parts = play((dir / "parts.script").string());
+  ASSERT_EQ(direct.status, 0) << direct.out << direct.err;
+  EXPECT_EQ(parts.status, 0) << parts.out << parts.err;
+  EXPECT_EQ(parts.out, direct.out) << "every log line at the same time";
+  EXPECT_NEAR(parts.toolAt.x, 2.5, 1e-3);
+  EXPECT_NEAR(parts.toolAt.y, 0.5, 1e-3);
+  fs::remove_all(dir);
+}
+
 TEST(InputCommands, ABadLineEndsTheRunWithStatusTwo) {
   const fs::path dir = fs::temp_directory_path() / "party-input-commands-bad";
   fs::create_directories(dir);

@@ -33,6 +33,12 @@ class RunnerTest : public ::testing::Test {
     std::ofstream(p) << text;
     return p.string();
   }
+  // A script at a path below the temporary folder.
+  std::string put(const std::string& path, const std::string& text) {
+    fs::create_directories((dir / path).parent_path());
+    std::ofstream(dir / path) << text;
+    return (dir / path).string();
+  }
   RunResult run(std::vector<std::string> args) {
     std::ostringstream out, err;
     int status = app::runHeadless(args, out, err, kFixtures, (dir / "data").string());
@@ -75,6 +81,87 @@ TEST_F(RunnerTest, EnabledAndDisabledExpectationsReadTheFirstComponentOfTheirTyp
   RunResult bad = run({"--headless", "--script", script("expect disabled Door\n")});
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find(":1: expected: expect disabled PATH COMPONENT"), std::string::npos) << bad.err;
+}
+
+TEST_F(RunnerTest, ExpectSceneTakesTheBuildIndexOrTheNameAndSaysWhenTheListHasNoSuchScene) {
+  struct Case {
+    const char* line;
+    int status;
+    const char* logged;  // the failure line, when there is one
+  };
+  // The fixture starts in scene 0, "Start"; scene 1 is "Broken".
+  const Case cases[] = {
+      {"expect scene 0", 0, nullptr},
+      {"expect scene Start", 0, nullptr},
+      {"expect scene 1", 1, "expect failed: expect scene 1"},
+      {"expect scene Broken", 1, "expect failed: expect scene Broken"},
+      {"expect scene start", 1, "expect failed: expect scene start: no scene 'start' in the build list"},
+      {"expect scene 2", 1, "expect failed: expect scene 2: no scene '2' in the build list"},
+      {"expect scene -0", 1, "expect failed: expect scene -0: no scene '-0' in the build list"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    RunResult r = run({"--headless", "--script", script(std::string(c.line) + "\n")});
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    if (c.logged) {
+      EXPECT_NE(r.out.find(std::string(" error ") + c.logged + "\n"), std::string::npos) << r.out;
+    }
+  }
+  RunResult bad = run({"--headless", "--script", script("expect scene\n")});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find(":1: expected: expect scene INDEX|NAME"), std::string::npos) << bad.err;
+}
+
+TEST_F(RunnerTest, APlayedScriptRunsInPlaceFromTheFolderOfTheScriptThatPlaysIt) {
+  // parts/one.script plays two.script beside it; a two.script beside the
+  // first script, or in the working folder, would fail the run.
+  put("parts/one.script", "wait 0.25\nplay two.script\n");
+  put("parts/two.script", "expect active Door\nwait 0.25\n");
+  put("two.script", "expect active Nobody\n");
+  RunResult r = run({"--headless", "--script",
+                     put("main.script", "wait 0.1\nplay parts/one.script\nplay parts/two.script\nwait 0.1\n")});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  // 0.1 + (0.25 + 0.25) + 0.25 + 0.1 seconds, one line after another.
+  EXPECT_NE(r.out.find("party: 57 frames, 0.950 s of game time"), std::string::npos) << r.out;
+
+  // A failure in a played script ends the run there.
+  put("stop.script", "wait 0.2\nexpect active Nobody\nwait 5\n");
+  RunResult failed = run({"--headless", "--script", put("outer.script", "play stop.script\nwait 5\n")});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.out.find("0.200 error expect failed: expect active Nobody"), std::string::npos) << failed.out;
+  EXPECT_NE(failed.out.find("party: 12 frames, 0.200 s of game time"), std::string::npos) << failed.out;
+}
+
+TEST_F(RunnerTest, AScriptThatCannotBePlayedIsRefusedAtLoadNamingTheFileAndTheLine) {
+  struct Case {
+    std::string file;     // what is played, in the temporary folder
+    std::string message;  // what follows "party: " plus the temporary folder
+  };
+  put("self.script", "wait 0.1\nplay self.script\n");
+  put("a.script", "play b.script\n");
+  put("b.script", "wait 0.1\nplay sub/../a.script\n");
+  put("outer.script", "play a.script\n");
+  put("missing.script", "wait 0.1\nplay nowhere.script\n");
+  put("folder.script", "play sub\n");
+  put("bare.script", "play\n");
+  put("badline.script", "play sub/bad.script\n");
+  put("sub/bad.script", "wait 0.1\n\nwait soon\n");
+  const Case cases[] = {
+      {"self.script", "self.script:2: a script that plays itself never ends (self.script plays self.script)"},
+      {"a.script", "b.script:2: a script that plays itself never ends (a.script plays b.script plays a.script)"},
+      {"outer.script", "b.script:2: a script that plays itself never ends (a.script plays b.script plays a.script)"},
+      {"missing.script", "missing.script:2: cannot read the script '" + (dir / "nowhere.script").string() + "'"},
+      {"folder.script", "folder.script:1: cannot read the script '" + (dir / "sub").string() + "'"},
+      {"bare.script", "bare.script:1: expected: play FILE"},
+      {"badline.script", "sub/bad.script:3: expected: wait SECONDS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    RunResult r = run({"--headless", "--script", (dir / c.file).string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "") << "nothing is played";
+    EXPECT_EQ(r.err, "party: " + (dir / "").string() + c.message + "\n");
+  }
 }
 
 TEST_F(RunnerTest, BadInputEndsWithStatusTwoAndSaysWhy) {

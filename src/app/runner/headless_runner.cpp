@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <limits>
-#include <sstream>
 
 #include "game_registration.h"
 #include "platform/engine.h"
@@ -19,27 +17,6 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
-std::optional<std::string> readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// A build index as written on the command line: digits only, within an int
-// ("1e300", "nan" and "2147483648" are not indexes, so they are looked up as names).
-std::optional<int> wholeNumber(const std::string& text) {
-  if (text.empty() || text.size() > 10) return std::nullopt;
-  long long n = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-  }
-  if (n > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(n);
-}
-
 // The reason names the file already when the loader refused it; a file that
 // could not be read is named by its own line too.
 std::string describeRefusal(const platform::Engine::RefusedScene& refused) {
@@ -79,7 +56,7 @@ bool Runner::prepare(const RunnerHooks& hooks) {
   config.seed = options_.seed;
   config.readAsset = [assets](const std::string& path) -> std::optional<std::string> {
     if (!safeAssetPath(path)) return std::nullopt;
-    return readFile(assets / path);
+    return readWholeFile(assets / path);
   };
   config.listAssets = [assets](const std::string& folder) {
     std::vector<std::string> out;
@@ -109,14 +86,8 @@ bool Runner::prepare(const RunnerHooks& hooks) {
   if (hooks.setUp) hooks.setUp(engine, options_);
 
   if (!options_.script.empty()) {
-    auto text = readFile(options_.script);
-    if (!text) {
-      err_ << "party: cannot read the script '" << options_.script << "'\n";
-      status_ = kExitBadInput;
-      return false;
-    }
     try {
-      script_ = parseScript(*text, options_.script, commands_);
+      script_ = loadScript(options_.script, commands_);
     } catch (const std::invalid_argument& e) {
       err_ << "party: " << e.what() << "\n";
       status_ = kExitBadInput;
@@ -138,17 +109,13 @@ bool Runner::prepare(const RunnerHooks& hooks) {
     return false;
   }
 
-  int start = -1;
-  if (auto index = wholeNumber(options_.scene))
-    start = *index;
-  else if (auto named = engine.buildList().indexOf(options_.scene))
-    start = *named;
-  if (!engine.buildList().contains(start)) {
+  const std::optional<int> start = findScene(engine.buildList(), options_.scene);
+  if (!start) {
     err_ << "party: no scene '" << options_.scene << "' in the build list\n";
     status_ = kExitBadInput;
     return false;
   }
-  if (!engine.loadSceneNow(start)) {
+  if (!engine.loadSceneNow(*start)) {
     const auto& lines = engine.log().lines();
     err_ << "party: " << (lines.empty() ? std::string("the first scene was refused") : lines.back().text) << "\n";
     status_ = kExitBadInput;

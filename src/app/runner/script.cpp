@@ -1,15 +1,20 @@
 #include "app/runner/script.h"
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/runner/dump.h"
+#include "platform/build_list.h"
 #include "platform/engine.h"
 #include "platform/media/audio_system.h"
 
 namespace app {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,6 +31,19 @@ std::vector<std::string> split(const std::string& s) {
   std::string w;
   while (in >> w) out.push_back(w);
   return out;
+}
+
+// A build index as written: digits only, within an int ("1e300", "nan" and
+// "2147483648" are not indexes, so they are looked up as names).
+std::optional<int> buildIndex(const std::string& text) {
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  long long n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(n);
 }
 
 class InstantAction : public ScriptAction {
@@ -58,11 +76,10 @@ class WaitAction : public ScriptAction {
   bool started_ = false;
 };
 
-void fail(ScriptContext& ctx, const ScriptLine& line) {
-  ctx.engine.log().error("expect failed: " + line.text);
+void fail(ScriptContext& ctx, const ScriptLine& line, const std::string& why = {}) {
+  ctx.engine.log().error("expect failed: " + line.text + (why.empty() ? "" : ": " + why));
   ctx.failed = true;
 }
-
 
 std::string needsText(const ScriptLine& line, std::size_t after, const char* shape) {
   return line.restAfter(after).empty() ? std::string("expected: ") + shape : std::string();
@@ -160,15 +177,15 @@ void addCoreCommands(ScriptCommands& commands) {
                           parseNumber(l.words[1], s);
                           return std::make_unique<WaitAction>(s);
                         }});
-  commands.add("expect scene", {[](const ScriptLine& l) {
-                                  double n;
-                                  if (l.words.size() != 3 || !parseNumber(l.words[2], n))
-                                    return std::string("expected: expect scene INDEX");
-                                  return std::string();
-                                },
+  commands.add("expect scene", {[](const ScriptLine& l) { return needsText(l, 2, "expect scene INDEX|NAME"); },
                                 [](const ScriptLine& l, ScriptContext&) {
                                   return instant([l](ScriptContext& ctx) {
-                                    if (std::to_string(ctx.engine.sceneIndex()) != l.words[2]) fail(ctx, l);
+                                    const std::string scene = l.restAfter(2);
+                                    const std::optional<int> index = findScene(ctx.engine.buildList(), scene);
+                                    if (!index)
+                                      fail(ctx, l, "no scene '" + scene + "' in the build list");
+                                    else if (*index != ctx.engine.sceneIndex())
+                                      fail(ctx, l);
                                   });
                                 }});
   commands.add("expect log", {[](const ScriptLine& l) { return needsText(l, 2, "expect log TEXT"); },
@@ -226,29 +243,101 @@ void addCoreCommands(ScriptCommands& commands) {
                         }});
 }
 
-std::vector<ScriptLine> parseScript(const std::string& text, const std::string& fileName,
-                                    const ScriptCommands& commands) {
-  std::vector<ScriptLine> out;
-  std::istringstream in(text);
-  std::string raw;
-  int number = 0;
-  while (std::getline(in, raw)) {
-    ++number;
-    auto hash = raw.find('#');
-    if (hash != std::string::npos) raw = raw.substr(0, hash);
-    ScriptLine line;
-    line.number = number;
-    line.text = trim(raw);
-    if (line.text.empty()) continue;
-    line.words = split(line.text);
-    const ScriptCommand* cmd = commands.find(line);
-    std::string where = fileName + ":" + std::to_string(number) + ": ";
-    if (!cmd) throw std::invalid_argument(where + "unknown command '" + line.text + "'");
-    std::string problem = cmd->check(line);
-    if (!problem.empty()) throw std::invalid_argument(where + problem);
-    out.push_back(std::move(line));
+namespace {
+
+// Reads scripts into one list of lines, each `play FILE` replaced by the
+// lines of FILE.
+class ScriptLoader {
+ public:
+  explicit ScriptLoader(const ScriptCommands& commands) : commands_(commands) {}
+
+  // `where` is empty for the first script, else the place of the line that plays this one.
+  void read(const fs::path& path, const std::string& where) {
+    std::error_code ec;
+    const auto text = fs::is_directory(path, ec) ? std::nullopt : readWholeFile(path);
+    if (!text) throw std::invalid_argument(where + "cannot read the script '" + path.string() + "'");
+    playing_.push_back({path, identity(path)});
+    std::istringstream in(*text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+      ++number;
+      auto hash = raw.find('#');
+      if (hash != std::string::npos) raw = raw.substr(0, hash);
+      ScriptLine line;
+      line.number = number;
+      line.text = trim(raw);
+      if (line.text.empty()) continue;
+      line.words = split(line.text);
+      const std::string here = path.string() + ":" + std::to_string(number) + ": ";
+      if (line.words[0] == "play") {
+        play(path, line, here);
+        continue;
+      }
+      const ScriptCommand* cmd = commands_.find(line);
+      if (!cmd) throw std::invalid_argument(here + "unknown command '" + line.text + "'");
+      std::string problem = cmd->check(line);
+      if (!problem.empty()) throw std::invalid_argument(here + problem);
+      lines.push_back(std::move(line));
+    }
+    playing_.pop_back();
   }
-  return out;
+
+  std::vector<ScriptLine> lines;
+
+ private:
+  struct Playing {
+    fs::path named;     // as the runner reads it
+    fs::path identity;  // the same file however it is reached
+  };
+
+  static fs::path identity(const fs::path& path) {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(path, ec);
+    return ec ? fs::absolute(path).lexically_normal() : real;
+  }
+
+  // A script that plays one of the scripts being read would play for ever.
+  void play(const fs::path& player, const ScriptLine& line, const std::string& here) {
+    const std::string file = line.restAfter(1);
+    if (file.empty()) throw std::invalid_argument(here + "expected: play FILE");
+    const fs::path played = (player.parent_path() / file).lexically_normal();
+    const fs::path id = identity(played);
+    auto loop = std::find_if(playing_.begin(), playing_.end(), [&](const Playing& p) { return p.identity == id; });
+    if (loop != playing_.end()) {
+      std::string chain;
+      for (auto it = loop; it != playing_.end(); ++it) chain += it->named.filename().string() + " plays ";
+      throw std::invalid_argument(here + "a script that plays itself never ends (" + chain +
+                                  played.filename().string() + ")");
+    }
+    read(played, here);
+  }
+
+  const ScriptCommands& commands_;
+  std::vector<Playing> playing_;  // outermost first
+};
+
+}  // namespace
+
+std::vector<ScriptLine> loadScript(const fs::path& path, const ScriptCommands& commands) {
+  ScriptLoader loader(commands);
+  loader.read(path, "");
+  return std::move(loader.lines);
+}
+
+std::optional<std::string> readWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::optional<int> findScene(const platform::BuildList& list, const std::string& indexOrName) {
+  std::optional<int> index = buildIndex(indexOrName);
+  if (!index) index = list.indexOf(indexOrName);
+  if (!index || !list.contains(*index)) return std::nullopt;
+  return index;
 }
 
 }  // namespace app

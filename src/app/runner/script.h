@@ -1,16 +1,21 @@
 #pragma once
 // The runner's script: one command a line, '#' starts a comment.
 // Commands are looked up in a table, so other parts of the game (pointer
-// input, screenshots) add their own.
+// input, screenshots) add their own. `play FILE` is no command of the table:
+// the loader puts the lines of FILE in its place, so a whole game is a list
+// of the scripts of its stages.
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
 class Engine;
+struct BuildList;
 }
 
 namespace app {
@@ -56,9 +61,18 @@ class ScriptCommands {
 // Registers wait, expect ... and dump.
 void addCoreCommands(ScriptCommands& commands);
 
-// Parses a script; throws std::invalid_argument naming the line that is wrong.
-std::vector<ScriptLine> parseScript(const std::string& text, const std::string& fileName,
-                                    const ScriptCommands& commands);
+// Reads a script and every script it plays, a played file's path taken from
+// the folder of the script that plays it. Throws std::invalid_argument naming
+// the file and the line that is wrong: an unknown command, a bad line, a file
+// that cannot be read, a script that plays itself (directly or through others).
+std::vector<ScriptLine> loadScript(const std::filesystem::path& path, const ScriptCommands& commands);
+
+// The whole of a file; nullopt when it cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+// A scene of the build list by its index (digits only: "1e3" or "-1" is a
+// name) or else by its name; nullopt when the list holds no such scene.
+std::optional<int> findScene(const platform::BuildList& list, const std::string& indexOrName);
 
 // Runs one action that is done at once (a helper for simple commands).
 std::unique_ptr<ScriptAction> instant(std::function<void(ScriptContext&)> run);
