@@ -133,7 +133,7 @@ TEST(ShippedScenes, RandomTappingOverTheWholeGameNeverBreaksIt) {
 TEST(ShippedScenes, RandomTappingInEveryStageNeverBreaksIt) {
   Shipped probe;
   for (int round = 0; round < soakRounds(); ++round)
-    for (int stage = 2; stage < probe.engine.buildList().size(); ++stage) {
+    for (int stage = testing_support::kFirstStage; stage < probe.engine.buildList().size(); ++stage) {
       const Window& window = kWindows[(stage + round) % kWindowCount];
       SCOPED_TRACE(probe.engine.buildList().scenes[stage].file + ", round " + std::to_string(round) + ", " +
                    window.name + " window");
