@@ -6,15 +6,8 @@
 #include "platform/register_platform.h"
 #include "platform/registry.h"
 #include "shell/register_shell.h"
-#include "stages/baking/register_baking.h"
-#include "stages/bath/register_bath.h"
-#include "stages/creaming/register_creaming.h"
-#include "stages/decoration/register_decoration.h"
-#include "stages/dressup/register_dressup.h"
-#include "stages/gift/register_gift.h"
 #include "stages/kit/register_kit.h"
-#include "stages/matching/register_matching.h"
-#include "stages/mixing/register_mixing.h"
+#include "stages/register_stages.h"
 
 void registerAllComponents(platform::ComponentRegistry& registry) {
   platform::registerPlatformComponents(registry);
@@ -23,12 +16,5 @@ void registerAllComponents(platform::ComponentRegistry& registry) {
   registerShellComponents(registry);
   registerAdsComponents(registry);
   registerKitComponents(registry);
-  registerMatchingComponents(registry);
-  registerBathComponents(registry);
-  registerDressupComponents(registry);
-  registerMixingComponents(registry);
-  registerBakingComponents(registry);
-  registerCreamingComponents(registry);
-  registerDecorationComponents(registry);
-  registerGiftComponents(registry);
+  registerStageComponents(registry);
 }

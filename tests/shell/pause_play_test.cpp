@@ -49,7 +49,7 @@ void passTheGate(ShippedGame& g) {
 TEST(PausePlay, EveryStageCarriesAPauseMenuInItsFreeCornerAndAGate) {
   ShippedGame g;
   int panels = 0, fans = 0;
-  for (int i = 2; i < g.engine.buildList().size(); ++i) {
+  for (int i = testing_support::kFirstStage; i < g.engine.buildList().size(); ++i) {
     SCOPED_TRACE(g.engine.buildList().scenes[i].file);
     ASSERT_TRUE(g.engine.loadSceneNow(i));
     g.seconds(0.05);  // a toolkit button fits its collider on its first frame

@@ -45,7 +45,7 @@ TEST(ShippedScenes, EveryPlaySceneHoldsTheFeedbackObjectsAndItsTune) {
                                     "last_2 (1)", "Amazing", "Amazing you did it", "Fantastic", "Great job",
                                     "Nice work", "Very good", "Outstanding", "Splendid", "Sounds", "BGS", "Next"};
   for (int k = 1; k <= 18; ++k) names.push_back(zentiko_namespace::zentiko::clickName(k));
-  for (int i = 2; i < s.engine.buildList().size(); ++i) {
+  for (int i = testing_support::kFirstStage; i < s.engine.buildList().size(); ++i) {
     SCOPED_TRACE(s.engine.buildList().scenes[i].file);
     ASSERT_TRUE(s.engine.loadSceneNow(i));
     for (const auto& n : names) EXPECT_NE(s.engine.find(n), nullptr) << n;
@@ -133,7 +133,7 @@ TEST(ShippedScenes, RandomTappingOverTheWholeGameNeverBreaksIt) {
 TEST(ShippedScenes, RandomTappingInEveryStageNeverBreaksIt) {
   Shipped probe;
   for (int round = 0; round < soakRounds(); ++round)
-    for (int stage = 2; stage < probe.engine.buildList().size(); ++stage) {
+    for (int stage = testing_support::kFirstStage; stage < probe.engine.buildList().size(); ++stage) {
       const Window& window = kWindows[(stage + round) % kWindowCount];
       SCOPED_TRACE(probe.engine.buildList().scenes[stage].file + ", round " + std::to_string(round) + ", " +
                    window.name + " window");

@@ -32,8 +32,6 @@ struct Window {
 };
 // Wider than the 16:9 picture (a 21:9 phone, a 32:9 desktop screen), square, and tall.
 constexpr Window kWindows[] = {{"21:9", 2520, 1080}, {"32:9", 3200, 900}, {"1:1", 1080, 1080}, {"1:2", 720, 1440}};
-constexpr const char* kStages[] = {"Matching", "Bath",     "Dressup",    "Mixing",
-                                   "Baking",   "Creaming", "Decoration", "Gift"};
 
 // The 16:9 picture, which every window shows whole.
 constexpr float kPictureHalfWidth = 8.889f;
@@ -131,7 +129,7 @@ struct StageOnWindow : testing_support::ShippedGame {
   int index = -1;
   WaitingWatch watch;
 
-  StageOnWindow(const char* stage, const Window& w) {
+  StageOnWindow(const std::string& stage, const Window& w) {
     Display::find(engine)->setSize(w.width, w.height);
     EXPECT_TRUE(start(stage)) << lastError();
     index = engine.sceneIndex();
@@ -155,9 +153,9 @@ struct StageOnWindow : testing_support::ShippedGame {
 // wider or taller window shows beyond the picture, and its edges: nothing
 // waiting out there shows or answers, and the stage stays where it is.
 TEST(ShippedWindows, NothingWaitingOffScreenIsSeenOrTouchedAndNoEdgeTouchMovesAStageOn) {
-  for (const char* stage : kStages)
+  for (const std::string& stage : testing_support::shippedStages())
     for (const Window& w : kWindows) {
-      SCOPED_TRACE(std::string(stage) + " on a " + w.name + " window");
+      SCOPED_TRACE(stage + " on a " + w.name + " window");
       StageOnWindow s(stage, w);
       s.watched(1);
       for (Vec2 p : beyondThePicture(shown(s.engine))) s.tapWatched(p);
@@ -165,7 +163,7 @@ TEST(ShippedWindows, NothingWaitingOffScreenIsSeenOrTouchedAndNoEdgeTouchMovesAS
       EXPECT_EQ(s.watch.found(), std::set<std::string>{});
       EXPECT_EQ(s.engine.sceneIndex(), s.index);
       EXPECT_FALSE(s.engine.sceneLoadPending());
-      if (std::string(stage) == "Gift") {
+      if (stage == "Gift") {
         // Only the box on the table may be opened; the ones waiting their turn keep their lids.
         EXPECT_LE(GameManager::Instance().Count, 1);
         for (int n = 2; n <= 4; ++n)
@@ -201,7 +199,9 @@ TEST(ShippedWindows, TheWalkthroughPlaysTheWholeGameOnEveryWindowAndNothingWaiti
     ASSERT_TRUE(runner.prepare(hooks)) << err.str();
     EXPECT_EQ(runner.run(hooks), 0) << err.str() << failedExpectation(out.str());
     EXPECT_EQ(runner.engine().sceneIndex(), 1) << "the gift stage's Next leads home";
-    for (int stage = 2; stage <= 9; ++stage) EXPECT_TRUE(stagesSeen.count(stage)) << stage;
+    const int stages = static_cast<int>(testing_support::shippedStages().size());
+    for (int stage = testing_support::kFirstStage; stage < testing_support::kFirstStage + stages; ++stage)
+      EXPECT_TRUE(stagesSeen.count(stage)) << stage;
     EXPECT_EQ(watch.found(), std::set<std::string>{});
   }
   fs::remove_all(data);

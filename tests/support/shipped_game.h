@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "game_registration.h"
 #include "platform/engine.h"
@@ -36,6 +38,18 @@ inline platform::EngineConfig shippedAssets(std::uint32_t seed = 1) {
     return out;
   };
   return config;
+}
+
+// The build list opens with the splash and the home menu; the stages follow in play order.
+constexpr int kFirstStage = 2;
+
+// The names of the stages ("Matching", ...) in play order, read from the shipped build list.
+inline std::vector<std::string> shippedStages() {
+  const platform::EngineConfig assets = shippedAssets();
+  const platform::BuildList list = platform::BuildList::parse(*assets.readAsset("build.json"), "build.json");
+  std::vector<std::string> names;
+  for (int k = kFirstStage; k < list.size(); ++k) names.push_back(list.scenes[k].name);
+  return names;
 }
 
 struct ShippedGame : PlayControls<ShippedGame> {

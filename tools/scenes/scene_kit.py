@@ -6,6 +6,8 @@ game loads (python is not needed to build or play)."""
 import json
 import os
 
+from stages import stage
+
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
 
 # What waits off screen for its turn waits this far out, on x or on y: the
@@ -104,12 +106,6 @@ def write(path, doc):
         f.write("\n")
 
 
-# Which pause menu each stage carries: "panel" (the pause panel) or "fan"
-# (the fan of buttons out of the pause button). The fan keeps more of the
-# stage in sight: it goes to the stages with the most dragging.
-PAUSE_MENUS = {"matching": "panel", "bath": "fan", "dressup": "panel", "mixing": "fan",
-               "baking": "panel", "creaming": "fan", "decoration": "fan", "gift": "panel"}
-
 # The stage that opens with the run's one interstitial between stages: after
 # the cake has been mixed and baked, before it is creamed.
 AD_BREAK_STAGE = "creaming"
@@ -117,18 +113,16 @@ AD_BREAK_STAGE = "creaming"
 
 def play_scene(name, objects, templates=None):
     """Writes assets/scenes/<name>.json: a stage with the camera, the tune,
-    the feedback objects, the hint and the stage's pause menu.
+    the feedback objects, the hint and the pause menu stages.py gives it.
 
     Every stage keeps the top-left corner (x < -6.4, y > 2.9 in the 16:9
     area) free: the pause button stands there."""
-    includes = ["scenes/shared/play_scene.json"]
-    kind = PAUSE_MENUS.get(name)
-    if kind:
-        includes.append("scenes/shared/pause_%s.json" % kind)
+    s = stage(name)
+    includes = ["scenes/shared/play_scene.json", "scenes/shared/pause_%s.json" % s.pause_menu]
     if name == AD_BREAK_STAGE:
         includes.append("scenes/shared/ad_break.json")
     doc = {"name": name, "objects": objects}
     if templates:
         doc["templates"] = templates
     doc["include"] = includes
-    write("scenes/%s.json" % name, doc)
+    write(s.scene_file, doc)
