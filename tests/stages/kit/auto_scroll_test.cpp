@@ -32,6 +32,14 @@ struct ListGame : GameFixture {
     engine.require("Stage").getComponent<Controller>().startSequence(kit::AutoScroll(list(), from, to, duration));
   }
   std::size_t setOffs() const { return engine.log().count("L"); }
+  // Once the glide is over, the child's own scrolling is left alone.
+  void expectItLetGo() {
+    list().setHorizontalNormalizedPosition(0.3f);
+    seconds(0.5);
+    EXPECT_NEAR(list().horizontalNormalizedPosition(), 0.3f, 1e-5f);
+    EXPECT_EQ(setOffs(), 1u);
+    EXPECT_EQ(engine.log().errorCount(), 0u) << lastError();
+  }
 };
 
 TEST(AutoScroll, WaitsHalfASecondThenGlidesInAStraightLineOnBothAxesAndLandsOnItsEnd) {
@@ -61,13 +69,7 @@ TEST(AutoScroll, WaitsHalfASecondThenGlidesInAStraightLineOnBothAxesAndLandsOnIt
       EXPECT_TRUE(followsMove(gliding, {.from = c.from, .to = c.to, .start = 0.5, .seconds = c.seconds}));
       EXPECT_NEAR(axis->back().value, c.to, 1e-5f);
     }
-    EXPECT_EQ(g.setOffs(), 1u);
-
-    // At rest: the child's own scrolling is left alone.
-    list.setHorizontalNormalizedPosition(0.3f);
-    g.seconds(0.5);
-    EXPECT_NEAR(list.horizontalNormalizedPosition(), 0.3f, 1e-5f);
-    EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
+    g.expectItLetGo();
   }
 }
 
@@ -83,11 +85,7 @@ TEST(AutoScroll, AGlideOfNoLengthLandsOnItsEndAtOnceAndLetsGo) {
     g.seconds(0.1);
     EXPECT_NEAR(list.horizontalNormalizedPosition(), 0.25f, 1e-5f);
     EXPECT_NEAR(list.verticalNormalizedPosition(), 0.25f, 1e-5f);
-    EXPECT_EQ(g.setOffs(), 1u);
-    list.setHorizontalNormalizedPosition(0.8f);
-    g.seconds(0.5);
-    EXPECT_NEAR(list.horizontalNormalizedPosition(), 0.8f, 1e-5f);
-    EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
+    g.expectItLetGo();
   }
 }
 
