@@ -8,8 +8,9 @@
 //
 //   startSequence(kit::AutoScroll(engine().require("P").getComponent<ScrollView>(), 1, 0, 2));
 //
-// The list is held by reference: one removed meanwhile stops the glide with
-// a lookup error; the child's own scrolling after the glide is left alone.
+// A list removed meanwhile stops the glide with a lookup error (one error
+// line, the game goes on); after the glide the child's own scrolling is left
+// alone.
 
 #include "platform/sequence.h"
 #include "platform/sprites/ui.h"
