@@ -5,5 +5,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/tools/install-deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build "$root/build" -j"$(nproc)" 2>&1 | { grep --line-buffered -v -E '^\[ *[0-9]+%\] Built target ' || true; }
+cd "$root"  # where CMakePresets.json is: the "default" preset
+cmake --preset default -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+cmake --build --preset default -j"$(nproc)" 2>&1 | { grep --line-buffered -v -E '^\[ *[0-9]+%\] Built target ' || true; }

@@ -19,19 +19,19 @@ case "${1:-}" in
   *) echo "usage: tools/sanitize.sh [--full]" >&2; exit 2 ;;
 esac
 
+# The "sanitize" preset: clang, the fuzz targets, -O1 with line tables.
+cd "$root"
 if command -v clang++ >/dev/null; then
-  options=(-DCMAKE_CXX_COMPILER=clang++ -DPARTY_FUZZ=ON)
+  options=()
   fuzz=1
 else
   echo "sanitize: no clang++, so the sanitizers come from the default compiler and nothing is fuzzed"
-  options=(-DPARTY_SANITIZE=ON)
+  options=(-DCMAKE_CXX_COMPILER=c++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DPARTY_FUZZ=OFF -DPARTY_SANITIZE=ON)
   fuzz=0
 fi
-# -O1 with line tables: quick to build, still fast enough to play, readable reports.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-  -DPARTY_BENCHMARKS=OFF "${options[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --preset sanitize "${options[@]}" >/dev/null
+cmake --build --preset sanitize -j"$(nproc)"
 
-export UBSAN_OPTIONS=print_stacktrace=1
-(cd "$build" && PARTY_SOAK_ROUNDS=$rounds ctest --output-on-failure -j"$(nproc)")
+export UBSAN_OPTIONS=print_stacktrace=1  # the tests' preset sets it too; here for the fuzz targets
+PARTY_SOAK_ROUNDS=$rounds ctest --preset sanitize -j"$(nproc)"
 if [ "$fuzz" = 1 ]; then BUILD=$build "$root/tools/fuzz.sh" "$fuzz_seconds"; fi

@@ -10,12 +10,13 @@
 #include "platform/tween/tween.h"
 #include "support/probe.h"
 
-// The address sanitizer owns the allocator (GCC says so with a macro, clang
-// through __has_feature).
-#if defined(__SANITIZE_ADDRESS__)
+// A sanitizer owns the allocator and keeps its own books on every block
+// (GCC says which one runs with a macro, clang through __has_feature).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define PARTY_COUNTS_ALLOCATIONS 0
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer) || \
+    __has_feature(hwaddress_sanitizer)
 #define PARTY_COUNTS_ALLOCATIONS 0
 #endif
 #endif
@@ -84,7 +85,7 @@ long allocationsDuring(const std::function<void()>& work) {
 }
 
 TEST(Allocation, ASettledFrameLookupsAndWaitsAllocateNothing) {
-  if (!PARTY_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+  if (!PARTY_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under a sanitizer";
   TestGame g;
   for (int i = 0; i < 200; ++i) {
     SceneObject& o = g.engine.createObject("object" + std::to_string(i));

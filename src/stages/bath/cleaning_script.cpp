@@ -1,7 +1,5 @@
 #include "stages/bath/cleaning_script.h"
 
-#include <algorithm>
-
 #include "feedback/zentiko.h"
 #include "input/drag.h"
 #include "input/pivra_button.h"
@@ -13,6 +11,7 @@
 #include "platform/sprites/ui.h"
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
+#include "stages/kit/auto_scroll.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_kit.h"
 
@@ -60,7 +59,7 @@ void cleaningScript::Btn(int Select) {
     }
     case 4:
       Panelsss->setActive(true);
-      startSequence(AutoScroll(engine().require("P").getComponent<ScrollView>(), 1, 0, 2));
+      startSequence(kit::AutoScroll(engine().require("P").getComponent<ScrollView>(), 1, 0, 2));
       break;
   }
 }
@@ -70,22 +69,6 @@ void cleaningScript::handOut(SceneObject& tool) {
   const Vec3 rest{at.x, at.y, 0};
   kit::setOutFromTheEdge(engine(), tool);
   tool.getComponent<Drag>().handOut(tween::jump(tool, rest, 1, 1, 1).ease(Ease::Linear), rest);
-}
-
-Sequence cleaningScript::AutoScroll(ScrollView& scroll, float startPosition, float endPosition, float duration) {
-  const ComponentRef<ScrollView> view(&scroll);
-  co_await wait(0.5);
-  engine().log().info("L");
-  float t = 0;
-  while (t < 1) {
-    // A glide of no length (or less) is over at once.
-    t = duration > 0 ? t + engine().clock().deltaTime / duration : 1.0f;
-    const float k = std::clamp(t, 0.0f, 1.0f);
-    const float position = startPosition + (endPosition - startPosition) * k;
-    view->setHorizontalNormalizedPosition(position);
-    view->setVerticalNormalizedPosition(position);
-    co_await nextFrame();
-  }
 }
 
 void cleaningScript::Khelonay(int Select) {

@@ -17,10 +17,6 @@
 #include "platform/template.h"
 #include "stages/kit/stage_state.h"
 
-namespace platform {
-class ScrollView;
-}
-
 class cleaningScript : public towelSscript {
  public:
   std::vector<platform::Vec2> Pst;         // element 0: where every tool is handed out
@@ -36,10 +32,6 @@ class cleaningScript : public towelSscript {
   void Khelonay(int Select);
   void next();
 
-  // The shelf's list glides from startPosition to endPosition (normalized,
-  // both axes) over `duration` seconds, half a second after it starts.
-  platform::Sequence AutoScroll(platform::ScrollView& scroll, float startPosition, float endPosition,
-                                float duration);
   // A thrown toy lands a second after it was thrown.
   platform::Sequence DonneToe();
 

@@ -1,6 +1,5 @@
 #include "stages/creaming/creaming_script.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +11,7 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "stages/creaming/creaming_layout.h"
+#include "stages/kit/auto_scroll.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
@@ -85,7 +85,7 @@ void creamingScript::Btn(int Select) {
     zentiko::hit(kit::requireNumbered(e, "Icon", Select));
     openPanel_ = Select;
   }
-  startSequence(AutoScroll(&e.require("P").getComponent<ScrollView>(), 1, 0, 2));
+  startSequence(glideThenGuide(e.require("P").getComponent<ScrollView>()));
   guide();
 }
 
@@ -194,21 +194,8 @@ void creamingScript::Fruits(int Select) {
 
 void creamingScript::next() { loadNextScene(engine()); }
 
-Sequence creamingScript::AutoScroll(ComponentRef<ScrollView> view, float startPosition, float endPosition,
-                                    float duration) {
-  co_await wait(0.5);
-  engine().log().info("L");
-  float t = 0;
-  while (t < 1) {
-    t += engine().clock().deltaTime / duration;
-    const float k = std::clamp(t, 0.0f, 1.0f);
-    const float position = startPosition + (endPosition - startPosition) * k;
-    ScrollView& v = view.require();
-    v.setHorizontalNormalizedPosition(position);
-    v.setVerticalNormalizedPosition(position);
-    co_await nextFrame();
-  }
-  // The list has come to rest: the hint can show one of its items.
+Sequence creamingScript::glideThenGuide(ScrollView& list) {
+  co_await kit::AutoScroll(list, 1, 0, 2);
   guide();
 }
 

@@ -38,10 +38,9 @@ class creamingScript : public kit::CreamingState {
   void Fruits(int Select);
   void next();
 
-  // The panel list's glide: after half a second, both normalized positions go
-  // from startPosition to endPosition over `duration` seconds of frames.
-  platform::Sequence AutoScroll(platform::ComponentRef<platform::ScrollView> view, float startPosition,
-                                float endPosition, float duration);
+  // The open panel's list glides in (kit::AutoScroll) and, at rest, the hint
+  // can show one of its items.
+  platform::Sequence glideThenGuide(platform::ScrollView& list);
 
   // creamColl reports the end of creaming, so the hint can move on.
   void creamingDone();

@@ -153,7 +153,11 @@ TEST_F(SpriteTexturesTest, ANewSceneDrawsItsArtOnTheOldScenesTexturesOfTheSameSi
   textures.dropUnwanted(again);
   EXPECT_EQ(textures.spareTextures(), 2u);
   textures.prepare({&tallBackdrop, &tinyStar});
-  EXPECT_NE(textures.picture(tallBackdrop)->texture, backdropTexture);
+  // Its own size, not the old backdrop's (a freed texture's address may come back for a new one).
+  int w = 0, h = 0;
+  SDL_QueryTexture(textures.picture(tallBackdrop)->texture, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 1730);
+  EXPECT_EQ(h, 1300);
   EXPECT_EQ(middleOf(window->renderer(), *textures.picture(tallBackdrop)).g, 255);
   EXPECT_EQ(textures.spareTextures(), 0u);
   EXPECT_EQ(middleOf(window->renderer(), *textures.picture(tinyStar)).g, 255) << "the star is yellow";
