@@ -15,7 +15,7 @@
 #include "platform/sequence.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/template.h"
-#include "stages/kit/stage_state.h"
+#include "stages/bath/bath_drag.h"
 
 namespace platform {
 class ScrollView;

@@ -16,9 +16,9 @@
 #include "platform/component.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/tween/tween.h"
-#include "stages/kit/stage_state.h"
+#include "stages/decoration/decoration_drag.h"
 
-class DecorationScene : public kit::DecorationState {
+class DecorationScene : public decoration::BalloonsPlaced {
  public:
   std::vector<platform::SpriteRef> BaloonssA;    // blown first-row balloons: element n - 1 is balloon n
   std::vector<platform::SpriteRef> BaloonssB;    // the same for the second row

@@ -13,9 +13,9 @@
 #include "platform/component.h"
 #include "platform/sequence.h"
 #include "platform/sprites/sprite_library.h"
-#include "stages/kit/stage_state.h"
+#include "stages/gift/gift_drag.h"
 
-class GiftScene : public kit::GiftState {
+class GiftScene : public gift::GiftTurn {
  public:
   // The wobble of an opened box: a turn about z kicked 20 times in 2 s, wide
   // enough for a child to see the box shake.

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "input/drag3.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
+#include "input/drag/drag3.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_source.h"
@@ -17,7 +17,9 @@
 #include "platform/sprites/sprite_effects.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "shell/game_manager.h"
-#include "stages/kit/stage_state.h"
+#include "stages/creaming/creaming_drag.h"
+#include "stages/decoration/decoration_drag.h"
+#include "stages/gift/gift_drag.h"
 #include "support/game_fixture.h"
 
 using namespace platform;
@@ -26,9 +28,9 @@ using testing_support::GameFixture;
 namespace {
 
 // Stand-ins for the stage controllers that carry what the drag reads.
-class Decoration : public kit::DecorationState {};
-class Gifts : public kit::GiftState {};
-class Creaming : public kit::CreamingState {
+class Decoration : public decoration::BalloonsPlaced {};
+class Gifts : public gift::GiftTurn {};
+class Creaming : public creaming::ConeState {
  public:
   std::optional<Vec3> home;  // where the stage says the cone belongs; none: where it was taken
   int letGo = 0;

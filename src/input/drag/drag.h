@@ -1,14 +1,8 @@
 #pragma once
-// The drag of the bath tools and of the matching things. The object follows
+// The tool drag (the bath's tools, the matching things). The object follows
 // the finger at the point where it was grabbed and goes back to where it was
-// picked up when let go; its tag chooses what else happens:
-//   "Tag0".."Tag4"  a thing of the matching stage: dropped inside its own
-//                   outline "Item"+n it is counted and put away
-//   "Tag5"          the shampoo bottle: tilts and pours while held
-//   "Tag6", "Tag8"  the shower (first and second role): sprays while held
-//   "Tag9"          the towel: its held picture while held, its sound when laid down
-//   any other       a plain drag (the soap, "Tag7")
-// It works when added to an object while the scene runs.
+// picked up when let go; the role its stage gave its tag (`roles`) says what
+// else happens. It works when added to an object while the scene runs.
 //
 // A stage that brings a tool within reach tells the drag (`handOut`): a
 // finger that takes the tool on its way in ends the flight and holds it from
@@ -19,9 +13,11 @@
 
 #include <optional>
 
-#include "input/drag_event.h"
+#include "input/drag/drag_event.h"
+#include "input/drag/drag_roles.h"
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/registry.h"
 #include "platform/tween/tween.h"
 
 class Drag : public platform::Component {
@@ -29,6 +25,9 @@ class Drag : public platform::Component {
   DragEvent ActionDownEvent;
   DragEvent ActionMoveEvent;
   DragEvent ActionUpEvent;
+
+  // The roles of this drag, which the stages add as they register.
+  static DragRoles& roles(platform::ComponentRegistry& registry);
 
   void pointerDown() override;
   void pointerDrag() override;
@@ -41,7 +40,7 @@ class Drag : public platform::Component {
 
  private:
   platform::Vec3 pointerWorld() const;
-  void matchStep();
+  const DragRole* role();
 
   platform::Vec3 screenPoint;  // only its z is read: the depth of the pointer's world point
   platform::Vec3 offset;

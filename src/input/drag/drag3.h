@@ -1,0 +1,35 @@
+#pragma once
+// The multi-role drag (the mixing, creaming, decoration and gift stages).
+// The object follows the finger and goes back to where it was picked up when
+// let go; the role its stage gave its name or tag (`roles`), chosen at every
+// event with the stage's current choice, says what else happens: a role may
+// keep the thing in a box while it is held, or send it back elsewhere.
+// A thing no role takes is a plain drag that snaps back (the ingredients,
+// the mould).
+
+#include "input/drag/drag_event.h"
+#include "input/drag/drag_roles.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/registry.h"
+
+class Drag3 : public platform::Component {
+ public:
+  DragEvent ActionDownEvent;
+  DragEvent ActionMoveEvent;
+  DragEvent ActionUpEvent;
+
+  // The roles of this drag, which the stages add as they register.
+  static DragRoles& roles(platform::ComponentRegistry& registry);
+
+  void pointerDown() override;
+  void pointerDrag() override;
+  void pointerUp() override;
+
+ private:
+  const DragRole* role();
+
+  platform::Vec3 screenPoint;  // only its z is read: the depth of the pointer's world point
+  platform::Vec3 offset;
+  platform::Vec3 dft;
+};
