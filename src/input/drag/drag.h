@@ -1,8 +1,8 @@
 #pragma once
-// The tool drag (the bath's tools, the matching things). The object follows
-// the finger at the point where it was grabbed and goes back to where it was
-// picked up when let go; the role its stage gave its tag (`roles`) says what
-// else happens. It works when added to an object while the scene runs.
+// The tool drag. The object follows the finger at the point where it was
+// grabbed and goes back to where it was picked up when let go; the role a
+// stage gave its tag (`roles`, filled by each stage's <stage>_drag.cpp) says
+// what else happens. It works when added to an object while the scene runs.
 //
 // A stage that brings a tool within reach tells the drag (`handOut`): a
 // finger that takes the tool on its way in ends the flight and holds it from

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
@@ -24,14 +25,15 @@ struct DragRole {
 
   // Whether the role takes the thing now.
   Choice takes = {};
-  // The press. `home` is where the thing goes back to when let go, where it
-  // was picked up until the role says otherwise.
+  // The press. `home` is where the thing goes back to when let go: where it
+  // was picked up, until the role says otherwise (a tool the stage handed
+  // out goes back where it was handed out, whatever the role says).
   std::function<void(platform::SceneObject& thing, platform::Vec3& home)> pressed = {};
   // Where the thing may be held, given where the finger would put it.
   std::function<platform::Vec3(platform::Vec3 at)> keep = {};
   // Every held frame, once the thing is at `at`, where the finger holds it.
   std::function<void(platform::SceneObject& thing, platform::Vec3 at)> held = {};
-  // The release, once the thing is on its way home.
+  // The release, once the thing is back home.
   std::function<void(platform::SceneObject& thing)> letGo = {};
 };
 
