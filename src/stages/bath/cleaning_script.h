@@ -5,8 +5,8 @@
 // third toy has landed. The pup's answers to the tools, which wake the next
 // icon, are coliddebath's and bubleCollide's.
 //
-// It carries the towel's two pictures for the drag (`Change`, from
-// towelSscript).
+// It carries the towel's two pictures for the towel's drag role (`Change`,
+// from towelSscript, bath_drag.h).
 
 #include <cstdint>
 #include <vector>
