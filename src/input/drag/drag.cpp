@@ -8,19 +8,11 @@ using namespace platform;
 
 namespace {
 
-// The tool drag's own table, apart from the multi-role drag's: a tag means
-// one thing to one drag.
-struct ToolRoles : DragRoles {};
-
 void showCursor(Engine& engine) {
   if (Input* input = Input::find(engine)) input->setCursorVisible(true);
 }
 
 }  // namespace
-
-DragRoles& Drag::roles(ComponentRegistry& registry) { return registry.table<ToolRoles>(); }
-
-const DragRole* Drag::role() { return roles(engine().registry()).choose(object()); }
 
 Vec3 Drag::pointerWorld() const { return Camera::pointerWorld(engine(), screenPoint.z); }
 

@@ -13,22 +13,12 @@
 
 #include <optional>
 
-#include "input/drag/drag_event.h"
 #include "input/drag/drag_roles.h"
-#include "platform/component.h"
 #include "platform/math.h"
-#include "platform/registry.h"
 #include "platform/tween/tween.h"
 
-class Drag : public platform::Component {
+class Drag : public RoleDrag<Drag> {
  public:
-  DragEvent ActionDownEvent;
-  DragEvent ActionMoveEvent;
-  DragEvent ActionUpEvent;
-
-  // The roles of this drag, which the stages add as they register.
-  static DragRoles& roles(platform::ComponentRegistry& registry);
-
   void pointerDown() override;
   void pointerDrag() override;
   void pointerUp() override;
@@ -40,7 +30,6 @@ class Drag : public platform::Component {
 
  private:
   platform::Vec3 pointerWorld() const;
-  const DragRole* role();
 
   platform::Vec3 screenPoint;  // only its z is read: the depth of the pointer's world point
   platform::Vec3 offset;

@@ -8,19 +8,11 @@ using namespace platform;
 
 namespace {
 
-// The multi-role drag's own table, apart from the tool drag's: a tag means
-// one thing to one drag.
-struct MultiRoles : DragRoles {};
-
 void showCursor(Engine& engine) {
   if (Input* input = Input::find(engine)) input->setCursorVisible(true);
 }
 
 }  // namespace
-
-DragRoles& Drag3::roles(ComponentRegistry& registry) { return registry.table<MultiRoles>(); }
-
-const DragRole* Drag3::role() { return roles(engine().registry()).choose(object()); }
 
 void Drag3::pointerDown() {
   SceneObject& self = object();

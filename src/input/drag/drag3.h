@@ -8,28 +8,16 @@
 // of a held frame before the thing moves and of the release once the thing
 // is back.
 
-#include "input/drag/drag_event.h"
 #include "input/drag/drag_roles.h"
-#include "platform/component.h"
 #include "platform/math.h"
-#include "platform/registry.h"
 
-class Drag3 : public platform::Component {
+class Drag3 : public RoleDrag<Drag3> {
  public:
-  DragEvent ActionDownEvent;
-  DragEvent ActionMoveEvent;
-  DragEvent ActionUpEvent;
-
-  // The roles of this drag, which the stages add as they register.
-  static DragRoles& roles(platform::ComponentRegistry& registry);
-
   void pointerDown() override;
   void pointerDrag() override;
   void pointerUp() override;
 
  private:
-  const DragRole* role();
-
   platform::Vec3 screenPoint;  // only its z is read: the depth of the pointer's world point
   platform::Vec3 offset;
   platform::Vec3 dft;

@@ -14,8 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "input/drag/drag_event.h"
+#include "platform/component.h"
+#include "platform/engine.h"
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/registry.h"
 
 struct DragRole {
   using Choice = std::function<bool(const platform::SceneObject& thing)>;
@@ -39,10 +43,38 @@ struct DragRole {
 
 class DragRoles {
  public:
+  // The table of the drag class D, kept beside the component types. Each
+  // drag has its own: a tag means one thing to one drag.
+  template <class D>
+  static DragRoles& of(platform::ComponentRegistry& registry);
+
   void add(DragRole role) { roles_.push_back(std::move(role)); }
   // The first role that takes the thing now; null for a plain drag.
   const DragRole* choose(const platform::SceneObject& thing) const;
 
  private:
   std::vector<DragRole> roles_;
+};
+
+template <class D>
+DragRoles& DragRoles::of(platform::ComponentRegistry& registry) {
+  struct OfD : DragRoles {};
+  return registry.table<OfD>();
+}
+
+// What the drags with roles share: the events of the press, every held
+// frame and the release, and their own table of roles.
+template <class D>
+class RoleDrag : public platform::Component {
+ public:
+  DragEvent ActionDownEvent;
+  DragEvent ActionMoveEvent;
+  DragEvent ActionUpEvent;
+
+  // The roles of this drag, which the stages add as they register.
+  static DragRoles& roles(platform::ComponentRegistry& registry) { return DragRoles::of<D>(registry); }
+
+ protected:
+  // The role that takes the thing now; null for a plain drag.
+  const DragRole* role() { return roles(engine().registry()).choose(object()); }
 };
