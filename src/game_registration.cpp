@@ -2,7 +2,8 @@
 
 #include "ads/register_ads.h"
 #include "feedback/register_feedback.h"
-#include "input/register_input.h"
+#include "input/button/register_button.h"
+#include "input/drag/register_drags.h"
 #include "platform/register_platform.h"
 #include "platform/registry.h"
 #include "shell/register_shell.h"
@@ -12,7 +13,8 @@
 void registerAllComponents(platform::ComponentRegistry& registry) {
   platform::registerPlatformComponents(registry);
   registerFeedbackComponents(registry);
-  registerInputComponents(registry);
+  registerButtonComponents(registry);
+  registerDragComponents(registry);
   registerShellComponents(registry);
   registerAdsComponents(registry);
   registerKitComponents(registry);

@@ -1,7 +1,7 @@
 // The feedback set's sounds, praise lines, particle showers and switches.
 
 #include "feedback/zentiko.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/animation/particle_system.h"
 #include "platform/engine.h"
 #include "platform/media/audio_source.h"

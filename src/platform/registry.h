@@ -62,7 +62,7 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-  // The member may be declared by a base class of T (stage state the drags read).
+  // The member may be declared by a base class of T (the stage state a drag role reads).
   template <class V, class B, std::enable_if_t<std::is_base_of_v<B, T>, int> = 0>
   TypeBuilder& field(std::string name, V B::*member) {
     type_.fields.push_back(
@@ -144,11 +144,23 @@ class ComponentRegistry {
   std::string nameOf(const std::type_info& type) const;
   std::vector<std::string> names() const;
 
+  // A table that a library keeps beside the component types, one of each
+  // class, made empty when first asked for: what the library's components
+  // look up at run time and other folders fill as they register (the
+  // drags' roles, added by the stages).
+  template <class T>
+  T& table() {
+    std::shared_ptr<void>& slot = tables_[typeid(T)];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
  private:
   ComponentType& insert(std::string name, const std::type_info& type);
   std::vector<std::unique_ptr<ComponentType>> types_;
   std::map<std::string, ComponentType*, std::less<>> byName_;
   std::map<std::type_index, ComponentType*> byType_;
+  std::map<std::type_index, std::shared_ptr<void>> tables_;
 };
 
 }  // namespace platform

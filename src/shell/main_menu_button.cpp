@@ -1,6 +1,6 @@
 #include "shell/main_menu_button.h"
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/engine.h"
 #include "platform/media/application.h"
 #include "platform/media/audio_source.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "feedback/zentiko.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"

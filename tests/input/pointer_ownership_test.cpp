@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/ui.h"
 #include "support/game_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/ui.h"
 #include "shell/main_menu_button.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/media/application.h"
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"

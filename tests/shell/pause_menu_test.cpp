@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/media/ad_networks.h"
 #include "platform/media/application.h"
 #include "platform/media/audio_system.h"

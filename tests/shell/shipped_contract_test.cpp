@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/registry.h"
 #include "platform/template.h"
 #include "support/shipped_game.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/media/audio_system.h"
 #include "support/shipped_game.h"
 

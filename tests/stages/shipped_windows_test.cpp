@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/runner/headless_runner.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/physics/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/display.h"

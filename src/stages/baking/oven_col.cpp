@@ -1,6 +1,6 @@
 #include "stages/baking/oven_col.h"
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/animation/animation_player.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"

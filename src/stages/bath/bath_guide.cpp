@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "input/drag.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
+#include "input/drag/drag.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/ui.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "feedback/zentiko.h"
-#include "input/drag.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
+#include "input/drag/drag.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/particle_system.h"
 #include "platform/engine.h"
@@ -13,8 +13,8 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
-#include "stages/bath/cleaning_script.h"
 #include "stages/bath/bath_places.h"
+#include "stages/bath/cleaning_script.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;

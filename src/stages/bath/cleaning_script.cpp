@@ -1,8 +1,8 @@
 #include "stages/bath/cleaning_script.h"
 
 #include "feedback/zentiko.h"
-#include "input/drag.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
+#include "input/drag/drag.h"
 #include "platform/animation/animation_player.h"
 #include "platform/engine.h"
 #include "platform/media/audio_source.h"

@@ -5,8 +5,8 @@
 // third toy has landed. The pup's answers to the tools, which wake the next
 // icon, are coliddebath's and bubleCollide's.
 //
-// It carries the towel's two pictures for the drag (`Change`, from
-// towelSscript).
+// It carries the towel's two pictures for the towel's drag role (`Change`,
+// from towelSscript, bath_drag.h).
 
 #include <cstdint>
 #include <vector>
@@ -15,7 +15,7 @@
 #include "platform/sequence.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/template.h"
-#include "stages/kit/stage_state.h"
+#include "stages/bath/bath_drag.h"
 
 class cleaningScript : public towelSscript {
  public:

@@ -1,6 +1,7 @@
 #include "stages/bath/register_bath.h"
 
 #include "platform/registry.h"
+#include "stages/bath/bath_drag.h"
 #include "stages/bath/bath_guide.h"
 #include "stages/bath/buble_collide.h"
 #include "stages/bath/cleaning_script.h"
@@ -22,4 +23,6 @@ void registerBathComponents(platform::ComponentRegistry& r) {
   r.add<coliddebath>("coliddebath");
   r.add<bubleCollide>("bubleCollide");
   r.add<BathGuide>("BathGuide");
+  r.add<towelSscript>("towelSscript").field("Change", &towelSscript::Change);
+  bath::addDragRoles(r);
 }

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "feedback/zentiko.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/input.h"

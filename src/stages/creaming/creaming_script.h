@@ -17,9 +17,9 @@
 #include "platform/sprites/ui.h"
 #include "platform/template.h"
 #include "platform/tween/tween.h"
-#include "stages/kit/stage_state.h"
+#include "stages/creaming/creaming_drag.h"
 
-class creamingScript : public kit::CreamingState {
+class creamingScript : public creaming::ConeState {
  public:
   std::vector<platform::SpriteRef> Layers;         // piped layers, by cone number
   std::vector<platform::SpriteRef> Connes;         // cone pictures, by cone number

@@ -4,8 +4,10 @@
 
 #include "platform/registry.h"
 #include "stages/creaming/cream_coll.h"
+#include "stages/creaming/creaming_drag.h"
 #include "stages/creaming/creaming_script.h"
 #include "stages/creaming/piping_col.h"
+#include "stages/creaming/raycast_check6.h"
 
 void registerCreamingComponents(platform::ComponentRegistry& r) {
   r.add<creamingScript>("creamingScript")
@@ -24,4 +26,6 @@ void registerCreamingComponents(platform::ComponentRegistry& r) {
       .operation("next", &creamingScript::next);
   r.add<creamColl>("creamColl");
   r.add<pipingcol>("pipingcol");
+  r.add<RaycastCheck6>("RaycastCheck6");
+  creaming::addDragRoles(r);
 }

@@ -1,8 +1,8 @@
 #include "stages/decoration/decoration_scene.h"
 
 #include "feedback/zentiko.h"
-#include "input/drag3.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
+#include "input/drag/drag3.h"
 #include "platform/engine.h"
 #include "platform/media/audio_source.h"
 #include "platform/sprites/sprite_renderer.h"

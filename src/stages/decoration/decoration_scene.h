@@ -2,8 +2,8 @@
 // The decoration stage: the child blows up balloons of two rows with the air
 // pump and hangs them on the wall, and picks a banner and a birthday text.
 // "Next" comes in once a balloon of each row, a banner and a text have been
-// chosen (hanging the balloons is the balloon role of the drag, which counts
-// them in A and B).
+// chosen (hanging the balloons is the balloon role of the drag, in
+// decoration_drag.cpp, which counts them in A and B).
 //
 // The tool bar's icons open the four panels: 1 and 2 the balloon rows, 3 the
 // banners, 4 the birthday texts. The nozzle takes one balloon at a time: the
@@ -16,9 +16,9 @@
 #include "platform/component.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/tween/tween.h"
-#include "stages/kit/stage_state.h"
+#include "stages/decoration/decoration_drag.h"
 
-class DecorationScene : public kit::DecorationState {
+class DecorationScene : public decoration::BalloonsPlaced {
  public:
   std::vector<platform::SpriteRef> BaloonssA;    // blown first-row balloons: element n - 1 is balloon n
   std::vector<platform::SpriteRef> BaloonssB;    // the same for the second row

@@ -4,6 +4,7 @@
 
 #include "platform/registry.h"
 #include "stages/decoration/air_pump.h"
+#include "stages/decoration/decoration_drag.h"
 #include "stages/decoration/decoration_scene.h"
 
 void registerDecorationComponents(platform::ComponentRegistry& r) {
@@ -13,7 +14,7 @@ void registerDecorationComponents(platform::ComponentRegistry& r) {
       .field("Bannersssss", &DecorationScene::Bannersssss)
       .field("Textsssss", &DecorationScene::Textsssss)
       .field("Paneelsss", &DecorationScene::Paneelsss)
-      .field<std::int32_t>("A", &DecorationScene::A)  // the drag reads them through the base
+      .field<std::int32_t>("A", &DecorationScene::A)  // the balloon role reads them through the base
       .field<std::int32_t>("B", &DecorationScene::B)
       .field("AA", &DecorationScene::AA)
       .field("BB", &DecorationScene::BB)
@@ -32,4 +33,5 @@ void registerDecorationComponents(platform::ComponentRegistry& r) {
       .field("depth", &AirPump::depth)
       .field("strokes", &AirPump::strokes)
       .field("strokeSeconds", &AirPump::strokeSeconds);
+  decoration::addDragRoles(r);
 }

@@ -1,6 +1,6 @@
 #include "stages/dressup/dressup_guide.h"
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/engine.h"
 #include "stages/kit/stage_hint.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "feedback/zentiko.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/animation/particle_system.h"
 #include "platform/engine.h"
 #include "platform/media/audio_source.h"

@@ -2,9 +2,9 @@
 
 #include "feedback/toggle_sprite.h"
 #include "feedback/zentiko.h"
+#include "input/button/pivra_button.h"
+#include "input/drag/drag3.h"
 #include "platform/animation/particle_system.h"
-#include "input/drag3.h"
-#include "input/pivra_button.h"
 #include "platform/engine.h"
 #include "platform/media/audio_source.h"
 #include "platform/physics/collider.h"

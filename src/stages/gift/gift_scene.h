@@ -1,9 +1,9 @@
 #pragma once
 // The gift stage, the end of the game: four presents are opened one after
 // the other. A tapped box wobbles, its lid jumps off and the present inside
-// can be dragged to its place in the room (the gift role of the drag, which
-// also takes the emptied box away, drops the next one in and, after the
-// fourth, brings the end buttons: home, play again, rate).
+// can be dragged to its place in the room (the present role of the drag, in
+// gift_drag.cpp, which also takes the emptied box away, drops the next one
+// in and, after the fourth, brings the end buttons: home, play again, rate).
 //
 // A is the number of the box whose turn it is (1 to 5, 5 once all four
 // presents are in place); GameManager.Count the box opened last.
@@ -13,9 +13,9 @@
 #include "platform/component.h"
 #include "platform/sequence.h"
 #include "platform/sprites/sprite_library.h"
-#include "stages/kit/stage_state.h"
+#include "stages/gift/gift_drag.h"
 
-class GiftScene : public kit::GiftState {
+class GiftScene : public gift::GiftTurn {
  public:
   // The wobble of an opened box: a turn about z kicked 20 times in 2 s, wide
   // enough for a child to see the box shake.

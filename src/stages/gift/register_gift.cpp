@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "platform/registry.h"
+#include "stages/gift/gift_drag.h"
 #include "stages/gift/gift_scene.h"
 
 void registerGiftComponents(platform::ComponentRegistry& r) {
   r.add<GiftScene>("GiftScene")
-      .field<std::int32_t>("A", &GiftScene::A)  // the drag reads it through the base
+      .field<std::int32_t>("A", &GiftScene::A)  // the present role reads it through the base
       .field("wobbleDegrees", &GiftScene::wobbleDegrees)
       .field("giftRise", &GiftScene::giftRise)
       .field("giftOrder", &GiftScene::giftOrder)
@@ -21,4 +22,5 @@ void registerGiftComponents(platform::ComponentRegistry& r) {
       .operation("next", &GiftScene::next)
       .operation("R", &GiftScene::R)
       .operation("Rateus", &GiftScene::Rateus);
+  gift::addDragRoles(r);
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/engine.h"
 #include "platform/media/audio_source.h"
 #include "platform/object.h"

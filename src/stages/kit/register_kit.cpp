@@ -3,7 +3,6 @@
 #include "platform/registry.h"
 #include "stages/kit/not_yet.h"
 #include "stages/kit/stage_hint.h"
-#include "stages/kit/stage_state.h"
 #include "stages/kit/touch_answer.h"
 
 void registerKitComponents(platform::ComponentRegistry& r) {
@@ -21,5 +20,4 @@ void registerKitComponents(platform::ComponentRegistry& r) {
       .field("wobble", &kit::NotYet::wobble)
       .field("thing", &kit::NotYet::thing)
       .field("home", &kit::NotYet::home);
-  r.add<towelSscript>("towelSscript").field("Change", &towelSscript::Change);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/registry.h"
 #include "stages/mixing/mixing_col.h"
+#include "stages/mixing/mixing_drag.h"
 #include "stages/mixing/mixing_guide.h"
 #include "stages/mixing/mixing_script.h"
 #include "stages/mixing/stop_ani.h"
@@ -27,4 +28,5 @@ void registerMixingComponents(platform::ComponentRegistry& r) {
       .field("next", &MixingGuide::next)
       .field("intoBowl", &MixingGuide::intoBowl)
       .field("startAfter", &MixingGuide::startAfter);
+  mixing::addDragRoles(r);
 }

@@ -1,6 +1,6 @@
 #include "stages/mixing/table_place.h"
 
-#include "input/drag3.h"
+#include "input/drag/drag3.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "input/drag3.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
+#include "input/drag/drag3.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_source.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "feedback/zentiko.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_source.h"

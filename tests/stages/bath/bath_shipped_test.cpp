@@ -8,8 +8,8 @@
 #include <cmath>
 #include <set>
 
-#include "input/drag.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
+#include "input/drag/drag.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_source.h"

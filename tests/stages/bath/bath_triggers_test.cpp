@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "input/drag.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
+#include "input/drag/drag.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_source.h"

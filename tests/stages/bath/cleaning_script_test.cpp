@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/animation/animation_player.h"
 #include "platform/media/audio_system.h"
 #include "platform/sprites/sprite_renderer.h"

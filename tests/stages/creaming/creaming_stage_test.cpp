@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "input/drag3.h"
-#include "input/pivra_button.h"
-#include "input/raycast_check6.h"
+#include "input/button/pivra_button.h"
+#include "input/drag/drag3.h"
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/audio_system.h"
@@ -23,6 +22,7 @@
 #include "stages/creaming/cream_coll.h"
 #include "stages/creaming/creaming_script.h"
 #include "stages/creaming/piping_col.h"
+#include "stages/creaming/raycast_check6.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/touch_answer.h"
 #include "support/motion_track.h"

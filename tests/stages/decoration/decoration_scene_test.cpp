@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "input/drag3.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
+#include "input/drag/drag3.h"
 #include "platform/media/audio_system.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "shell/game_manager.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"

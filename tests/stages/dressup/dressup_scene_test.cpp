@@ -11,7 +11,7 @@
 #include <string>
 
 #include "feedback/zentiko.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/audio_system.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "input/drag3.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
+#include "input/drag/drag3.h"
 #include "platform/media/application.h"
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"

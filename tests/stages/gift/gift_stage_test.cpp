@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "input/button/pivra_button.h"
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/display.h"
+#include "platform/registry.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
-#include "platform/registry.h"
-#include "input/pivra_button.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"

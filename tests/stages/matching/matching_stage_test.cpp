@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "input/drag.h"
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
+#include "input/drag/drag.h"
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"

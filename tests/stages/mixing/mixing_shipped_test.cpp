@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "input/drag3.h"
+#include "input/drag/drag3.h"
 #include "platform/animation/animation_player.h"
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_source.h"

@@ -1,4 +1,4 @@
-#include "input/drag2.h"
+#include "input/drag/drag2.h"
 
 #include "platform/engine.h"
 #include "platform/physics/camera.h"

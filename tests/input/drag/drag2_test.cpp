@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input/drag2.h"
+#include "input/drag/drag2.h"
 #include "platform/physics/input.h"
 #include "support/game_fixture.h"
 

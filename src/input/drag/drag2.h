@@ -3,7 +3,7 @@
 // grabbed, anywhere, and stays where it is let go. It tells of its press,
 // every held frame and its release through three events.
 
-#include "input/drag_event.h"
+#include "input/drag/drag_event.h"
 #include "platform/component.h"
 #include "platform/math.h"
 

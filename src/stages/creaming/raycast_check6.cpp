@@ -1,4 +1,4 @@
-#include "input/raycast_check6.h"
+#include "stages/creaming/raycast_check6.h"
 
 #include <cmath>
 #include <limits>

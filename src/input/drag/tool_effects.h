@@ -1,6 +1,7 @@
 #pragma once
 // What a held tool plays: the particle system and the sound on one object
-// (the first child of the bottle or the shower, a piping cone's "P"+n).
+// (the tool's own effect, or one the stage keeps for it), for the stages'
+// drag roles.
 
 #include "platform/object.h"
 

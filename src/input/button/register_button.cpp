@@ -1,13 +1,9 @@
-#include "input/register_input.h"
+#include "input/button/register_button.h"
 
-#include "input/drag.h"
-#include "input/drag2.h"
-#include "input/drag3.h"
-#include "input/pivra_button.h"
-#include "input/raycast_check6.h"
+#include "input/button/pivra_button.h"
 #include "platform/registry.h"
 
-void registerInputComponents(platform::ComponentRegistry& r) {
+void registerButtonComponents(platform::ComponentRegistry& r) {
   r.add<PivraButton>("PivraButton")
       .field("viewCamera", &PivraButton::viewCamera)
       .field("buttonDownSprite", &PivraButton::buttonDownSprite)
@@ -25,9 +21,4 @@ void registerInputComponents(platform::ComponentRegistry& r) {
       .field("pressedWaitTime", &PivraButton::pressedWaitTime)
       .field("takesEveryTap", &PivraButton::takesEveryTap)
       .field("pressedColor", &PivraButton::pressedColor);
-  // The drags keep their state to themselves: scene files set no field.
-  r.add<Drag>("Drag");
-  r.add<Drag2>("Drag2");
-  r.add<Drag3>("Drag3");
-  r.add<RaycastCheck6>("RaycastCheck6");
 }

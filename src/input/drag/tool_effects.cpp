@@ -1,4 +1,4 @@
-#include "input/tool_effects.h"
+#include "input/drag/tool_effects.h"
 
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_source.h"

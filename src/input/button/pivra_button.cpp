@@ -1,4 +1,4 @@
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "input/raycast_check6.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "stages/creaming/raycast_check6.h"
 #include "support/game_fixture.h"
 
 using namespace platform;

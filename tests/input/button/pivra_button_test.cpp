@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "input/pivra_button.h"
+#include "input/button/pivra_button.h"
 #include "platform/media/audio_system.h"
 #include "platform/registry.h"
 #include "platform/sprites/sprite_renderer.h"

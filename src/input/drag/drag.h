@@ -1,14 +1,8 @@
 #pragma once
-// The drag of the bath tools and of the matching things. The object follows
-// the finger at the point where it was grabbed and goes back to where it was
-// picked up when let go; its tag chooses what else happens:
-//   "Tag0".."Tag4"  a thing of the matching stage: dropped inside its own
-//                   outline "Item"+n it is counted and put away
-//   "Tag5"          the shampoo bottle: tilts and pours while held
-//   "Tag6", "Tag8"  the shower (first and second role): sprays while held
-//   "Tag9"          the towel: its held picture while held, its sound when laid down
-//   any other       a plain drag (the soap, "Tag7")
-// It works when added to an object while the scene runs.
+// The tool drag. The object follows the finger at the point where it was
+// grabbed and goes back to where it was picked up when let go; the role a
+// stage gave its tag (`roles`, filled by each stage's <stage>_drag.cpp) says
+// what else happens. It works when added to an object while the scene runs.
 //
 // A stage that brings a tool within reach tells the drag (`handOut`): a
 // finger that takes the tool on its way in ends the flight and holds it from
@@ -19,17 +13,12 @@
 
 #include <optional>
 
-#include "input/drag_event.h"
-#include "platform/component.h"
+#include "input/drag/drag_roles.h"
 #include "platform/math.h"
 #include "platform/tween/tween.h"
 
-class Drag : public platform::Component {
+class Drag : public RoleDrag<Drag> {
  public:
-  DragEvent ActionDownEvent;
-  DragEvent ActionMoveEvent;
-  DragEvent ActionUpEvent;
-
   void pointerDown() override;
   void pointerDrag() override;
   void pointerUp() override;
@@ -41,7 +30,6 @@ class Drag : public platform::Component {
 
  private:
   platform::Vec3 pointerWorld() const;
-  void matchStep();
 
   platform::Vec3 screenPoint;  // only its z is read: the depth of the pointer's world point
   platform::Vec3 offset;

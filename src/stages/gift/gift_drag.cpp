@@ -1,0 +1,61 @@
+#include "stages/gift/gift_drag.h"
+
+#include "feedback/zentiko.h"
+#include "input/drag/drag3.h"
+#include "platform/engine.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "platform/tween/tween.h"
+#include "shell/game_manager.h"
+#include "stages/kit/stage_kit.h"
+
+using namespace platform;
+using zentiko_namespace::zentiko;
+
+namespace gift {
+namespace {
+
+int opened() { return GameManager::Instance().Count; }
+
+SceneObject& placeOf(Engine& engine) { return kit::requireNumbered(engine, "Item", opened()); }
+
+void showPlace(SceneObject& present, bool shown) {
+  placeOf(present.engine()).getComponent<SpriteRenderer>().setEnabled(shown);
+}
+
+void place(SceneObject& present) {
+  Engine& e = present.engine();
+  auto& turn = e.requireComponent<GiftTurn>();
+  SceneObject& slot = placeOf(e);
+  tween::fade(slot.getComponent<SpriteRenderer>(), 1, 0);
+  e.destroy(present);
+  e.destroy(kit::requireNumbered(e, "Front", turn.A));
+  zentiko::hit(slot);
+  kit::playSuccessSound(e);
+  turn.A += 1;
+  if (turn.A >= 5) {
+    zentiko::particles_1();
+    zentiko::amazing();
+    for (const char* name : {"Next", "Reply", "Rate"}) kit::slideIn(e.require(name), -3.55f).delay(1);
+  } else {
+    SceneObject& box = kit::requireNumbered(e, "Front", turn.A);
+    kit::setOutFromTheEdge(e, box);
+    tween::moveY(box, -0.97f, 1).ease(Ease::OutBounce);
+  }
+}
+
+}  // namespace
+
+void addDragRoles(ComponentRegistry& registry) {
+  Drag3::roles(registry).add({
+      .takes = [](const SceneObject& present) { return present.tag() == kit::numbered("I", opened()); },
+      .pressed = [](SceneObject& present, Vec3&) { showPlace(present, true); },
+      // The place test: the present's pivot strictly inside the place's picture.
+      .held =
+          [](SceneObject& present, Vec3 at) {
+            if (placeOf(present.engine()).getComponent<SpriteRenderer>().worldBounds().containsXY(at)) place(present);
+          },
+      .letGo = [](SceneObject& present) { showPlace(present, false); },
+  });
+}
+
+}  // namespace gift

@@ -1,0 +1,60 @@
+#include "stages/matching/matching_drag.h"
+
+#include <string>
+
+#include "feedback/zentiko.h"
+#include "input/drag/drag.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/sprites/sprite_renderer.h"
+#include "platform/tween/tween.h"
+#include "shell/game_manager.h"
+#include "stages/kit/stage_kit.h"
+
+using namespace platform;
+using zentiko_namespace::zentiko;
+
+namespace matching {
+namespace {
+
+// The digit of a matching thing's tag, "Tag0".."Tag4"; -1 for any other tag.
+int matchingDigit(const std::string& tag) {
+  if (tag.size() == 4 && tag.compare(0, 3, "Tag") == 0 && tag[3] >= '0' && tag[3] <= '4') return tag[3] - '0';
+  return -1;
+}
+
+// The thing in hand, counted by its pivot strictly inside its own outline.
+void match(SceneObject& self) {
+  Engine& engine = self.engine();
+  GameManager& game = GameManager::Instance();
+  if (self.tag() != kit::numbered("Tag", game.PlayScene)) return;
+  SceneObject& place = kit::requireNumbered(engine, "Item", game.PlayScene);
+  auto& outline = place.getComponent<SpriteRenderer>();
+  if (!outline.worldBounds().containsXY(self.position())) return;
+
+  game.Count += 1;
+  if (game.Count == 5) {
+    // The fifth celebrates and brings "Next"; the thing stays in the child's hand.
+    zentiko::amazing();
+    zentiko::particles_1();
+    kit::slideInNext(engine, 4.17f);
+    return;
+  }
+  zentiko::hit(self);
+  kit::playSuccessSound(engine);
+  engine.log().info(std::to_string(game.Count));
+  engine.destroy(self);
+  tween::fade(outline, 1, 0);
+}
+
+}  // namespace
+
+void addDragRoles(ComponentRegistry& registry) {
+  Drag::roles(registry).add({
+      .takes = [](const SceneObject& thing) { return matchingDigit(thing.tag()) >= 0; },
+      .pressed = [](SceneObject& thing, Vec3&) { GameManager::Instance().PlayScene = matchingDigit(thing.tag()); },
+      .held = [](SceneObject& thing, Vec3) { match(thing); },
+  });
+}
+
+}  // namespace matching
