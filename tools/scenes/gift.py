@@ -2,9 +2,10 @@
 """The gift stage, the end of the game: four presents on the party table,
 their places on the toy shelf, the end buttons and the celebration."""
 from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
+from names import gift as N
 
-STAGE = "Stage"
-TOYS = ["teddy", "duck", "rocket", "drum"]       # "Gift"+n, tagged "I"+n
+STAGE = N.STAGE
+TOYS = ["teddy", "duck", "rocket", "drum"]       # the presents, N.PRESENT+n
 BOX_X, BOX_Y = 0.0, -0.97                          # where the box in turn stands on the table
 WAITING_Y = OFF_SCREEN                             # boxes 2 to 4 wait above every window
 SHELF = [5.5, 1.2, 2]
@@ -19,11 +20,11 @@ def gift_box(n, toy):
     press = button(STAGE, "BtnPress", art="gift/box_%d" % n, itemNumber=n, targetScale=1.06)
     if n == 1:
         press["ActionDown"] = "a"   # the first touch turns the lights on
-    return obj("Front%d" % n, [BOX_X, y, 0], [sprite("gift/box_%d" % n, 30), press], children=[
-        obj("Top%d" % n, [-1.3, 0.73, -0.1], [sprite("gift/lid_%d" % n, 32)]),
+    return obj(N.BOX + str(n), [BOX_X, y, 0], [sprite("gift/box_%d" % n, 30), press], children=[
+        obj(N.LID + str(n), [-1.3, 0.73, -0.1], [sprite("gift/lid_%d" % n, 32)]),
         # Inside, behind the box's front: a greater z, so the box takes the press.
-        obj("Gift%d" % n, [0, 0, 0.5], [sprite("gift/" + toy, 29), box([1.5, 1.5, 0.2]),
-                                       {"type": "TouchAnswer", "sound": "gift_" + toy}], tag="I%d" % n),
+        obj(N.PRESENT + str(n), [0, 0, 0.5], [sprite("gift/" + toy, 29), box([1.5, 1.5, 0.2]),
+                                       {"type": "TouchAnswer", "sound": "gift_" + toy}], tag=N.PRESENT_TAG + str(n)),
     ])
 
 
@@ -35,7 +36,7 @@ play_scene("gift", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/gift", -100)]),
     obj("Shelf", SHELF, [sprite("gift/shelf", -50)]),
     obj("Places", children=[
-        obj("Item%d" % n, [x, y, 1.5], [sprite("gift/" + toy, -45, color=GHOST, enabled=False)])
+        obj(N.PLACE + str(n), [x, y, 1.5], [sprite("gift/" + toy, -45, color=GHOST, enabled=False)])
         for n, ((x, y), toy) in enumerate(zip(PLACES, TOYS), 1)]),
     # The friend giggles when tapped; the waving picture is a child of its own,
     # so that the blinker never finds the giggle's audio source.
@@ -46,10 +47,10 @@ play_scene("gift", [
              "onOffAfterTime": 0.8}])]),
     obj("Boxes", children=[gift_box(n, toy) for n, toy in enumerate(TOYS, 1)]),
     # The lights are off until the first box is touched (GiftScene.a removes this layer).
-    obj("bg", [BOX_X, BOX_Y + 0.4, -3], [sprite("gift/spotlight", 60)], scale=2),
-    end_button("Reply", "ui/restart", 2.0, "R", 1.1),
-    end_button("Next", "ui/home", 0.0, "next", 1.1),
-    end_button("Rate", "ui/rate", -1.9, "Rateus", 0.9),
+    obj(N.SPOTLIGHT, [BOX_X, BOX_Y + 0.4, -3], [sprite("gift/spotlight", 60)], scale=2),
+    end_button(N.REPLAY, "ui/restart", 2.0, "R", 1.1),
+    end_button(N.NEXT, "ui/home", 0.0, "next", 1.1),
+    end_button(N.RATE, "ui/rate", -1.9, "Rateus", 0.9),
     # The end of the game: confetti in the party's colours for a few seconds.
     obj("Celebration", [0, 7.2, -2], children=[
         obj("Confetti%d" % k, comps=[{"type": "ParticleSystem", "playOnAwake": False, "duration": 4.5, "rate": 26,
@@ -59,10 +60,10 @@ play_scene("gift", [
             "emitterShape": "Box", "emitterSize": [23, 0.3]}])
         for k, (a, b) in enumerate([("#ff8fbd", "#ffd54d"), ("#62a9f5", "#86e3c3"), ("#ffd54d", "#ff6161")], 1)]),
     obj("GiftSounds", children=[
-        obj("Rattle", comps=[audio("gift_rattle", volume=0.8)]),
-        obj("LidPop", comps=[audio("gift_lid_pop")]),
-        obj("BoxLand", comps=[audio("gift_land", volume=0.9)]),
-        obj("Fanfare", comps=[audio("gift_fanfare")])]),
+        obj(N.RATTLE_SOUND, comps=[audio("gift_rattle", volume=0.8)]),
+        obj(N.LID_POP_SOUND, comps=[audio("gift_lid_pop")]),
+        obj(N.BOX_LAND_SOUND, comps=[audio("gift_land", volume=0.9)]),
+        obj(N.FANFARE_SOUND, comps=[audio("gift_fanfare")])]),
     # The tune and the shared counters of every play scene, on an object of
     # their own: its "next" must not answer the stage's "Next".
     obj("Play", comps=[{"type": "PlayingScene"}]),

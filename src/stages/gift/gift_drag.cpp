@@ -6,6 +6,7 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
+#include "stages/gift/gift_names.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
@@ -16,7 +17,7 @@ namespace {
 
 int opened() { return GameManager::Instance().Count; }
 
-SceneObject& placeOf(Engine& engine) { return kit::requireNumbered(engine, "Item", opened()); }
+SceneObject& placeOf(Engine& engine) { return kit::requireNumbered(engine, names::kPlace, opened()); }
 
 void showPlace(SceneObject& present, bool shown) {
   placeOf(present.engine()).getComponent<SpriteRenderer>().setEnabled(shown);
@@ -28,16 +29,16 @@ void place(SceneObject& present) {
   SceneObject& slot = placeOf(e);
   tween::fade(slot.getComponent<SpriteRenderer>(), 1, 0);
   e.destroy(present);
-  e.destroy(kit::requireNumbered(e, "Front", turn.A));
+  e.destroy(kit::requireNumbered(e, names::kBox, turn.A));
   zentiko::hit(slot);
   kit::playSuccessSound(e);
   turn.A += 1;
   if (turn.A >= 5) {
     zentiko::particles_1();
     zentiko::amazing();
-    for (const char* name : {"Next", "Reply", "Rate"}) kit::slideIn(e.require(name), -3.55f).delay(1);
+    for (const char* name : {names::kNext, names::kReplay, names::kRate}) kit::slideIn(e.require(name), -3.55f).delay(1);
   } else {
-    SceneObject& box = kit::requireNumbered(e, "Front", turn.A);
+    SceneObject& box = kit::requireNumbered(e, names::kBox, turn.A);
     kit::setOutFromTheEdge(e, box);
     tween::moveY(box, -0.97f, 1).ease(Ease::OutBounce);
   }
@@ -47,7 +48,7 @@ void place(SceneObject& present) {
 
 void addDragRoles(ComponentRegistry& registry) {
   Drag3::roles(registry).add({
-      .takes = [](const SceneObject& present) { return present.tag() == kit::numbered("I", opened()); },
+      .takes = [](const SceneObject& present) { return present.tag() == kit::numbered(names::kPresentTag, opened()); },
       .pressed = [](SceneObject& present, Vec3&) { showPlace(present, true); },
       // The place test: the present's pivot strictly inside the place's picture.
       .held =

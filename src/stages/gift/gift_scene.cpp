@@ -14,12 +14,14 @@
 #include "shell/game_manager.h"
 #include "shell/grown_up_gate.h"
 #include "shell/links.h"
+#include "stages/gift/gift_names.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
 using kit::StageHint;
 using zentiko_namespace::zentiko;
+namespace names = gift::names;
 
 namespace {
 
@@ -61,7 +63,7 @@ void GiftScene::update() {
 void GiftScene::BtnPress(int Select) {
   Engine& e = engine();
   GameManager::Instance().Count = Select;
-  SceneObject& box = kit::requireNumbered(e, "Front", Select);
+  SceneObject& box = kit::requireNumbered(e, names::kBox, Select);
   box.getComponent<PivraButton>().setEnabled(false);
   e.destroy(box.getComponent<BoxCollider>());
   tween::punchRotation(box, {0, 0, wobbleDegrees}, 0.1f, 1, 0.1f).loops(20, LoopType::Incremental);
@@ -69,8 +71,8 @@ void GiftScene::BtnPress(int Select) {
   // a box tapped while it still bounces in lets its present out on top of
   // it, not where the box was at the tap. Made before the lid's jump, the
   // rise is over when the lid lands and the present is let go.
-  SceneObject& lid = kit::requireNumbered(e, "Top", Select);
-  if (SceneObject* gift = e.find(kit::numbered("Gift", Select))) {
+  SceneObject& lid = kit::requireNumbered(e, names::kLid, Select);
+  if (SceneObject* gift = e.find(kit::numbered(names::kPresent, Select))) {
     const SceneObject* inBox = gift->parent();
     const float rise = inBox ? giftRise / inBox->lossyScale().y : giftRise;
     tween::localMoveY(*gift, gift->localPosition().y + rise, kLidFlight).ease(Ease::OutBack).delay(kLidWait);
@@ -78,19 +80,19 @@ void GiftScene::BtnPress(int Select) {
   tween::jump(lid, kLidAway, 1, 1, kLidFlight)
       .ease(Ease::InOutBack)
       .delay(kLidWait)
-      .onStart(*this, [this] { playIfThere(engine(), "LidPop"); })
+      .onStart(*this, [this] { playIfThere(engine(), names::kLidPopSound); })
       .onComplete(*this, [this] { DoneJump(); });
   zentiko::click();
   zentiko::hit(box);
 
-  playIfThere(e, "Rattle");
+  playIfThere(e, names::kRattleSound);
   StageHint::clear(e);
 }
 
 void GiftScene::DoneJump() {
   Engine& e = engine();
   const int n = GameManager::Instance().Count;
-  SceneObject& gift = kit::requireNumbered(e, "Gift", n);
+  SceneObject& gift = kit::requireNumbered(e, names::kPresent, n);
   if (!gift.findComponent<Drag3>()) {
     Drag3& drag = gift.addComponent<Drag3>();
     // A finger that has been on the present since before it was free takes
@@ -102,12 +104,12 @@ void GiftScene::DoneJump() {
   kit::playSuccessSound(e);
 
   if (auto* picture = gift.findComponent<SpriteRenderer>()) picture->sortingOrder = giftOrder;
-  if (e.findComponent<StageHint>()) StageHint::pointNow(e, gift, kit::requireNumbered(e, "Item", n).position());
+  if (e.findComponent<StageHint>()) StageHint::pointNow(e, gift, kit::requireNumbered(e, names::kPlace, n).position());
 }
 
 // The first box's press turns the lights on; every later press of it finds them on.
 void GiftScene::a() {
-  if (SceneObject* lightsOff = engine().find("bg")) engine().destroy(*lightsOff);
+  if (SceneObject* lightsOff = engine().find(names::kSpotlight)) engine().destroy(*lightsOff);
 }
 
 void GiftScene::Done1() {}
@@ -120,13 +122,13 @@ void GiftScene::Rateus() { openStorePage(engine()); }
 
 Sequence GiftScene::boxLanding() {
   co_await wait(0.36);  // the bounce first touches the table about here
-  playIfThere(engine(), "BoxLand");
+  playIfThere(engine(), names::kBoxLandSound);
 }
 
 Sequence GiftScene::celebrate() {
   Engine& e = engine();
   StageHint::clear(e);
-  playIfThere(e, "Fanfare");
+  playIfThere(e, names::kFanfareSound);
   if (SceneObject* shower = confetti.get())
     for (const auto& child : shower->children())
       if (auto* particles = child->findComponent<ParticleSystem>()) particles->play();
@@ -148,8 +150,8 @@ void GiftScene::guide() {
   Engine& e = engine();
   if (!e.findComponent<StageHint>()) return;
   if (A >= 5) {
-    StageHint::point(e, e.require("Next"));
+    StageHint::point(e, e.require(names::kNext));
     return;
   }
-  if (SceneObject* box = e.find(kit::numbered("Front", A))) StageHint::point(e, *box);
+  if (SceneObject* box = e.find(kit::numbered(names::kBox, A))) StageHint::point(e, *box);
 }
