@@ -39,7 +39,7 @@ inline constexpr const char* kIcon = "Icon";
 inline constexpr const char* kWindow = "P";
 // The template a fruit is made from.
 inline constexpr const char* kFruit = "Fruit";
-// On to the party.
+// On to the decorating.
 inline constexpr const char* kNext = "Next";
 // The spoon's sound as it spreads cream.
 inline constexpr const char* kSpreadSound = "shave-cream_M1OjT9Nd";

@@ -31,7 +31,7 @@ ICON = "Icon"
 WINDOW = "P"
 # The template a fruit is made from.
 FRUIT = "Fruit"
-# On to the party.
+# On to the decorating.
 NEXT = "Next"
 # The spoon's sound as it spreads cream.
 SPREAD_SOUND = "shave-cream_M1OjT9Nd"
