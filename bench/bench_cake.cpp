@@ -11,6 +11,8 @@
 
 #include "allocation_counter.h"
 #include "platform/engine.h"
+#include "stages/baking/baking_names.h"
+#include "stages/mixing/mixing_names.h"
 #include "support/shipped_game.h"
 
 using namespace platform;
@@ -42,9 +44,9 @@ void frames(benchmark::State& state, Stage& s, Step step) {
 void BM_MixingPour(benchmark::State& state) {
   Stage s("Mixing");
   s.seconds(4.3);
-  s.pour("BakingPowder");
+  s.pour(mixing::names::kBakingPowder);
   s.seconds(5.3);
-  s.pour("Flour");
+  s.pour(mixing::names::kFlour);
   s.seconds(1.2);
   s.input().pointerDown(s.screen(6, -3.5f));
   s.engine.frame(kFrame);
@@ -57,15 +59,16 @@ BENCHMARK(BM_MixingPour)->Iterations(150)->Unit(benchmark::kMicrosecond);
 void BM_MixingStir(benchmark::State& state) {
   Stage s("Mixing");
   s.seconds(4.3);
-  for (const char* packet : {"BakingPowder", "Flour", "Salt", "Milk", "Sugar"}) {
+  for (const char* packet : {mixing::names::kBakingPowder, mixing::names::kFlour, mixing::names::kSalt,
+                             mixing::names::kMilk, mixing::names::kSugar}) {
     s.pour(packet);
     s.seconds(5.3);
   }
-  s.pour("Egg");
+  s.pour(mixing::names::kEgg);
   s.seconds(2.5);
-  s.pour("ButterPlate");
+  s.pour(mixing::names::kButterPlate);
   s.seconds(3.0);
-  const Vec3 spoon = s.engine.require("spoon").position();
+  const Vec3 spoon = s.engine.require(mixing::names::kSpoon).position();
   s.input().pointerDown(s.screen(spoon.x + 0.1f, spoon.y + 0.3f));
   s.engine.frame(kFrame);
   int k = 0;
@@ -90,9 +93,9 @@ void BM_BakingTimer(benchmark::State& state) {
   s.engine.frame(kFrame);
   s.input().pointerUp(s.screen(0, 1.2f));
   s.seconds(1.2);
-  s.carry({-3.1f, -1.1f, 0}, 0.6f, -0.6f);
+  s.carry(baking::names::kMouldOnTable, 0.6f, -0.6f);
   s.seconds(2.2);
-  const Vec3 knob = s.engine.require("oven-roll").position();
+  const Vec3 knob = s.engine.require(baking::names::kDial).position();
   s.input().pointerDown(s.screen(knob.x, knob.y));
   s.engine.frame(kFrame);
   s.input().pointerUp(s.screen(knob.x, knob.y));

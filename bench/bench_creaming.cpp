@@ -21,10 +21,12 @@
 #include "app/window/sdl_context.h"
 #include "platform/engine.h"
 #include "platform/physics/display.h"
+#include "stages/creaming/creaming_names.h"
 #include "support/shipped_game.h"
 #include "support/offscreen_window.h"
 
 using namespace platform;
+namespace names = creaming::names;
 
 namespace {
 
@@ -42,11 +44,11 @@ struct Scatter {
 
 // A smear like the trail's: a copy of "DPM" under "AB" at a point of the cake.
 void smear(Engine& e, Scatter& where) {
-  SceneObject& stamp = e.instantiate(e.require("DPM"), {where.next(0.3f, 4.4f), where.next(-1.5f, 1.4f), 0}, Quat{});
-  stamp.setParent(&e.require("AB"), true);
+  SceneObject& stamp = e.instantiate(e.require(names::kSmear), {where.next(0.3f, 4.4f), where.next(-1.5f, 1.4f), 0}, Quat{});
+  stamp.setParent(&e.require(names::kTrail), true);
 }
 
-int liveSpots(Engine& e) { return static_cast<int>(e.findAllWithTag("Tag1").size()); }
+int liveSpots(Engine& e) { return static_cast<int>(e.findAllWithTag(names::kCreamSpotTag).size()); }
 
 struct BusyStage {
   testing_support::ShippedGame game;
@@ -59,11 +61,11 @@ struct BusyStage {
     game.seconds(2);  // the plate, the bowl and the spoon have hopped in
     Display::find(game.engine)->setSize(kWidth, kHeight);
     for (int i = 0; i < kStamps; ++i) smear(game.engine, where);
-    const Vec3 spoon = game.engine.require("Spoon1").position();
+    const Vec3 spoon = game.engine.require(names::kSpoon).position();
     game.input().pointerDown(game.screen(spoon.x, spoon.y - 0.2f));
     game.frames(2);
     for (int i = 0; i < 240; ++i) frame();  // warm: the trail's cells along the path are taken
-    ready = liveSpots(game.engine) == 418 && game.engine.require("AB").childCount() >= kStamps;
+    ready = liveSpots(game.engine) == names::kCreamSpots && game.engine.require(names::kTrail).childCount() >= kStamps;
   }
   // The finger sweeps the spoon back and forth over the bowl, off the cake.
   void frame() {
@@ -88,7 +90,7 @@ void CreamingUpdateWhileTheSpoonSpreads(benchmark::State& state) {
   state.counters["allocations/frame"] =
       benchmark::Counter(static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(frames));
   state.counters["spots"] = liveSpots(stage.game.engine);
-  state.counters["stamps"] = static_cast<double>(stage.game.engine.require("AB").childCount());
+  state.counters["stamps"] = static_cast<double>(stage.game.engine.require(names::kTrail).childCount());
 }
 BENCHMARK(CreamingUpdateWhileTheSpoonSpreads)->Unit(benchmark::kMicrosecond);
 
@@ -130,7 +132,7 @@ void CreamingDrawsTheTrailOffScreen(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     state.counters["fps"] = 600.0 / seconds;
-    stamps = stage.game.engine.require("AB").childCount();
+    stamps = stage.game.engine.require(names::kTrail).childCount();
   }
   state.counters["draw ms"] = drawSeconds / 600 * 1000;
   state.counters["masks drawn/frame"] = masksDrawn / 600.0;

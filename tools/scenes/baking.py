@@ -11,9 +11,10 @@ panel; the mould waits on the counter at (-3.1, -1.1). The oven's box is
 both its button and the trigger area the mould is carried into; it lies
 behind the mould (z 0.1..1.9)."""
 from scene_kit import obj, sprite, audio, box, play_scene, OFF_SCREEN
+from names import baking as N
 
-OVEN_FROM = [OFF_SCREEN + 2.5, 0, 0]  # off every window until it hops in (it reaches 2.8 to its left)
-MOULD_FROM = [-OFF_SCREEN, -1.1, 0]
+OVEN_FROM = [OFF_SCREEN + 2.5, N.OVEN_IN_PLACE[1], 0]  # off every window until it hops in (it reaches 2.8 to its left)
+MOULD_FROM = [-OFF_SCREEN, N.MOULD_ON_TABLE[1], 0]
 
 
 def press(action, **kw):
@@ -34,31 +35,31 @@ def tapping(name, visible):
     return {"type": "AnimationPlayer", "enabled": visible, "defaultClip": "tap", "clips": [keys]}
 
 
-door = obj("door", [1.85, -0.4, -0.3], [
+door = obj(N.DOOR, [1.85, -0.4, -0.3], [
     sprite("baking/door", 38),
     {"type": "AudioSource"},
     {"type": "SwingSound", "openSound": "baking_door_open", "closeSound": "baking_door_close"}])
 
-light = obj("Light", [-0.25, -0.4, -0.1], [
+light = obj(N.LIGHT, [-0.25, -0.4, -0.1], [
     sprite("baking/oven_light", 29, color="#ffffff00"),
     {"type": "AnimationPlayer", "enabled": False, "defaultClip": "glow", "clips": [{
         "name": "glow", "duration": 1.2, "loop": True,
         "alpha": [{"time": 0, "value": 0.7}, {"time": 0.6, "value": 1}, {"time": 1.2, "value": 0.7}]}]}])
 
-knob = obj("oven-roll", [2.7, 0.35, -0.5], [
+knob = obj(N.DIAL, [2.7, 0.35, -0.5], [
     sprite("baking/dial", 36),
     press("Btn", enabled=False, buttonDownSound="baking_wind", targetScale=1.08),
     box([1.5, 1.5, 0.2])], children=[
-    obj("Nob", [0, 0, -0.01], [sprite("baking/knob", 37)])])
+    obj(N.KNOB, [0, 0, -0.01], [sprite("baking/knob", 37)])])
 
-smoke = obj("Smoke", [-0.25, 1.0, -0.6], [{
+smoke = obj(N.SMOKE, [-0.25, 1.0, -0.6], [{
     "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 1.2, "rate": 22,
     "bursts": [{"time": 0, "count": 10}], "lifetime": [1.2, 1.8], "speed": [0.8, 1.6], "direction": 90,
     "spread": 70, "gravity": [0, 0.4], "startSize": [0.5, 0.8], "endSize": [1.1, 1.6],
     "startColor": "#ffffffe6", "endColor": "#fffaf000", "rotationSpeed": [-30, 30], "sprite": "baking/puff",
     "maxParticles": 60, "sortingOrder": 60, "emitterShape": "Box", "emitterSize": [3.2, 0.3]}])
 
-oven = obj("oven", OVEN_FROM, [
+oven = obj(N.OVEN, OVEN_FROM, [
     sprite("baking/oven", -10),
     box([6.2, 4.0, 1.8], center=[0.4, 0.1, 1], trigger=True),
     press("OvenBtn", targetScale=1.04),
@@ -66,29 +67,29 @@ oven = obj("oven", OVEN_FROM, [
     {"type": "Rigidbody"},
     {"type": "ovenCol"}], children=[door, light, knob, smoke])
 
-mould = obj("Mould", MOULD_FROM, [
+mould = obj(N.MOULD, MOULD_FROM, [
     sprite("baking/mould", 30),
     box([2.0, 1.1, 0.4], enabled=False),
     {"type": "Drag3"},
     {"type": "TouchAnswer", "sound": "baking_pick", "squash": 0.1, "lift": 20}], children=[
-    obj("Layer", [0, 0.25, -0.01], [sprite("baking/batter", 31)]),
+    obj(N.BATTER, [0, 0.25, -0.01], [sprite("baking/batter", 31)]),
     # Before the oven is open the mould cannot be taken: a press shakes its
     # head. Only on the counter: in the oven the oven's own press must win.
     obj("Asleep", [0, 0, -0.6], [box([2.0, 1.1, 0.2]),
-                                 {"type": "NotYet", "sound": "kit_not_yet", "thing": "GameObject/Mould",
-                                  "home": "GameObject"}])], tag="Tag0")
+                                 {"type": "NotYet", "sound": "kit_not_yet", "thing": N.TABLE + "/" + N.MOULD,
+                                  "home": N.TABLE}])], tag=N.MOULD_TAG)
 
 play_scene("baking", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/baking", -100)]),
     obj("Stage", comps=[{"type": "PlayingScene"}]),
     obj("Baking", comps=[{"type": "BakingScript", "change": "baking/cake"},
-                         {"type": "BakingGuide", "mould": "GameObject/Mould", "oven": "oven", "next": "Next"}]),
-    obj("GameObject", [0, 0, 0], children=[mould]),
+                         {"type": "BakingGuide", "mould": N.TABLE + "/" + N.MOULD, "oven": N.OVEN, "next": N.NEXT}]),
+    obj(N.TABLE, [0, 0, 0], children=[mould]),
     oven,
-    obj("hand", [-0.4, 0.1, -2], [sprite("ui/hint_hand", 90, enabled=False), tapping("hand", True)]),
-    obj("hand1", [3.95, 0.05, -2], [sprite("ui/hint_hand", 90, color="#ffffff00"), tapping("hand1", False)]),
-    obj("Tick", comps=[audio("baking_tick")]),
-    obj("Next", [-OFF_SCREEN, 1.4, -1], [sprite("ui/next", 85),
+    obj(N.HAND, [-0.4, 0.1, -2], [sprite("ui/hint_hand", 90, enabled=False), tapping(N.HAND, True)]),
+    obj(N.KNOB_HAND, [3.95, 0.05, -2], [sprite("ui/hint_hand", 90, color="#ffffff00"), tapping(N.KNOB_HAND, False)]),
+    obj(N.TICK_SOUND, comps=[audio("baking_tick")]),
+    obj(N.NEXT, [-OFF_SCREEN, 1.4, -1], [sprite("ui/next", 85),
                                    {"type": "PivraButton", "targetObject": "Baking", "ActionUp": "next",
                                     "buttonDownSound": "button_down", "buttonPressedSound": "button_pressed",
                                     "buttonDownSprite": "next", "buttonUpSprite": "next",

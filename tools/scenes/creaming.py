@@ -14,14 +14,15 @@ cake, the physics would sweep for overlaps along z, where all of them meet."""
 import math
 
 from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
+from names import creaming as N
 
 ART = "creaming/"
 
 # ---------------------------------------------------------------- layout
-# Where the entry hops land (the stage script knows these too), and where the
-# things wait off screen before they hop in.
-PLATE_FROM, BOWL_FROM, SPOON_FROM = [OFF_SCREEN + 3, -1.06, 0], [-OFF_SCREEN, -0.83, 0], [-OFF_SCREEN, 0.07, 0]
-CONE_AWAY = [2.53, -OFF_SCREEN, 0]
+# Where the things wait off screen before they hop in, level with where they land.
+PLATE_FROM, BOWL_FROM, SPOON_FROM = ([OFF_SCREEN + 3, N.PLATE_REST[1], 0], [-OFF_SCREEN, N.BOWL_REST[1], 0],
+                                     [-OFF_SCREEN, N.SPOON_REST[1], 0])
+CONE_AWAY = [N.CONE_REST[0], -OFF_SCREEN, 0]
 NEXT_FROM = [5.6, -OFF_SCREEN, -1]
 FAR = 95  # depth of the trigger layer: the tools' trigger boxes
 SPOT_DEPTH, SPOT_Z = 200, 96  # the spots' boxes: from z 91 on, deep (their objects stand at FAR)
@@ -55,7 +56,7 @@ def rows_of_spots(spacing, inset):
     return spots
 
 
-def cream_spots(count=418, inset=0.12):
+def cream_spots(count=N.CREAM_SPOTS, inset=0.12):
     """`count` spots in staggered rows over the cake's face, as wide apart as fits."""
     lo, hi = 0.05, 0.5
     for _ in range(60):
@@ -105,33 +106,33 @@ def numbered_list(name):
 
 # ---------------------------------------------------------------- the cake
 def cake_plate():
-    cream = [obj("Cream", [x, y, 0], [box([0.08, 0.08, SPOT_DEPTH], center=[0, 0, SPOT_Z])], tag="Tag1")
+    cream = [obj("Cream", [x, y, 0], [box([0.08, 0.08, SPOT_DEPTH], center=[0, 0, SPOT_Z])], tag=N.CREAM_SPOT_TAG)
              for x, y in cream_spots()]
     piping = [obj("Spot%d" % (k + 1), [x, y, 0],
                   [box([0.5, 0.5, SPOT_DEPTH], center=[0, 0, SPOT_Z], enabled=False),
                    {"type": "SpriteMask", "sprite": ART + "spot", "customRange": True,
                     "frontSortingOrder": PIPED_ORDER, "backSortingOrder": PIPED_ORDER - 1, "enabled": False}],
-                  tag="Tag2")
+                  tag=N.PIPING_SPOT_TAG)
               for k, (x, y) in enumerate(PIPING_SPOTS)]
-    return obj("cake-plate", PLATE_FROM, [sprite(ART + "plate", 1)], children=[
+    return obj(N.PLATE, PLATE_FROM, [sprite(ART + "plate", 1)], children=[
         obj("cake", comps=[sprite(ART + "cake", 2)]),
         # The cream shows only under the spoon's smears until the cake is done.
-        obj("cake (1)", comps=[sprite(ART + "cake_cream", 3, maskInteraction="VisibleInsideMask")]),
-        obj("Outline", comps=[sprite(ART + "outline", 4, enabled=False)]),
+        obj(N.CREAM, comps=[sprite(ART + "cake_cream", 3, maskInteraction="VisibleInsideMask")]),
+        obj(N.OUTLINE, comps=[sprite(ART + "outline", 4, enabled=False)]),
         # A piped layer for each cone, shown only where a spot was piped with
         # that cone: a piped spot's mask reaches its cone's layer alone.
-        obj("UpLayer", children=[obj("Piped%d" % n, comps=[sprite(None, PIPED_ORDER + n - 1,
+        obj("UpLayer", children=[obj(N.PIPED + str(n), comps=[sprite(None, PIPED_ORDER + n - 1,
                                                                   maskInteraction="VisibleInsideMask")])
                                  for n in range(1, len(CONES) + 1)]),
-        obj("Layer1", comps=[sprite(ART + "necklace_1", PIPED_ORDER + len(CONES), enabled=False)]),
-        obj("Upperlayer", [0, 0, FAR], children=piping),
+        obj(N.NECKLACE, comps=[sprite(ART + "necklace_1", PIPED_ORDER + len(CONES), enabled=False)]),
+        obj(N.PIPING_SPOTS, [0, 0, FAR], children=piping),
         obj("CreamSpots", [0, 0, FAR], children=cream),
     ])
 
 
 # ---------------------------------------------------------------- the tools
 def spoon():
-    return obj("Spoon1", SPOON_FROM, [
+    return obj(N.SPOON, SPOON_FROM, [
         sprite(ART + "spoon", 25),
         box([1.45, 1.6, 0.5], center=[0, -0.25, 0]),
         # What the spoon's head reaches on the cake: a little wider than the smear it leaves.
@@ -141,7 +142,7 @@ def spoon():
 
 
 def piping_effect(n, colour):
-    return obj("P%d" % n, [0, -1.27, -0.2], [
+    return obj(N.PIPING + str(n), [0, -1.27, -0.2], [
         {"type": "ParticleSystem", "playOnAwake": False, "looping": True, "duration": 1, "rate": 28,
          "lifetime": [0.4, 0.65], "speed": [0.6, 1.3], "direction": 270, "spread": 40, "gravity": [0, -5],
          "startSize": [0.4, 0.55], "endSize": 0.15, "startColor": colour, "endColor": colour + "00",
@@ -150,7 +151,7 @@ def piping_effect(n, colour):
 
 
 def cone():
-    return obj("face-1-piping", CONE_AWAY, [
+    return obj(N.CONE, CONE_AWAY, [
         sprite(ART + "cone_1", 45),
         box([1.4, 2.3, 0.5], center=[0, 0.05, 0]),
         # The nozzle: the piping spots it touches are piped.
@@ -168,14 +169,14 @@ ICONS = ["icon_cone", "icon_necklace", "icon_fruit"]
 
 
 def icon(n, picture):
-    comps = [sprite(ART + picture, 230), button("Stage", "Btn", art=ART + picture, itemNumber=n)]
+    comps = [sprite(ART + picture, 230), button(N.STAGE, "Btn", art=ART + picture, itemNumber=n)]
     if n == 1:
         # Played when the decorating begins: "start here".
         comps += [{"type": "TweenPreset", "id": "1", "kind": "PunchScale", "values": [0.25, 0.25, 0],
                    "duration": 0.8, "vibrato": 4, "elasticity": 0.6, "loops": 3, "delay": 0.4},
                   {"type": "TweenPreset", "id": "1", "kind": "PunchRotation", "values": [0, 0, 14],
                    "duration": 0.8, "vibrato": 4, "elasticity": 0.6, "loops": 3, "delay": 0.4}]
-    return obj("Icon%d" % n, [0, 1.75 * (2 - n), -0.1], comps)
+    return obj(N.ICON + str(n), [0, 1.75 * (2 - n), -0.1], comps)
 
 
 def tools():
@@ -185,7 +186,7 @@ def tools():
 
 def panel(name, strip, operation, pictures, picture_scale):
     items = [obj("%s%d" % (name[:-1], k), [0, 3.8 - 1.9 * (k - 1), -0.1],
-                 [sprite(ART + "card", 241), button("Stage", operation, art=ART + "card", itemNumber=k)],
+                 [sprite(ART + "card", 241), button(N.STAGE, operation, art=ART + "card", itemNumber=k)],
                  children=[obj("Picture", [0, 0, -0.05], [sprite(ART + pictures % k, 242)],
                                scale=[picture_scale, picture_scale, 1])])
              for k in range(1, CHOICES + 1)]
@@ -199,7 +200,7 @@ def shelf():
 
 
 def panels():
-    return obj("P", LIST_AT, [{"type": "ScrollView", "content": "P/List", "viewportSize": [2.3, 6.8],
+    return obj(N.WINDOW, LIST_AT, [{"type": "ScrollView", "content": N.WINDOW + "/List", "viewportSize": [2.3, 6.8],
                                "horizontal": False, "vertical": True}], active=False, children=[
         obj("List", children=[
             panel("Cones", "strip_cones", "ConeSelect", "cone_%d", 0.55),
@@ -210,30 +211,30 @@ def panels():
 
 # ---------------------------------------------------------------- the scene
 def stage():
-    return obj("Stage", comps=[
+    return obj(N.STAGE, comps=[
         {"type": "creamingScript",
          "Layers": numbered_list("layer_%d"), "Connes": numbered_list("cone_%d"),
-         "Paneels": ["P/List/Cones", "P/List/Necklaces", "P/List/Fruits"],
-         "Necklaseeesss": numbered_list("necklace_%d"), "FruitPrefab": "Fruit",
-         "phall": numbered_list("fruit_%d"), "Setscene": ["Tools", "Shelf", "P"]}])
+         "Paneels": [N.WINDOW + "/List/" + name for name in ("Cones", "Necklaces", "Fruits")],
+         "Necklaseeesss": numbered_list("necklace_%d"), "FruitPrefab": N.FRUIT,
+         "phall": numbered_list("fruit_%d"), "Setscene": ["Tools", "Shelf", N.WINDOW]}])
 
 
 play_scene("creaming", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/creaming", -100)]),
     # The smear the trail copies, far off screen, and the trail's parent: the
     # trail runs on "AB" itself, so it ends the moment creaming does.
-    obj("DPM", [40, 40, 0], [{"type": "SpriteMask", "sprite": ART + "stamp", "customRange": True,
+    obj(N.SMEAR, [40, 40, 0], [{"type": "SpriteMask", "sprite": ART + "stamp", "customRange": True,
                               "frontSortingOrder": 3, "backSortingOrder": 2}]),
-    obj("AB", comps=[{"type": "RaycastCheck6"}]),
+    obj(N.TRAIL, comps=[{"type": "RaycastCheck6"}]),
     stage(),
     # Its own object: beside the controller, its `next` would answer "Next" too.
     obj("Play", comps=[{"type": "PlayingScene"}]),
     cake_plate(),
-    obj("cream-bowl", BOWL_FROM, [sprite(ART + "bowl", 20)], children=[
+    obj(N.BOWL, BOWL_FROM, [sprite(ART + "bowl", 20)], children=[
         obj("BowlFront", comps=[sprite(ART + "bowl_front", 28)])]),
     spoon(),
-    obj("shave-cream_M1OjT9Nd", comps=[audio("creaming_spread", volume=0.8)]),
+    obj(N.SPREAD_SOUND, comps=[audio("creaming_spread", volume=0.8)]),
     cone(),
     tools(), shelf(), panels(),
-    obj("Next", NEXT_FROM, [sprite("ui/next", 300), button("Stage", "next", art="ui/next")], scale=0.85),
-], templates=[obj("Fruit", [0, 8, -0.5], [sprite(ART + "fruit_1", 11)])])
+    obj(N.NEXT, NEXT_FROM, [sprite("ui/next", 300), button(N.STAGE, "next", art="ui/next")], scale=0.85),
+], templates=[obj(N.FRUIT, [0, 8, -0.5], [sprite(ART + "fruit_1", 11)])])

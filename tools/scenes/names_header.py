@@ -26,8 +26,9 @@ def constant_name(upper):
 
 
 def number(v):
-    text = repr(float(v))
-    return (text[:-2] if text.endswith(".0") else text) + "f" if isinstance(v, float) else str(v)
+    if isinstance(v, float) and v.is_integer():
+        return str(int(v))  # a whole number needs no suffix (and "0f" would not compile)
+    return repr(v) + "f" if isinstance(v, float) else str(v)
 
 
 def cpp_value(name, value):

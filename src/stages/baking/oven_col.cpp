@@ -5,11 +5,13 @@
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tween.h"
+#include "stages/baking/baking_names.h"
 
 using namespace platform;
+namespace names = baking::names;
 
 void ovenCol::triggerEnter(Collider& other) {
-  if (other.tag() != "Tag0") return;
+  if (other.tag() != names::kMouldTag) return;
   startSequence(slideIn(&other.object()));
 }
 
@@ -22,7 +24,7 @@ Sequence ovenCol::slideIn(ObjectRef ref) {
   co_await wait(1.3);
 
   Engine& e = engine();
-  e.require("hand1").getComponent<AnimationPlayer>().setEnabled(true);
-  e.require("oven-roll").getComponent<PivraButton>().setEnabled(true);
+  e.require(names::kKnobHand).getComponent<AnimationPlayer>().setEnabled(true);
+  e.require(names::kDial).getComponent<PivraButton>().setEnabled(true);
   ref->setParent(&object(), true);
 }

@@ -8,14 +8,17 @@
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
 #include "stages/creaming/creaming_layout.h"
+#include "stages/creaming/creaming_names.h"
 #include "stages/creaming/creaming_script.h"
 #include "stages/kit/list_at.h"
+#include "stages/kit/stage_kit.h"
 
 using namespace platform;
 using zentiko_namespace::zentiko;
+namespace names = creaming::names;
 
 namespace {
-AudioSource& creamSound(Engine& engine) { return engine.require("shave-cream_M1OjT9Nd").getComponent<AudioSource>(); }
+AudioSource& creamSound(Engine& engine) { return engine.require(names::kSpreadSound).getComponent<AudioSource>(); }
 }  // namespace
 
 void creamColl::start() { GameManager::Instance().raycounnt = 0; }
@@ -24,30 +27,30 @@ void creamColl::triggerEnter(Collider& other) {
   SceneObject& spot = other.object();
   // A spot is counted once, and none once the cake is done (this object goes
   // at the end of the frame, but more spots may arrive in the same step).
-  if (done_ || !spot.compareTag("Tag1") || spot.removalPending()) return;
+  if (done_ || !spot.compareTag(names::kCreamSpotTag) || spot.removalPending()) return;
   std::int32_t& count = GameManager::Instance().raycounnt;
   count = count + 1;
   engine().log().info("A");
   engine().destroy(spot);
   creamSound(engine()).play();
-  if (count == creaming::kCreamSpots) finishCreaming();
+  if (count == names::kCreamSpots) finishCreaming();
 }
 
 void creamColl::finishCreaming() {
   done_ = true;
   Engine& e = engine();
   creamSound(e).stop();
-  SceneObject& plate = e.require("cake-plate");
+  SceneObject& plate = e.require(names::kPlate);
   tween::moveX(plate, creaming::kPlateCentreX, 1).ease(Ease::InOutBack);
   tween::punchScale(plate, {0.3f, 0.3f, 0}, 0.5f, 1, 0.5f).ease(Ease::InOutBack);
-  e.destroy(e.require("Spoon1"));
-  e.destroy(e.require("AB"));
-  e.destroy(e.require("cream-bowl"));
+  e.destroy(e.require(names::kSpoon));
+  e.destroy(e.require(names::kTrail));
+  e.destroy(e.require(names::kBowl));
   e.destroy(object());
-  e.require("cake (1)").getComponent<SpriteRenderer>().maskInteraction = MaskInteraction::None;
+  e.require(names::kCream).getComponent<SpriteRenderer>().maskInteraction = MaskInteraction::None;
   creamingScript& stage = e.requireComponent<creamingScript>();
   for (int i = 0; i < 3; ++i) kit::at(stage.Setscene, i, "Setscene")->setActive(true);
-  tween::playPresets(e.require("Icon1"), "1");
+  tween::playPresets(kit::requireNumbered(e, names::kIcon, 1), "1");
   zentiko::amazing();
   zentiko::particles_3();
   stage.creamingDone();

@@ -4,6 +4,7 @@
 #include "input/drag/tool_effects.h"
 #include "platform/engine.h"
 #include "platform/media/audio_source.h"
+#include "stages/creaming/creaming_names.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
@@ -17,14 +18,14 @@ void takeCone(SceneObject& cone, Vec3& home) {
   home = stage.coneTaken(home);
   // Before the child picks a cone there is nothing to pipe with (no "P0").
   stage.piping = stage.B;
-  if (stage.piping > 0) tool_effects::start(kit::requireNumbered(e, "P", stage.piping));
+  if (stage.piping > 0) tool_effects::start(kit::requireNumbered(e, names::kPiping, stage.piping));
 }
 
 void letGoOfCone(SceneObject& cone) {
   Engine& e = cone.engine();
   auto& stage = e.requireComponent<ConeState>();
   // The effect started at the press, even if another cone was chosen meanwhile.
-  if (stage.piping > 0) tool_effects::stop(kit::requireNumbered(e, "P", stage.piping));
+  if (stage.piping > 0) tool_effects::stop(kit::requireNumbered(e, names::kPiping, stage.piping));
   stage.piping = 0;
   stage.coneLetGo();
 }
@@ -34,13 +35,13 @@ void letGoOfCone(SceneObject& cone) {
 void addDragRoles(ComponentRegistry& registry) {
   DragRoles& roles = Drag3::roles(registry);
   roles.add({
-      .takes = DragRole::named("Spoon1"),
+      .takes = DragRole::named(names::kSpoon),
       .letGo =
           [](SceneObject& spoon) {
-            spoon.engine().require("shave-cream_M1OjT9Nd").getComponent<AudioSource>().stop();
+            spoon.engine().require(names::kSpreadSound).getComponent<AudioSource>().stop();
           },
   });
-  roles.add({.takes = DragRole::named("face-1-piping"), .pressed = takeCone, .letGo = letGoOfCone});
+  roles.add({.takes = DragRole::named(names::kCone), .pressed = takeCone, .letGo = letGoOfCone});
 }
 
 }  // namespace creaming

@@ -1,8 +1,8 @@
 #pragma once
 // The creaming stage's roles of the multi-role drag, by name:
-//   "Spoon1"         the cream spoon: its sound stops when let go
-//   "face-1-piping"  the piping cone: pipes with the cone chosen ("P"+B)
-//                    while held, and goes back where the stage says
+//   names::kSpoon  the cream spoon: its sound stops when let go
+//   names::kCone   the piping cone: pipes with the cone chosen (names::kPiping
+//                  + B) while held, and goes back where the stage says
 // The cone's role reads the stage through ConeState, which the stage's
 // controller carries.
 

@@ -1,24 +1,17 @@
 #pragma once
-// Where the creaming stage puts things, in world units, and how much cream
-// the cake takes. The scene script lays its objects out to match.
+// Where the creaming stage puts things, in world units. The places the scene
+// script knows too (where the entry hops land, the cone's rest) and the cream
+// the cake takes are in creaming_names.h.
 
 #include "platform/math.h"
 
 namespace creaming {
 
-// Where the entry hops land.
-inline constexpr platform::Vec2 kPlateRest{2.36f, -1.06f};
-inline constexpr platform::Vec2 kBowlRest{-2.9f, -0.83f};
-inline constexpr platform::Vec2 kSpoonRest{-3.48f, 0.07f};
-
-// The cream spots the spoon must take before decorating begins.
-inline constexpr int kCreamSpots = 418;
 // Where the plate goes once the cake is creamed.
 inline constexpr float kPlateCentreX = 0;
 
-// The piping cone beside the cake, and below every window while away (the
-// tallest, 1:2, shows y -17.8..17.8).
-inline constexpr platform::Vec2 kConeRest{2.53f, -1.44f};
+// The piping cone's height while away: below every window (the tallest, 1:2,
+// shows y -17.8..17.8).
 inline constexpr float kConeAway = -20.0f;
 
 // "Next" rises to this height once a cone, a necklace and a fruit are chosen.

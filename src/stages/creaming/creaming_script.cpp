@@ -11,6 +11,7 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "stages/creaming/creaming_layout.h"
+#include "stages/creaming/creaming_names.h"
 #include "stages/kit/auto_scroll.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_hint.h"
@@ -18,6 +19,7 @@
 
 using namespace platform;
 using zentiko_namespace::zentiko;
+namespace names = creaming::names;
 
 namespace {
 
@@ -27,7 +29,7 @@ void jumpIn(Engine& engine, const char* name, Vec2 to, float delay) {
   tween::jump(thing, {to.x, to.y, 0}, 1, 1, 0.5f).ease(Ease::Linear).delay(delay);
 }
 
-SceneObject& theCone(Engine& engine) { return engine.require("face-1-piping"); }
+SceneObject& theCone(Engine& engine) { return engine.require(names::kCone); }
 
 bool coneIsAway(const SceneObject& cone) { return cone.position().y <= creaming::kConeAway + 0.01f; }
 
@@ -40,7 +42,7 @@ SceneObject* firstRemaining(Engine& engine, std::string_view tag) {
 
 // The first piping spot that is still armed (its collider on).
 SceneObject* firstArmedSpot(Engine& engine) {
-  SceneObject* spots = engine.find("Upperlayer");
+  SceneObject* spots = engine.find(names::kPipingSpots);
   if (!spots) return nullptr;
   for (const auto& spot : spots->children())
     if (auto* box = spot->findComponent<BoxCollider>(); box && box->isEnabled()) return spot.get();
@@ -51,9 +53,9 @@ SceneObject* firstArmedSpot(Engine& engine) {
 
 void creamingScript::start() {
   Engine& e = engine();
-  jumpIn(e, "cake-plate", creaming::kPlateRest, 0);
-  jumpIn(e, "cream-bowl", creaming::kBowlRest, 0.5f);
-  jumpIn(e, "Spoon1", creaming::kSpoonRest, 0.8f);
+  jumpIn(e, names::kPlate, names::kPlateRest, 0);
+  jumpIn(e, names::kBowl, names::kBowlRest, 0.5f);
+  jumpIn(e, names::kSpoon, names::kSpoonRest, 0.8f);
   AA = BB = CC = false;
   // Once the spoon has landed, the hint shows it the way to the cake.
   startSequence(guideAfter(1.4, false));
@@ -62,7 +64,7 @@ void creamingScript::start() {
 void creamingScript::update() {
   if (AA && BB && CC) {
     AA = BB = CC = false;
-    SceneObject& next = engine().require("Next");
+    SceneObject& next = engine().require(names::kNext);
     kit::setOutFromTheEdge(engine(), next);
     tween::moveY(next, creaming::kNextRestY, 1).ease(Ease::InOutBack);
     guide();
@@ -75,17 +77,17 @@ void creamingScript::Btn(int Select) {
   Engine& e = engine();
   if (Select >= 1 && Select <= 3) {
     for (int i = 0; i < 3; ++i) kit::at(Paneels, i, "Paneels")->setActive(i == Select - 1);
-    e.require("Outline").getComponent<SpriteRenderer>().setEnabled(Select == 1);
+    e.require(names::kOutline).getComponent<SpriteRenderer>().setEnabled(Select == 1);
     // The cone is at hand while its panel is open, once one has been chosen.
     if (Select == 1 && coneChosen_)
       bringConeUp(0);
     else if (Select != 1 && !coneHeld_)
       sendConeAway();
     zentiko::click();
-    zentiko::hit(kit::requireNumbered(e, "Icon", Select));
+    zentiko::hit(kit::requireNumbered(e, names::kIcon, Select));
     openPanel_ = Select;
   }
-  startSequence(glideThenGuide(e.require("P").getComponent<ScrollView>()));
+  startSequence(glideThenGuide(e.require(names::kWindow).getComponent<ScrollView>()));
   guide();
 }
 
@@ -100,7 +102,7 @@ void creamingScript::ConeSelect(int Select) {
   zentiko::click();
   // Every spot not piped yet waits for the nozzle; a piped one keeps the
   // colour it was piped in.
-  for (const auto& spot : e.require("Upperlayer").children())
+  for (const auto& spot : e.require(names::kPipingSpots).children())
     if (!spot->getComponent<SpriteMask>().isEnabled()) spot->getComponent<BoxCollider>().setEnabled(true);
   e.log().info("A1");
   piped.getComponent<SpriteRenderer>().sprite = layer;
@@ -126,7 +128,7 @@ void creamingScript::pipe(SceneObject& spot) {
 }
 
 SceneObject& creamingScript::pipedLayer(int cone) const {
-  return kit::requireNumbered(engine(), "Piped", cone);
+  return kit::requireNumbered(engine(), names::kPiped, cone);
 }
 
 bool creamingScript::bringConeUp(float delay) {
@@ -134,7 +136,7 @@ bool creamingScript::bringConeUp(float delay) {
   if (coneHeld_ || coneRise_.active() || !coneIsAway(cone)) return false;
   kit::setOutFromTheEdge(engine(), cone);  // it rises within the second, as from below a 16:9 screen
   coneRise_ =
-      tween::move(cone, {creaming::kConeRest.x, creaming::kConeRest.y, 0}, 1).ease(Ease::InOutBack).delay(delay);
+      tween::move(cone, {names::kConeRest.x, names::kConeRest.y, 0}, 1).ease(Ease::InOutBack).delay(delay);
   return true;
 }
 
@@ -142,7 +144,7 @@ bool creamingScript::bringConeUp(float delay) {
 // every window shows, the tallest, 1:2, included).
 void creamingScript::sendConeAway() {
   coneRise_.kill();
-  tween::move(theCone(engine()), {creaming::kConeRest.x, creaming::kConeAway, 0}, 0);
+  tween::move(theCone(engine()), {names::kConeRest.x, creaming::kConeAway, 0}, 0);
 }
 
 Vec3 creamingScript::coneTaken(Vec3 at) {
@@ -150,7 +152,7 @@ Vec3 creamingScript::coneTaken(Vec3 at) {
   if (!coneRise_.active()) return at;
   // Caught on its way up: it belongs beside the cake, not where it was caught.
   coneRise_.kill();
-  return {creaming::kConeRest.x, creaming::kConeRest.y, 0};
+  return {names::kConeRest.x, names::kConeRest.y, 0};
 }
 
 void creamingScript::coneLetGo() {
@@ -164,7 +166,7 @@ void creamingScript::Necklase(int Select) {
   BB = true;
   necklaceChosen_ = true;
   zentiko::click();
-  SceneObject& layer = engine().require("Layer1");
+  SceneObject& layer = engine().require(names::kNecklace);
   zentiko::hit(layer);
   auto& renderer = layer.getComponent<SpriteRenderer>();
   renderer.setEnabled(true);
@@ -212,7 +214,7 @@ Sequence creamingScript::guideAfter(double seconds, bool now) {
 SceneObject* creamingScript::openPanelItem(int panel) const {
   if (openPanel_ != panel) return nullptr;
   SceneObject* list = kit::at(Paneels, panel - 1, "Paneels").get();
-  SceneObject* window = engine().find("P");
+  SceneObject* window = engine().find(names::kWindow);
   ScrollView* view = window ? window->findComponent<ScrollView>() : nullptr;
   if (!list || !view) return nullptr;
   const Vec2 lo = view->viewportMin(), hi = view->viewportMax();
@@ -239,10 +241,10 @@ void creamingScript::guide(bool now) {
       now ? StageHint::pointNow(e, target) : StageHint::point(e, target);
   };
   if (!creamed_) {
-    SceneObject* spoon = e.find("Spoon1");
+    SceneObject* spoon = e.find(names::kSpoon);
     if (!spoon) return;
-    SceneObject* target = firstRemaining(e, "Tag1");
-    if (!target) target = e.find("cake-plate");
+    SceneObject* target = firstRemaining(e, names::kCreamSpotTag);
+    if (!target) target = e.find(names::kPlate);
     if (target) {
       const Vec3 goal = target->position();
       show(*spoon, &goal);
@@ -252,11 +254,11 @@ void creamingScript::guide(bool now) {
   auto panelOrIcon = [&](int panel) {
     if (SceneObject* item = openPanelItem(panel))
       show(*item, nullptr);
-    else if (SceneObject* icon = e.find(kit::numbered("Icon", panel)))
+    else if (SceneObject* icon = e.find(kit::numbered(names::kIcon, panel)))
       show(*icon, nullptr);
   };
   if (!coneChosen_) return panelOrIcon(1);
-  SceneObject* cone = e.find("face-1-piping");
+  SceneObject* cone = e.find(names::kCone);
   if (cone && openPanel_ == 1)
     if (SceneObject* spot = firstArmedSpot(e)) {
       const Vec3 goal = spot->position();
@@ -264,5 +266,5 @@ void creamingScript::guide(bool now) {
     }
   if (!necklaceChosen_) return panelOrIcon(2);
   if (!fruitChosen_) return panelOrIcon(3);
-  if (SceneObject* next = e.find("Next")) show(*next, nullptr);
+  if (SceneObject* next = e.find(names::kNext)) show(*next, nullptr);
 }

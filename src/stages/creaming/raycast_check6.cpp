@@ -7,6 +7,7 @@
 #include "platform/physics/camera.h"
 #include "platform/physics/input.h"
 #include "platform/physics/physics_system.h"
+#include "stages/creaming/creaming_names.h"
 
 using namespace platform;
 
@@ -48,9 +49,9 @@ void RaycastCheck6::update() {
     if (!down(t) || !physics->raycast(camera.screenRay(t.position), kRayLength)) continue;
     offset = camera.screenToWorld(t.position, screenPoint.z);
     if (stamps_ >= kMaxStamps || !claimCell(offset.xy())) return;
-    SceneObject& model = engine().require("DPM");
+    SceneObject& model = engine().require(creaming::names::kSmear);
     SceneObject& stamp = engine().instantiate(model, {offset.x, offset.y, 0}, Quat{});
-    stamp.setParent(&engine().require("AB"), true);
+    stamp.setParent(&engine().require(creaming::names::kTrail), true);
     ++stamps_;
     return;
   }

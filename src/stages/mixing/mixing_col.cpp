@@ -10,9 +10,11 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "stages/kit/stage_kit.h"
+#include "stages/mixing/mixing_names.h"
 
 using namespace platform;
 using zentiko_namespace::zentiko;
+namespace names = mixing::names;
 
 // How a poured ingredient plays: where it tips over the bowl, how high it
 // rises, the picture it shows while pouring, the layer it grows, and who is next.
@@ -38,10 +40,13 @@ constexpr float kRise = 1.0f;
 constexpr float kGrow = 3.0f;
 
 const MixingCol::Pour kPours[] = {
-    {"Tag0", {-2.32f, 0.52f}, 84.95f, 1.44f, nullptr, "BakingL", Ease::InOutBack, false, "Flour"},
-    {"Tag1", {-1.58f, 0.52f}, 84.95f, 1.23f, &MixingCol::powder, "FlourL", Ease::InOutBack, false, "Salt"},
-    {"Tag5", {-1.58f, 0.52f}, 84.95f, 1.23f, &MixingCol::MilkOpen, "MilkL", Ease::Linear, false, "Sugar"},
-    {"Tag4", {-2.32f, 0.52f}, 84.95f, 1.44f, &MixingCol::SugarOpen, nullptr, Ease::Linear, true, "Egg"},
+    {names::kBakingPowderTag, {-2.32f, 0.52f}, 84.95f, 1.44f, nullptr, names::kBakingPowderLayer, Ease::InOutBack,
+     false, names::kFlour},
+    {names::kFlourTag, {-1.58f, 0.52f}, 84.95f, 1.23f, &MixingCol::powder, names::kFlourLayer, Ease::InOutBack, false,
+     names::kSalt},
+    {names::kMilkTag, {-1.58f, 0.52f}, 84.95f, 1.23f, &MixingCol::MilkOpen, names::kMilkLayer, Ease::Linear, false,
+     names::kSugar},
+    {names::kSugarTag, {-2.32f, 0.52f}, 84.95f, 1.44f, &MixingCol::SugarOpen, nullptr, Ease::Linear, true, names::kEgg},
 };
 
 // The salt is shaken: up with a soft ease, down with a bounce.
@@ -93,11 +98,11 @@ Sequence MixingCol::take(ObjectRef ref) {
     if (tag == p.tag) poured = &p;
   if (poured)
     co_await pour(item, *poured);
-  else if (tag == "Tag3")
+  else if (tag == names::kSaltTag)
     co_await shakeSalt(item);
-  else if (tag == "Tag6")
+  else if (tag == names::kEggTag)
     co_await crackEgg(item);
-  else if (tag == "Tag7")
+  else if (tag == names::kButterTag)
     co_await slideButter(item);
   // Anything else that wanders into the bowl is only noted.
 }
@@ -129,22 +134,22 @@ Sequence MixingCol::shakeSalt(SceneObject& item) {
   co_await wait(1);
 
   startPour(*keep);
-  grow(engine(), "SaltL", Ease::InOutBack);
+  grow(engine(), names::kSaltLayer, Ease::InOutBack);
   co_await wait(4);
 
   SceneObject& done = *keep;
   done.child(0).getComponent<AudioSource>().stop();
   cheer(8);
-  sendOff(done, "Milk");
+  sendOff(done, names::kMilk);
 }
 
 Sequence MixingCol::crackEgg(SceneObject& item) {
   ObjectRef keep = item;
   intake(item);
-  tween::move(item, {-2.17f, 0.8f, 0}, kSwing).ease(Ease::InOutBack);
+  tween::move(item, {names::kEggAt.x, names::kEggAt.y, 0}, kSwing).ease(Ease::InOutBack);
   co_await wait(0.6);
 
-  engine().require("break").getComponent<AudioSource>().play();
+  engine().require(names::kCrackSound).getComponent<AudioSource>().play();
   // The crack animation ends in StopEgg, which carries the egg on.
   keep->getComponent<AnimationPlayer>().setEnabled(true);
 }
@@ -159,7 +164,7 @@ Sequence MixingCol::slideButter(SceneObject& item) {
   cheer();
   engine().destroy(*keep);
   Butteeeerss->setActive(true);
-  spoonPlace_.emplace(engine().require("spoon"), Vec3{2.02f, -0.74f, 0});
+  spoonPlace_.emplace(engine().require(names::kSpoon), Vec3{2.02f, -0.74f, 0});
   spoonPlace_->hop(2, 0.5f);
 }
 
@@ -170,7 +175,7 @@ void MixingCol::cheer(int count) {
 
 void MixingCol::sendOff(SceneObject& item, const char* next) {
   // The pour stays over the bowl to finish while its packet leaves.
-  item.child(0).setParent(&engine().require("GameObject"), true);
+  item.child(0).setParent(&engine().require(names::kTable), true);
   tween::localJump(item, kOffTable, 0.5f, 1, 0.5f).ease(Ease::Linear);
   SceneObject& following = engine().require(next);
   following.getComponent<ShineEffect>().setEnabled(true);

@@ -1,5 +1,5 @@
 #pragma once
-// The stirring spoon's role of the multi-role drag: the object named "spoon"
+// The stirring spoon's role of the multi-role drag: the object named names::kSpoon
 // is held inside a box over the bowl and, every held frame, turns the bowl's
 // layers into batter, with its sound; let go, the batter stops stirring.
 

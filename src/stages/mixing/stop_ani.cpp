@@ -8,31 +8,33 @@
 #include "platform/sprites/sprite_effects.h"
 #include "platform/tween/tween.h"
 #include "stages/kit/stage_kit.h"
+#include "stages/mixing/mixing_names.h"
 
 using namespace platform;
 using zentiko_namespace::zentiko;
+namespace names = mixing::names;
 
 void StopAni::StopEgg() {
   Engine& e = engine();
   zentiko::hit(object());
   kit::playSuccessSound(e);
   e.destroy(object());
-  tween::scale(e.require("EggL"), {1, 1, 0}, 0.5f).ease(Ease::InOutBack);
-  SceneObject& butter = e.require("ButterPlate");
+  tween::scale(e.require(names::kEggLayer), {1, 1, 0}, 0.5f).ease(Ease::InOutBack);
+  SceneObject& butter = e.require(names::kButterPlate);
   butter.getComponent<ShineEffect>().setEnabled(true);
   butter.getComponent<BoxCollider>().setEnabled(true);
 }
 
 void StopAni::StopMixing() {
   Engine& e = engine();
-  e.destroy(e.require("spoon"));
-  e.require("MS").getComponent<AudioSource>().stop();
+  e.destroy(e.require(names::kSpoon));
+  e.require(names::kStirSound).getComponent<AudioSource>().stop();
   kit::playSuccessSound(e);
   zentiko::particles_1();
-  SceneObject& mix = e.require("Mix");
+  SceneObject& mix = e.require(names::kBatter);
   mix.getComponent<AnimationPlayer>().setEnabled(false);
   mix.getComponent<JellyEffect>().setEnabled(false);
-  SceneObject& bowl = e.require("bowl");
+  SceneObject& bowl = e.require(names::kBowl);
   tween::moveX(bowl, 0, 1).ease(Ease::InOutBack);
   tween::punchScale(bowl, {0.4f, 0.4f, 0}, 1, 1, 1).ease(Ease::InOutBack);
   kit::slideInNext(e, -3.9f);

@@ -16,6 +16,7 @@
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "stages/baking/baking_names.h"
 #include "support/game_fixture.h"
 #include "support/motion_track.h"
 
@@ -23,6 +24,7 @@ using namespace platform;
 using Json = nlohmann::json;
 using testing_support::recordFor;
 using testing_support::staysStill;
+namespace names = baking::names;
 
 namespace {
 
@@ -45,23 +47,23 @@ Json looping(float seconds) {
 }
 
 Json bakery() {
-  Json mould = object("Mould", {-8, 4, 0},
+  Json mould = object(names::kMould, {-8, 4, 0},
                       {picture(), {{"type", "BoxCollider"}, {"size", {1.6, 1, 0.4}}, {"enabled", false}},
                        {{"type", "Drag3"}}},
-                      {object("Layer", {0, 0.3, 0}, {picture("bake/raw")})});
-  mould["tag"] = "Tag0";
-  Json knob = object("oven-roll", {2.6, 1.2, -1},
+                      {object(names::kBatter, {0, 0.3, 0}, {picture("bake/raw")})});
+  mould["tag"] = names::kMouldTag;
+  Json knob = object(names::kDial, {2.6, 1.2, -1},
                      {picture(), button("Btn", false), {{"type", "BoxCollider"}, {"size", {1.4, 1.4, 0.2}}}},
-                     {object("Nob", {0, 0, 0}, {picture()})});
-  Json oven = object("oven", {12, 0, 0},
+                     {object(names::kKnob, {0, 0, 0}, {picture()})});
+  Json oven = object(names::kOven, {12, 0, 0},
                      {picture(), {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {6, 4, 1.8}},
                                    {"center", {0, 0, 1}}},
                       button("OvenBtn"), sound("ring", true), {{"type", "Rigidbody"}}, {{"type", "ovenCol"}}},
-                     {object("door", {1.7, -0.5, -0.5}, {picture()}),
-                      object("Light", {-0.25, -0.5, -0.2}, {picture(), looping(1)}), knob,
-                      object("Smoke", {-0.25, 1, -0.5},
+                     {object(names::kDoor, {1.7, -0.5, -0.5}, {picture()}),
+                      object(names::kLight, {-0.25, -0.5, -0.2}, {picture(), looping(1)}), knob,
+                      object(names::kSmoke, {-0.25, 1, -0.5},
                              {{{"type", "ParticleSystem"}, {"playOnAwake", false}, {"duration", 1}}})});
-  Json hand1 = object("hand1", {2.6, 1.2, -2}, {picture(), looping(0.8)});
+  Json hand1 = object(names::kKnobHand, {2.6, 1.2, -2}, {picture(), looping(0.8)});
   Json feedback = Json::array();
   for (int k = 1; k <= 18; ++k) feedback.push_back(object(zentiko_namespace::zentiko::clickName(k), {0, 0, 0}, {sound("tap")}));
   for (const char* fx : {"Hit_03", "particles_set_1", "last_2 (1)"})
@@ -71,7 +73,7 @@ Json bakery() {
   Json objects = {
       {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"position", {0, 0, -10}}, {"components", {{{"type", "Camera"}}}}},
       object("GameObject", {0, 0, 0}, Json::array(), {mould}), oven, object("hand", {1, 0.5, -2}, {picture("bake/square", false)}),
-      hand1, object("Tick", {0, 0, 0}, {sound("tick")}),
+      hand1, object(names::kTickSound, {0, 0, 0}, {sound("tick")}),
       object("Next", {-12.5, -3, 0}, {picture(), {{"type", "PivraButton"}, {"targetObject", "Stage"}, {"ActionUp", "next"}}}),
       object("Stage", {0, 0, 0}, {{{"type", "BakingScript"}, {"change", "bake/baked"}}}),
       object("Feedback", {0, 0, 0}, Json::array(), feedback)};
@@ -87,25 +89,25 @@ struct Bakery : testing_support::GameFixture {
   }
   SceneObject& at(const char* name) { return engine.require(name); }
   bool buttonOn(const char* name) { return at(name).getComponent<PivraButton>().isActiveAndEnabled(); }
-  bool mouldLive() { return at("Mould").getComponent<BoxCollider>().isLive(); }
-  float doorTurn() { return at("door").localEulerAngles().y; }
+  bool mouldLive() { return at(names::kMould).getComponent<BoxCollider>().isLive(); }
+  float doorTurn() { return at(names::kDoor).localEulerAngles().y; }
   std::size_t plays(const char* object) { return AudioSystem::of(engine).count(AudioEventKind::Play, object); }
   // Each button is live in one state only.
   void expectLive(bool oven, bool knob, bool mould) {
-    EXPECT_EQ(buttonOn("oven"), oven);
-    EXPECT_EQ(buttonOn("oven-roll"), knob);
+    EXPECT_EQ(buttonOn(names::kOven), oven);
+    EXPECT_EQ(buttonOn(names::kDial), knob);
     EXPECT_EQ(mouldLive(), mould);
   }
   // The mould held off its centre, as a child takes it, and carried so
   // that its centre reaches (x, y).
   void dragMouldInto(float x, float y) {
-    Vec3 m = at("Mould").position();
+    Vec3 m = at(names::kMould).position();
     drag(m.x + kGrab.x, m.y + kGrab.y, x + kGrab.x, y + kGrab.y, 0.6);
   }
   // The same, frame by frame; returns the game time of the frame the oven
   // took the mould out of the hand (-1: it never did).
   double carryMouldIn(float x, float y) {
-    const Vec3 m = at("Mould").position();
+    const Vec3 m = at(names::kMould).position();
     input().pointerDown(screen(m.x + kGrab.x, m.y + kGrab.y));
     frames(1);
     double entered = -1;
@@ -119,25 +121,25 @@ struct Bakery : testing_support::GameFixture {
     frames(1);
     return entered;
   }
-  float ovenTurn() { return std::remainder(at("oven").localEulerAngles().z, 360.0f); }
+  float ovenTurn() { return std::remainder(at(names::kOven).localEulerAngles().z, 360.0f); }
   static constexpr Vec2 kGrab{0.5f, 0.3f};
 };
 
 TEST(Oven, EachStepOpensOnlyTheNextOneUpToTheBakedCake) {
   Bakery g;
-  EXPECT_LT(distance(g.at("oven").position(), {1.3f, 0, 0}), 1e-4f);
-  EXPECT_LT(distance(g.at("Mould").position(), {-3.1f, -1.1f, 0}), 1e-4f);
-  EXPECT_TRUE(g.at("hand").getComponent<SpriteRenderer>().isEnabled());
+  EXPECT_LT(distance(g.at(names::kOven).position(), {1.3f, 0, 0}), 1e-4f);
+  EXPECT_LT(distance(g.at(names::kMould).position(), {-3.1f, -1.1f, 0}), 1e-4f);
+  EXPECT_TRUE(g.at(names::kHand).getComponent<SpriteRenderer>().isEnabled());
   g.expectLive(true, false, false);
 
   // Closed, the oven takes no mould: it cannot even be picked up.
   g.dragMouldInto(1.05f, -0.49f);
-  EXPECT_LT(distance(g.at("Mould").position(), {-3.1f, -1.1f, 0}), 1e-4f);
+  EXPECT_LT(distance(g.at(names::kMould).position(), {-3.1f, -1.1f, 0}), 1e-4f);
 
   g.tap(0, 1.5f);
   g.seconds(1.1);
   g.expectLive(false, false, true);
-  EXPECT_FALSE(g.at("hand").getComponent<SpriteRenderer>().isEnabled());
+  EXPECT_FALSE(g.at(names::kHand).getComponent<SpriteRenderer>().isEnabled());
   EXPECT_NEAR(g.doorTurn(), 119.86f, 0.01);
   g.tap(0, 1.5f);  // open already: a second press does nothing
   g.seconds(1.1);
@@ -151,66 +153,66 @@ TEST(Oven, EachStepOpensOnlyTheNextOneUpToTheBakedCake) {
   double woke = -1;
   while (woke < 0 && g.engine.clock().time < entered + 3) {
     g.frames(1);
-    if (g.buttonOn("oven-roll")) woke = g.engine.clock().time;
+    if (g.buttonOn(names::kDial)) woke = g.engine.clock().time;
   }
   EXPECT_NEAR(woke - entered, 1.3, 1.5 / 60);
-  EXPECT_LT(distance(g.at("Mould").position(), {1.05f, -0.49f, 0}), 1e-3f);
+  EXPECT_LT(distance(g.at(names::kMould).position(), {1.05f, -0.49f, 0}), 1e-3f);
   g.seconds(0.8);
   g.expectLive(false, true, false);
   EXPECT_NEAR(std::remainder(g.doorTurn(), 360.0f), 0, 0.01);
-  EXPECT_EQ(g.at("Mould").parent(), &g.at("oven"));
-  EXPECT_TRUE(g.at("hand1").getComponent<AnimationPlayer>().isEnabled());
+  EXPECT_EQ(g.at(names::kMould).parent(), &g.at(names::kOven));
+  EXPECT_TRUE(g.at(names::kKnobHand).getComponent<AnimationPlayer>().isEnabled());
 
   g.tap(3.9f, 1.2f);  // the knob, on the oven
-  while (g.buttonOn("oven-roll") && g.engine.clock().time < 30) g.frames(1);  // the press answers
+  while (g.buttonOn(names::kDial) && g.engine.clock().time < 30) g.frames(1);  // the press answers
   const double pressed = g.engine.clock().time;
   g.expectLive(false, false, false);
-  EXPECT_EQ(g.engine.find("hand1"), nullptr);
-  EXPECT_EQ(g.at("oven").findComponent<Rigidbody>(), nullptr);
-  EXPECT_TRUE(g.at("Light").getComponent<AnimationPlayer>().isEnabled());
+  EXPECT_EQ(g.engine.find(names::kKnobHand), nullptr);
+  EXPECT_EQ(g.at(names::kOven).findComponent<Rigidbody>(), nullptr);
+  EXPECT_TRUE(g.at(names::kLight).getComponent<AnimationPlayer>().isEnabled());
   g.seconds(pressed + 2.9 - g.engine.clock().time);
-  EXPECT_EQ(g.plays("Tick"), 0u);
-  EXPECT_NEAR(std::remainder(g.at("Nob").localEulerAngles().z, 360.0f), -127.52f, 0.5);
+  EXPECT_EQ(g.plays(names::kTickSound), 0u);
+  EXPECT_NEAR(std::remainder(g.at(names::kKnob).localEulerAngles().z, 360.0f), -127.52f, 0.5);
   g.seconds(0.2);
-  EXPECT_EQ(g.plays("Tick"), 1u);
+  EXPECT_EQ(g.plays(names::kTickSound), 1u);
   g.seconds(5.7);
-  EXPECT_EQ(g.at("Layer").getComponent<SpriteRenderer>().sprite.name(), "bake/raw");
+  EXPECT_EQ(g.at(names::kBatter).getComponent<SpriteRenderer>().sprite.name(), "bake/raw");
   g.expectLive(false, false, false);
   g.seconds(0.2);
-  EXPECT_EQ(g.at("Layer").getComponent<SpriteRenderer>().sprite.name(), "bake/baked");
-  EXPECT_NEAR(std::remainder(g.at("Nob").localEulerAngles().z, 360.0f), 0, 0.01);
-  EXPECT_TRUE(g.at("oven").getComponent<AudioSource>().isPlaying());
-  EXPECT_TRUE(g.at("hand").getComponent<SpriteRenderer>().isEnabled());
+  EXPECT_EQ(g.at(names::kBatter).getComponent<SpriteRenderer>().sprite.name(), "bake/baked");
+  EXPECT_NEAR(std::remainder(g.at(names::kKnob).localEulerAngles().z, 360.0f), 0, 0.01);
+  EXPECT_TRUE(g.at(names::kOven).getComponent<AudioSource>().isPlaying());
+  EXPECT_TRUE(g.at(names::kHand).getComponent<SpriteRenderer>().isEnabled());
   g.expectLive(true, false, false);
   g.seconds(0.03);
-  EXPECT_NE(g.at("oven").localEulerAngles().z, 0) << "the oven rattles";
+  EXPECT_NE(g.at(names::kOven).localEulerAngles().z, 0) << "the oven rattles";
 
   // The second press: upright at once, the door opens again, the cake comes out.
   g.input().pointerDown(g.screen(0, 1.5f));
-  while (!g.at("Smoke").getComponent<ParticleSystem>().isEmitting() && g.engine.clock().time < pressed + 12)
+  while (!g.at(names::kSmoke).getComponent<ParticleSystem>().isEmitting() && g.engine.clock().time < pressed + 12)
     g.frames(1);
   const double opened = g.engine.clock().time;
-  EXPECT_EQ(g.at("oven").localEulerAngles(), Vec3());
-  EXPECT_TRUE(g.at("oven").getComponent<AudioSource>().isPaused());
+  EXPECT_EQ(g.at(names::kOven).localEulerAngles(), Vec3());
+  EXPECT_TRUE(g.at(names::kOven).getComponent<AudioSource>().isPaused());
   g.input().pointerUp(g.screen(0, 1.5f));
   EXPECT_TRUE(staysStill(recordFor(g, 0.5, [&] { return g.ovenTurn(); }))) << "the rattle stays stopped";
-  EXPECT_EQ(g.at("oven").localEulerAngles(), Vec3());
-  EXPECT_EQ(g.engine.find("Light"), nullptr);
-  EXPECT_EQ(g.at("Mould").parent(), &g.at("GameObject"));
+  EXPECT_EQ(g.at(names::kOven).localEulerAngles(), Vec3());
+  EXPECT_EQ(g.engine.find(names::kLight), nullptr);
+  EXPECT_EQ(g.at(names::kMould).parent(), &g.at(names::kTable));
   g.seconds(opened + 0.95 - g.engine.clock().time);
-  EXPECT_NEAR(g.at("Next").position().x, -12.5f, 1e-4);
+  EXPECT_NEAR(g.at(names::kNext).position().x, -12.5f, 1e-4);
   g.seconds(1.15);
   EXPECT_NEAR(g.doorTurn(), 119.86f, 0.01) << "the same angle as after the first opening";
-  EXPECT_LT(distance(g.at("Mould").position(), {-3.1f, -1.1f, 0}), 1e-4f);
-  EXPECT_NEAR(g.at("Next").position().x, -3.9f, 1e-4);
+  EXPECT_LT(distance(g.at(names::kMould).position(), {-3.1f, -1.1f, 0}), 1e-4f);
+  EXPECT_NEAR(g.at(names::kNext).position().x, -3.9f, 1e-4);
   g.expectLive(false, false, false);
 
   // The baked cake stays out: it cannot be taken back in for a second bake.
   g.dragMouldInto(1.05f, -0.49f);
   g.seconds(2);
-  EXPECT_LT(distance(g.at("Mould").position(), {-3.1f, -1.1f, 0}), 1e-4f);
+  EXPECT_LT(distance(g.at(names::kMould).position(), {-3.1f, -1.1f, 0}), 1e-4f);
   g.expectLive(false, false, false);
-  EXPECT_EQ(g.plays("Tick"), 1u);
+  EXPECT_EQ(g.plays(names::kTickSound), 1u);
   // Baked and out, the oven stands still for good.
   EXPECT_TRUE(staysStill(recordFor(g, 3, [&] { return g.ovenTurn(); })));
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
@@ -227,7 +229,7 @@ TEST(Oven, OnlyTheMouldGoesIn) {
   g.seconds(2);
   EXPECT_EQ(spoon.position(), (Vec3{1.05f, -0.49f, 0}));
   EXPECT_TRUE(spoon.getComponent<BoxCollider>().isLive());
-  EXPECT_FALSE(g.buttonOn("oven-roll"));
+  EXPECT_FALSE(g.buttonOn(names::kDial));
   EXPECT_NEAR(g.doorTurn(), 119.86f, 0.01);
 }
 

@@ -5,10 +5,12 @@
 
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_source.h"
+#include "stages/creaming/creaming_names.h"
 #include "stages/multi_role_game.h"
 
 using namespace platform;
 using namespace multi_role;
+namespace names = creaming::names;
 
 namespace {
 
@@ -16,9 +18,9 @@ TEST(MultiRoleDrag, TheCreamSpoonFallsSilentAndTheConePipesWithTheChosenCone) {
   PartyGame g;
   g.press(0, -3);
   g.moveTo(1, -2);
-  EXPECT_TRUE(g.sounds("shave-cream_M1OjT9Nd"));
+  EXPECT_TRUE(g.sounds(names::kSpreadSound));
   g.letGo();
-  EXPECT_FALSE(g.sounds("shave-cream_M1OjT9Nd"));
+  EXPECT_FALSE(g.sounds(names::kSpreadSound));
 
   // No cone chosen yet: the cone moves and pipes nothing, and nothing is looked up.
   g.press(3, -3);
@@ -50,7 +52,7 @@ TEST(MultiRoleDrag, TheCreamSpoonFallsSilentAndTheConePipesWithTheChosenCone) {
   g.press(3.3f, -3.2f);
   g.moveTo(2, -2);
   g.letGo();
-  EXPECT_EQ(g.at("face-1-piping").position(), (Vec3{4, -1, 0}));
+  EXPECT_EQ(g.at(names::kCone).position(), (Vec3{4, -1, 0}));
   EXPECT_EQ(stage.letGo, before + 1);
 }
 

@@ -8,22 +8,24 @@
 #include "platform/media/audio_source.h"
 #include "platform/physics/collider.h"
 #include "shell/game_manager.h"
+#include "stages/creaming/creaming_names.h"
 
 using namespace platform;
 using creaming_test::CreamingGame;
+namespace names = creaming::names;
 
 namespace {
 
 // A cream spot where the spoon's head reaches.
-SceneObject& spotUnderSpoon(CreamingGame& g, const char* tag = "Tag1") {
+SceneObject& spotUnderSpoon(CreamingGame& g, const char* tag = names::kCreamSpotTag) {
   SceneObject& spot = g.engine.createObject("Cream");
   spot.setTag(tag);
-  spot.setPosition(g.at("Spoon1").position() + Vec3{0, 0, 50});
+  spot.setPosition(g.at(names::kSpoon).position() + Vec3{0, 0, 50});
   spot.addComponent<BoxCollider>().setSize({0.1f, 0.1f, 1});
   return spot;
 }
 
-bool creamingOver(CreamingGame& g) { return g.engine.find("Spoon1") == nullptr; }
+bool creamingOver(CreamingGame& g) { return g.engine.find(names::kSpoon) == nullptr; }
 
 TEST(CreamColl, TheFourHundredAndEighteenthSpotEndsCreamingAndNoneCountsAfter) {
   GameManager::Instance().raycounnt = 300;  // left over from an earlier visit
@@ -33,7 +35,7 @@ TEST(CreamColl, TheFourHundredAndEighteenthSpotEndsCreamingAndNoneCountsAfter) {
   const std::size_t linesBefore = g.engine.log().count("A");
 
   // A spot of another kind is not cream.
-  SceneObject& other = spotUnderSpoon(g, "Tag2");
+  SceneObject& other = spotUnderSpoon(g, names::kPipingSpotTag);
   g.frames(2);
   EXPECT_FALSE(other.removalPending());
   EXPECT_EQ(GameManager::Instance().raycounnt, 0);
@@ -44,7 +46,7 @@ TEST(CreamColl, TheFourHundredAndEighteenthSpotEndsCreamingAndNoneCountsAfter) {
   }
   EXPECT_EQ(GameManager::Instance().raycounnt, 417);
   EXPECT_EQ(g.engine.log().count("A") - linesBefore, 417u);
-  EXPECT_EQ(g.plays("shave-cream_M1OjT9Nd"), 417);  // each spot starts the cream sound again
+  EXPECT_EQ(g.plays(names::kSpreadSound), 417);  // each spot starts the cream sound again
   EXPECT_FALSE(creamingOver(g));
   EXPECT_FALSE(g.engine.findPath("Icon1")->activeSelf());
 
@@ -58,8 +60,8 @@ TEST(CreamColl, TheFourHundredAndEighteenthSpotEndsCreamingAndNoneCountsAfter) {
   EXPECT_FALSE(late1.removalPending() || late1.removed());
   EXPECT_FALSE(late2.removalPending() || late2.removed());
   EXPECT_TRUE(creamingOver(g));
-  for (const char* gone : {"AB", "cream-bowl"}) EXPECT_EQ(g.engine.find(gone), nullptr) << gone;
-  EXPECT_FALSE(g.at("shave-cream_M1OjT9Nd").getComponent<AudioSource>().isPlaying());
+  for (const char* gone : {names::kTrail, names::kBowl}) EXPECT_EQ(g.engine.find(gone), nullptr) << gone;
+  EXPECT_FALSE(g.at(names::kSpreadSound).getComponent<AudioSource>().isPlaying());
   EXPECT_EQ(g.renderer("cake-plate/cake (1)").maskInteraction, MaskInteraction::None);
   for (const char* icon : {"Icon1", "Icon2", "Icon3"}) EXPECT_TRUE(g.engine.findPath(icon)->activeSelf()) << icon;
   EXPECT_EQ(g.plays("Amazing"), 1);
@@ -69,9 +71,9 @@ TEST(CreamColl, TheFourHundredAndEighteenthSpotEndsCreamingAndNoneCountsAfter) {
   EXPECT_NE(g.at("Icon1").localScale(), (Vec3{1, 1, 1})) << "Icon1's own animation plays";
   // The plate comes to the middle with a punch, and rests at its size.
   g.seconds(1.1);
-  EXPECT_NEAR(g.at("cake-plate").position().x, 0, 1e-4);
-  EXPECT_NEAR(g.at("cake-plate").position().y, -1.06f, 1e-4);
-  EXPECT_LT((g.at("cake-plate").localScale() - Vec3{1, 1, 1}).length(), 1e-3f);
+  EXPECT_NEAR(g.at(names::kPlate).position().x, 0, 1e-4);
+  EXPECT_NEAR(g.at(names::kPlate).position().y, -1.06f, 1e-4);
+  EXPECT_LT((g.at(names::kPlate).localScale() - Vec3{1, 1, 1}).length(), 1e-3f);
   g.frames(10);
   EXPECT_EQ(GameManager::Instance().raycounnt, 418);
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();

@@ -12,12 +12,14 @@
 #include "feedback/zentiko.h"
 #include "platform/media/audio_system.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "stages/creaming/creaming_names.h"
 #include "stages/creaming/creaming_script.h"
 #include "support/game_fixture.h"
 
 namespace creaming_test {
 
 using namespace platform;
+namespace names = creaming::names;
 
 struct CreamingGame : testing_support::GameFixture {
   CreamingGame() {
@@ -86,8 +88,8 @@ struct CreamingGame : testing_support::GameFixture {
     if (!o) throw LookupError("no object at " + p);
     return *o;
   }
-  creamingScript& stage() { return at("Stage").getComponent<creamingScript>(); }
-  void send(const char* operation, int n) { engine.sendMessage(at("Stage"), operation, n); }
+  creamingScript& stage() { return at(names::kStage).getComponent<creamingScript>(); }
+  void send(const char* operation, int n) { engine.sendMessage(at(names::kStage), operation, n); }
   SpriteRenderer& renderer(const std::string& p) { return path(p).getComponent<SpriteRenderer>(); }
   // How often the feedback set's click sounds were played.
   int clicks() {

@@ -9,11 +9,13 @@
 
 #include "creaming_fixture.h"
 #include "platform/physics/collider.h"
+#include "stages/creaming/creaming_names.h"
 #include "stages/creaming/piping_col.h"
 #include "support/motion_track.h"
 
 using namespace platform;
 using creaming_test::CreamingGame;
+namespace names = creaming::names;
 
 namespace {
 
@@ -23,8 +25,8 @@ TEST(CreamingScript, ThePlateTheBowlAndTheSpoonHopInOneAfterAnother) {
     Vec3 rest;
     double landed;  // seconds after the first frame
   };
-  const Case cases[] = {{"cake-plate", {2.36f, -1.06f, 0}, 0.5}, {"cream-bowl", {-2.9f, -0.83f, 0}, 1.0},
-                        {"Spoon1", {-3.48f, 0.07f, 0}, 1.3}};
+  const Case cases[] = {{names::kPlate, {2.36f, -1.06f, 0}, 0.5}, {names::kBowl, {-2.9f, -0.83f, 0}, 1.0},
+                        {names::kSpoon, {-3.48f, 0.07f, 0}, 1.3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CreamingGame h;
@@ -57,7 +59,7 @@ TEST(CreamingScript, EachIconOpensItsPanelAndEveryNumberStartsTheListsGlide) {
     EXPECT_EQ(g.path("P/List/Necklaces").activeSelf(), c.necklaces);
     EXPECT_EQ(g.path("P/List/Fruits").activeSelf(), c.fruits);
     EXPECT_EQ(g.renderer("cake-plate/Outline").isEnabled(), c.outline);
-    EXPECT_NEAR(g.at("face-1-piping").position().y, c.coneAway ? -20.0f : -1.44f, 1e-4);
+    EXPECT_NEAR(g.at(names::kCone).position().y, c.coneAway ? -20.0f : -1.44f, 1e-4);
     EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
     // Half a second later the list jumps to its top and glides down to its end over two seconds.
     g.seconds(0.45);
@@ -74,7 +76,7 @@ TEST(CreamingScript, EachIconOpensItsPanelAndEveryNumberStartsTheListsGlide) {
 
 // The cone's nozzle over a spot, the cone in hand (or rising by itself).
 void pipeOver(CreamingGame& g, SceneObject& spot, bool inHand = true) {
-  if (inHand) g.stage().coneTaken(g.at("face-1-piping").position());
+  if (inHand) g.stage().coneTaken(g.at(names::kCone).position());
   SceneObject& nozzle = g.engine.createObject("Nozzle");
   nozzle.setPosition(spot.position());
   auto& box = nozzle.addComponent<BoxCollider>();
@@ -118,7 +120,7 @@ TEST(CreamingScript, AConeArmsTheSpotsNotPipedYetAndEachPipedSpotKeepsTheColourI
   pipeOver(g, spots.child(0));
   EXPECT_TRUE(armed(0));
   EXPECT_FALSE(shows(0, 5));
-  spots.child(0).setTag("Tag2");
+  spots.child(0).setTag(names::kPipingSpotTag);
 
   // A second cone: the spot piped with the first keeps its colour.
   g.send("ConeSelect", 2);
@@ -128,7 +130,7 @@ TEST(CreamingScript, AConeArmsTheSpotsNotPipedYetAndEachPipedSpotKeepsTheColourI
   EXPECT_TRUE(shows(1, 5) && !shows(1, 6));
   EXPECT_EQ(g.renderer("cake-plate/UpLayer/Piped1").sprite.name(), "t/layer1");
   EXPECT_EQ(g.renderer("cake-plate/UpLayer/Piped2").sprite.name(), "t/layer2");
-  EXPECT_EQ(g.renderer("face-1-piping").sprite.name(), "t/cone2");
+  EXPECT_EQ(g.renderer(names::kCone).sprite.name(), "t/cone2");
   pipeOver(g, spots.child(2));
   EXPECT_TRUE(shows(2, 6) && !shows(2, 5));
 
@@ -143,7 +145,7 @@ TEST(CreamingScript, AConeArmsTheSpotsNotPipedYetAndEachPipedSpotKeepsTheColourI
 TEST(CreamingScript, TheConeRisesWhenChosenGoesWithTheOtherPanelsAndComesBackWithItsOwn) {
   CreamingGame g;
   for (const char* icon : {"Icon1", "Icon2", "Icon3"}) g.path(icon).setActive(true);  // creaming is done
-  SceneObject& cone = g.at("face-1-piping");
+  SceneObject& cone = g.at(names::kCone);
   cone.setPosition({2.53f, -20, 0});  // below every window, as it waits in the shipped scene
   auto height = [&] { return cone.position().y; };
   using testing_support::curve::inOutBack;
@@ -162,7 +164,7 @@ TEST(CreamingScript, TheConeRisesWhenChosenGoesWithTheOtherPanelsAndComesBackWit
   // Chosen again while up, it stays in place and changes colour.
   g.send("ConeSelect", 1);
   EXPECT_TRUE(testing_support::staysStill(testing_support::recordFor(g, 2.5, height)));
-  EXPECT_EQ(g.renderer("face-1-piping").sprite.name(), "t/cone1");
+  EXPECT_EQ(g.renderer(names::kCone).sprite.name(), "t/cone1");
 
   // The necklaces' panel sends it away; the cones' panel brings it back at once.
   g.send("Btn", 2);
@@ -202,13 +204,13 @@ TEST(CreamingScript, AChoiceOutsideItsListIsOneErrorLineAndChangesNothing) {
     EXPECT_EQ(g.stage().lastFruitOrder(), 10);
     EXPECT_FALSE(g.renderer("cake-plate/Layer1").isEnabled());
     EXPECT_FALSE(g.path("cake-plate/Upperlayer").child(0).getComponent<BoxCollider>().isEnabled());
-    EXPECT_EQ(g.engine.find("Fruit"), nullptr);
+    EXPECT_EQ(g.engine.find(names::kFruit), nullptr);
     EXPECT_EQ(g.clicks(), 0);
     // The kind was not counted as chosen: the other two kinds do not bring "Next".
     for (const char* other : {"ConeSelect", "Necklase", "Fruits"})
       if (std::string(other) != c.operation) g.send(other, 1);
     g.seconds(1.1);
-    EXPECT_NEAR(g.at("Next").position().y, -9.0f, 1e-4);
+    EXPECT_NEAR(g.at(names::kNext).position().y, -9.0f, 1e-4);
   }
 }
 
@@ -220,7 +222,7 @@ TEST(CreamingScript, FruitsHopOntoTheCakeEachDrawnAboveTheLast) {
   g.seconds(1.1);
   std::vector<SceneObject*> fruits;
   g.engine.forEachObject([&](SceneObject& o) {
-    if (o.name() == "Fruit") fruits.push_back(&o);
+    if (o.name() == names::kFruit) fruits.push_back(&o);
   });
   ASSERT_EQ(fruits.size(), 3u);
   const char* pictures[] = {"t/fruit2", "t/fruit1", "t/fruit2"};
@@ -241,7 +243,7 @@ TEST(CreamingScript, FruitsHopOntoTheCakeEachDrawnAboveTheLast) {
 
 TEST(CreamingScript, NextRisesOnTheFrameTheThirdKindIsChosenAndAgainAfterThreeMore) {
   CreamingGame g;
-  SceneObject& next = g.at("Next");
+  SceneObject& next = g.at(names::kNext);
   auto risen = [&] { return std::abs(next.position().y - -1.96f) < 1e-3f; };
   g.send("Necklase", 2);
   g.send("Fruits", 1);

@@ -20,6 +20,7 @@
 #include "shell/game_manager.h"
 #include "shell/scene_flow.h"
 #include "stages/creaming/cream_coll.h"
+#include "stages/creaming/creaming_names.h"
 #include "stages/creaming/creaming_script.h"
 #include "stages/creaming/piping_col.h"
 #include "stages/creaming/raycast_check6.h"
@@ -30,6 +31,7 @@
 
 using namespace platform;
 using testing_support::ShippedGame;
+namespace names = creaming::names;
 
 namespace {
 
@@ -51,7 +53,7 @@ TEST(CreamingStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
   ASSERT_TRUE(g.start("Creaming"));
   Engine& e = g.engine;
   g.seconds(1.5);  // the plate, the bowl and the spoon have landed
-  auto& stage = e.require("Stage").getComponent<creamingScript>();
+  auto& stage = e.require(names::kStage).getComponent<creamingScript>();
   EXPECT_TRUE(e.findComponent<PlayingScene>());
   EXPECT_TRUE(e.findComponent<kit::StageHint>());
 
@@ -75,7 +77,7 @@ TEST(CreamingStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
       if (!b) continue;
       ++choices;
       EXPECT_EQ(b->ActionUp, operations[p]);
-      EXPECT_EQ(b->targetObject.get(), &e.require("Stage"));
+      EXPECT_EQ(b->targetObject.get(), &e.require(names::kStage));
       EXPECT_GE(b->itemNumber, 1);
       EXPECT_LT(b->itemNumber, 6);
       EXPECT_GE(item->getComponent<SpriteRenderer>().sprite->worldSize().x * item->lossyScale().x, 1.3f);
@@ -95,11 +97,11 @@ TEST(CreamingStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
   EXPECT_TRUE(at(e, "P").findComponent<ScrollView>());
 
   // The tools.
-  SceneObject& spoon = e.require("Spoon1");
+  SceneObject& spoon = e.require(names::kSpoon);
   EXPECT_TRUE(spoon.findComponent<Drag3>() && spoon.findComponent<creamColl>() && spoon.findComponent<kit::TouchAnswer>());
   EXPECT_GE(pressWidth(spoon), 1.3f);
-  EXPECT_TRUE(e.require("shave-cream_M1OjT9Nd").getComponent<AudioSource>().clip);
-  SceneObject& cone = e.require("face-1-piping");
+  EXPECT_TRUE(e.require(names::kSpreadSound).getComponent<AudioSource>().clip);
+  SceneObject& cone = e.require(names::kCone);
   EXPECT_TRUE(cone.findComponent<Drag3>() && cone.findComponent<pipingcol>() && cone.findComponent<SpriteRenderer>());
   EXPECT_GE(pressWidth(cone), 1.3f);
   EXPECT_LT(cone.position().y + 1.5f, -6.67f) << "the cone waits below every screen";
@@ -111,49 +113,49 @@ TEST(CreamingStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
 
   // The trail, the cream and the piped layers: each set of masks cuts only its
   // own picture, and each cone's layer has an order of its own, under the necklace.
-  EXPECT_TRUE(e.require("AB").findComponent<RaycastCheck6>());
-  const auto& cream = e.require("cake (1)").getComponent<SpriteRenderer>();
-  const auto& necklace = e.require("Layer1").getComponent<SpriteRenderer>();
+  EXPECT_TRUE(e.require(names::kTrail).findComponent<RaycastCheck6>());
+  const auto& cream = e.require(names::kCream).getComponent<SpriteRenderer>();
+  const auto& necklace = e.require(names::kNecklace).getComponent<SpriteRenderer>();
   EXPECT_EQ(cream.maskInteraction, MaskInteraction::VisibleInsideMask);
-  const auto& smear = e.require("DPM").getComponent<SpriteMask>();
+  const auto& smear = e.require(names::kSmear).getComponent<SpriteMask>();
   EXPECT_TRUE(smear.affects(cream.sortingOrder));
   EXPECT_FALSE(smear.worldBounds().containsXY({0, 0, 0})) << "the model smear lies off screen";
   std::vector<int> pipedOrders;
   for (int n = 1; n <= 5; ++n) {
-    const auto& piped = e.require("Piped" + std::to_string(n)).getComponent<SpriteRenderer>();
+    const auto& piped = e.require(names::kPiped + std::to_string(n)).getComponent<SpriteRenderer>();
     EXPECT_EQ(piped.maskInteraction, MaskInteraction::VisibleInsideMask);
     EXPECT_FALSE(smear.affects(piped.sortingOrder));
     EXPECT_GT(piped.sortingOrder, cream.sortingOrder);
     EXPECT_LT(piped.sortingOrder, necklace.sortingOrder);
-    for (int order : pipedOrders) EXPECT_NE(piped.sortingOrder, order) << "Piped" << n;
+    for (int order : pipedOrders) EXPECT_NE(piped.sortingOrder, order) << names::kPiped << n;
     pipedOrders.push_back(piped.sortingOrder);
   }
-  const auto& spots = e.require("Upperlayer").children();
+  const auto& spots = e.require(names::kPipingSpots).children();
   EXPECT_GE(spots.size(), 20u);
   for (const auto& spot : spots) {
-    EXPECT_EQ(spot->tag(), "Tag2");
+    EXPECT_EQ(spot->tag(), names::kPipingSpotTag);
     EXPECT_TRUE(spot->findComponent<BoxCollider>());
     EXPECT_FALSE(spot->getComponent<SpriteMask>().affects(cream.sortingOrder));
   }
   EXPECT_FALSE(necklace.isEnabled());
-  EXPECT_FALSE(e.require("Outline").getComponent<SpriteRenderer>().isEnabled());
+  EXPECT_FALSE(e.require(names::kOutline).getComponent<SpriteRenderer>().isEnabled());
 
   // 418 cream spots, all beyond the trail's ray, so that only the spoon makes smears.
-  const auto creamSpots = e.findAllWithTag("Tag1");
+  const auto creamSpots = e.findAllWithTag(names::kCreamSpotTag);
   EXPECT_EQ(creamSpots.size(), 418u);
   const float reach = e.require("Main Camera").position().z + RaycastCheck6::kRayLength;
   for (const SceneObject* s : creamSpots) EXPECT_GT(s->getComponent<BoxCollider>().worldBox().boundsMin().z, reach);
 
   // The props on the table lie wholly inside the 16:9 area; "Next" waits below every screen.
-  for (const char* prop : {"cake-plate", "cream-bowl", "Spoon1"}) {
+  for (const char* prop : {names::kPlate, names::kBowl, names::kSpoon}) {
     const SpriteBounds b = e.require(prop).getComponent<SpriteRenderer>().worldBounds();
     EXPECT_GE(b.min.x, -8.4f) << prop;
     EXPECT_LE(b.max.x, 8.4f) << prop;
   }
-  auto& next = e.require("Next").getComponent<PivraButton>();
-  EXPECT_EQ(next.targetObject.get(), &e.require("Stage"));
+  auto& next = e.require(names::kNext).getComponent<PivraButton>();
+  EXPECT_EQ(next.targetObject.get(), &e.require(names::kStage));
   EXPECT_EQ(next.ActionUp, "next");
-  EXPECT_LT(e.require("Next").getComponent<SpriteRenderer>().worldBounds().max.y, -6.67f);
+  EXPECT_LT(e.require(names::kNext).getComponent<SpriteRenderer>().worldBounds().max.y, -6.67f);
   EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();
 }
 
@@ -206,7 +208,7 @@ int pipedWith(Engine& e, const SceneObject& spot) {
   if (!mask.isEnabled()) return 0;
   int shown = 0;
   for (int n = 1; n <= 5; ++n) {
-    const auto& layer = e.require("Piped" + std::to_string(n)).getComponent<SpriteRenderer>();
+    const auto& layer = e.require(names::kPiped + std::to_string(n)).getComponent<SpriteRenderer>();
     if (!layer.sprite || !mask.affects(layer.sortingOrder)) continue;
     shown = shown ? -1 : n;
   }
@@ -243,27 +245,27 @@ TEST(CreamingStage, PlayedByPointerFromTheEntryIntoTheDecorationStage) {
   g.seconds(1.6);
   auto* hint = e.findComponent<kit::StageHint>();
   ASSERT_TRUE(hint);
-  EXPECT_EQ(hint->target(), e.find("Spoon1")) << "the hint shows the spoon first";
+  EXPECT_EQ(hint->target(), e.find(names::kSpoon)) << "the hint shows the spoon first";
 
   // A bare finger on the cake spreads nothing.
   f.down({2.36f, 0});
   f.to({3.5f, 1});
   f.up();
-  EXPECT_EQ(e.require("AB").childCount(), 0u);
+  EXPECT_EQ(e.require(names::kTrail).childCount(), 0u);
   EXPECT_EQ(GameManager::Instance().raycounnt, 0);
 
   // The spoon over the top half: the cream shows where the finger went, and is counted.
-  const Vec3 rest = e.require("Spoon1").position();
+  const Vec3 rest = e.require(names::kSpoon).position();
   f.down({-3.53f, -0.17f});
   spread(f, {1.4f, 0.5f});
-  EXPECT_GT(played(e, "shave-cream_M1OjT9Nd"), 20);
+  EXPECT_GT(played(e, names::kSpreadSound), 20);
   f.up();
-  EXPECT_FALSE(e.require("shave-cream_M1OjT9Nd").getComponent<AudioSource>().isPlaying());
-  EXPECT_EQ(e.require("Spoon1").position(), rest) << "let go, the spoon goes back to the bowl";
+  EXPECT_FALSE(e.require(names::kSpreadSound).getComponent<AudioSource>().isPlaying());
+  EXPECT_EQ(e.require(names::kSpoon).position(), rest) << "let go, the spoon goes back to the bowl";
   const int half = GameManager::Instance().raycounnt;
   EXPECT_GT(half, 150);
   EXPECT_LT(half, 418);
-  SceneObject& trail = e.require("AB");
+  SceneObject& trail = e.require(names::kTrail);
   EXPECT_GT(trail.childCount(), 60u);
   for (const auto& smear : trail.children()) {
     EXPECT_GT(smear->position().y, -0.5f) << "smears only where the finger went";
@@ -275,28 +277,28 @@ TEST(CreamingStage, PlayedByPointerFromTheEntryIntoTheDecorationStage) {
   spread(f, {-0.4f, -1.15f});
   f.up();
   EXPECT_EQ(GameManager::Instance().raycounnt, 418);
-  for (const char* gone : {"Spoon1", "AB", "cream-bowl"}) EXPECT_EQ(e.find(gone), nullptr) << gone;
-  EXPECT_EQ(e.require("cake (1)").getComponent<SpriteRenderer>().maskInteraction, MaskInteraction::None);
+  for (const char* gone : {names::kSpoon, names::kTrail, names::kBowl}) EXPECT_EQ(e.find(gone), nullptr) << gone;
+  EXPECT_EQ(e.require(names::kCream).getComponent<SpriteRenderer>().maskInteraction, MaskInteraction::None);
   EXPECT_EQ(played(e, "Feedback/Amazing"), 1);
   g.seconds(1.6);
-  EXPECT_NEAR(e.require("cake-plate").position().x, 0, 1e-4);
+  EXPECT_NEAR(e.require(names::kPlate).position().x, 0, 1e-4);
   EXPECT_TRUE(e.find("Tools") && e.find("Shelf") && e.find("P"));
   EXPECT_EQ(hint->target(), e.find("Icon1")) << "then the first icon";
 
   // The cones' panel, and a cone from it once its list has glided to its end.
   f.tap({-7.4f, 1.8f});
   EXPECT_TRUE(at(e, "P/List/Cones").activeSelf());
-  EXPECT_TRUE(e.require("Outline").getComponent<SpriteRenderer>().isEnabled());
+  EXPECT_TRUE(e.require(names::kOutline).getComponent<SpriteRenderer>().isEnabled());
   g.seconds(2.7);
   f.tap({-5.0f, 1.8f});
-  auto& stage = e.require("Stage").getComponent<creamingScript>();
+  auto& stage = e.require(names::kStage).getComponent<creamingScript>();
   EXPECT_EQ(stage.B, 3);
-  EXPECT_EQ(e.require("face-1-piping").getComponent<SpriteRenderer>().sprite.name(), "creaming/cone_3");
+  EXPECT_EQ(e.require(names::kCone).getComponent<SpriteRenderer>().sprite.name(), "creaming/cone_3");
   EXPECT_EQ(e.require("Piped3").getComponent<SpriteRenderer>().sprite.name(), "creaming/layer_3");
   g.seconds(2.2);
-  EXPECT_EQ(hint->target(), e.find("face-1-piping")) << "the cone, once it is up";
+  EXPECT_EQ(hint->target(), e.find(names::kCone)) << "the cone, once it is up";
   EXPECT_TRUE(hint->showing()) << "handed out, the cone is shown at once";
-  const Vec3 coneRest = e.require("face-1-piping").position();
+  const Vec3 coneRest = e.require(names::kCone).position();
   EXPECT_LT((coneRest - Vec3{2.53f, -1.44f, 0}).length(), 1e-3f);
 
   // Piped round the top's rim and along the base: every spot there is piped.
@@ -308,32 +310,32 @@ TEST(CreamingStage, PlayedByPointerFromTheEntryIntoTheDecorationStage) {
   pipeBase(f);
   f.up();
   EXPECT_FALSE(e.require("P3").getComponent<AudioSource>().isPlaying());
-  EXPECT_EQ(e.require("face-1-piping").position(), coneRest);
-  for (const auto& spot : e.require("Upperlayer").children())
+  EXPECT_EQ(e.require(names::kCone).position(), coneRest);
+  for (const auto& spot : e.require(names::kPipingSpots).children())
     EXPECT_EQ(pipedWith(e, *spot), 3) << "a spot at " << spot->position().x << ", " << spot->position().y;
 
   // A necklace from the second icon's panel; the cone goes away meanwhile.
   f.tap({-7.4f, 0.05f});
   g.seconds(2.7);
-  EXPECT_LT(e.require("face-1-piping").position().y, -6.67f - 1.2f);
+  EXPECT_LT(e.require(names::kCone).position().y, -6.67f - 1.2f);
   f.tap({-5.0f, -0.1f});
-  EXPECT_TRUE(e.require("Layer1").getComponent<SpriteRenderer>().isEnabled());
-  EXPECT_EQ(e.require("Layer1").getComponent<SpriteRenderer>().sprite.name(), "creaming/necklace_4");
+  EXPECT_TRUE(e.require(names::kNecklace).getComponent<SpriteRenderer>().isEnabled());
+  EXPECT_EQ(e.require(names::kNecklace).getComponent<SpriteRenderer>().sprite.name(), "creaming/necklace_4");
 
   // A fruit from the third: it hops onto the cake, and "Next" rises.
   f.tap({-7.4f, -1.7f});
   g.seconds(2.7);
   f.tap({-5.0f, 1.8f});
-  SceneObject* fruit = e.find("Fruit");
+  SceneObject* fruit = e.find(names::kFruit);
   ASSERT_TRUE(fruit);
   EXPECT_EQ(fruit->getComponent<SpriteRenderer>().sortingOrder, 11);
   EXPECT_EQ(fruit->getComponent<SpriteRenderer>().sprite.name(), "creaming/fruit_3");
   g.seconds(1.1);
-  const Vec3 next = e.require("Next").position();
+  const Vec3 next = e.require(names::kNext).position();
   EXPECT_NEAR(next.y, -1.96f, 1e-4);
   EXPECT_GE(next.x - 1.2f, -8.4f);
   EXPECT_LE(next.x + 1.2f, 8.4f);
-  EXPECT_EQ(hint->target(), e.find("Next")) << "and last, Next";
+  EXPECT_EQ(hint->target(), e.find(names::kNext)) << "and last, Next";
 
   f.tap({next.x, next.y});
   g.seconds(0.5);
@@ -364,9 +366,9 @@ TEST(CreamingStage, PipedInTwoColoursAcrossPanelsTheConeCaughtOnItsWayUpAndASeco
   Finger f{g, 1};
   creamTheCake(g, f);
   ASSERT_EQ(GameManager::Instance().raycounnt, 418);
-  SceneObject& cone = e.require("face-1-piping");
+  SceneObject& cone = e.require(names::kCone);
   std::vector<SceneObject*> top, base;
-  for (const auto& spot : e.require("Upperlayer").children())
+  for (const auto& spot : e.require(names::kPipingSpots).children())
     (spot->localPosition().y > 0.5f ? top : base).push_back(spot.get());
   ASSERT_EQ(top.size() + base.size(), 37u);
 
@@ -404,7 +406,7 @@ TEST(CreamingStage, PipedInTwoColoursAcrossPanelsTheConeCaughtOnItsWayUpAndASeco
   // A second cone (the fourth) with the list at rest: the cone stays at hand in its colour.
   g.seconds(1.0);
   f.tap({-5.0f, -0.1f});
-  EXPECT_EQ(e.require("Stage").getComponent<creamingScript>().B, 4);
+  EXPECT_EQ(e.require(names::kStage).getComponent<creamingScript>().B, 4);
   EXPECT_EQ(cone.getComponent<SpriteRenderer>().sprite.name(), "creaming/cone_4");
   EXPECT_TRUE(testing_support::staysStill(testing_support::recordFor(g, 2.2, [&] { return cone.position().y; })));
   EXPECT_EQ(pipedCount(e, top)[3], static_cast<int>(top.size())) << "choosing a cone wipes nothing";

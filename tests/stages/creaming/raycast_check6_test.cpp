@@ -5,11 +5,13 @@
 
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "stages/creaming/creaming_names.h"
 #include "stages/creaming/raycast_check6.h"
 #include "support/game_fixture.h"
 
 using namespace platform;
 using testing_support::GameFixture;
+namespace names = creaming::names;
 
 namespace {
 
@@ -26,7 +28,7 @@ struct TrailGame : GameFixture {
     ]})")) << lastError();
     frames(1);
   }
-  SceneObject& ab() { return engine.require("AB"); }
+  SceneObject& ab() { return engine.require(names::kTrail); }
   std::size_t stamps() { return ab().childCount(); }
 };
 
@@ -43,7 +45,7 @@ TEST(CreamTrail, StampsOnlyOverAColliderAtDepthZeroUnderAB) {
   EXPECT_NEAR(at.y, 0.5f, 1e-4);
   EXPECT_NEAR(at.z, 0, 1e-5);
   EXPECT_NEAR(g.ab().child(0).localPosition().z, -1, 1e-5) << "half of AB's depth of 2, scaled by 2";
-  EXPECT_EQ(g.ab().child(0).name(), "DPM");
+  EXPECT_EQ(g.ab().child(0).name(), names::kSmear);
   EXPECT_TRUE(g.ab().child(0).findComponent<SpriteRenderer>());
   g.input().pointerUp(g.screen(-1.5f, 0.5f));
   g.frames(3);

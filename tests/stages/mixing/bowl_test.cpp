@@ -12,6 +12,7 @@
 #include "platform/sprites/sprite_effects.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "stages/mixing/mixing_fixture.h"
+#include "stages/mixing/mixing_names.h"
 #include "support/motion_track.h"
 
 using namespace mixing_test;
@@ -90,8 +91,8 @@ TEST(Bowl, EachIngredientPlaysItsBlock) {
       EXPECT_TRUE(pour.getComponent<ParticleSystem>().isEmitting());
       EXPECT_TRUE(pour.getComponent<AudioSource>().isPlaying());
     }
-    if (same(b.tag, "Tag6")) {
-      EXPECT_EQ(g.audio().count(AudioEventKind::Play, "break"), 1u);
+    if (same(b.tag, names::kEggTag)) {
+      EXPECT_EQ(g.audio().count(AudioEventKind::Play, names::kCrackSound), 1u);
       EXPECT_TRUE(item.getComponent<AnimationPlayer>().isEnabled());
     }
     EXPECT_EQ(item.getComponent<SpriteRenderer>().sprite.name(), b.shows);
@@ -101,7 +102,7 @@ TEST(Bowl, EachIngredientPlaysItsBlock) {
 
     until(b.cheerAt - 0.05);
     EXPECT_TRUE(g.cheersHeard().empty());
-    if (!same(b.next, "spoon")) {
+    if (!same(b.next, names::kSpoon)) {
       EXPECT_FALSE(g.live(b.next));
     }
     const Vec3 pourAt = b.pours ? item.child(0).position() : Vec3{};
@@ -110,7 +111,7 @@ TEST(Bowl, EachIngredientPlaysItsBlock) {
     EXPECT_EQ(g.cheersHeard().size(), 1u);
     EXPECT_EQ(g.at("Hit_03").getComponent<ParticleSystem>().isEmitting(), true);
     EXPECT_NEAR(g.at("Hit_03").position().x, b.hitX, 0.02);
-    if (!same(b.next, "spoon")) {
+    if (!same(b.next, names::kSpoon)) {
       EXPECT_TRUE(g.live(b.next));
       EXPECT_NE(g.at(b.next).findComponent<ShineEffect>(), nullptr);
       EXPECT_TRUE(g.at(b.next).getComponent<ShineEffect>().isEnabled());
@@ -120,22 +121,22 @@ TEST(Bowl, EachIngredientPlaysItsBlock) {
     if (b.pours) {
       // Off the table; its pour stays over the bowl to finish.
       EXPECT_LT(distance(item.localPosition(), {-20, 1, 0}), 1e-4f);
-      SceneObject* pour = g.at("GameObject").findChild("Pour");
+      SceneObject* pour = g.at(names::kTable).findChild("Pour");
       ASSERT_NE(pour, nullptr);
       EXPECT_LT(distance(pour->position(), pourAt), 1e-4f);
       EXPECT_EQ(pour->getComponent<AudioSource>().isPlaying(), !b.pourStops);
     } else {
       EXPECT_FALSE(itemRef) << "the egg and the butter plate are gone";
     }
-    if (same(b.next, "spoon")) {
-      EXPECT_LT(distance(g.at("spoon").localPosition(), {2.02f, -0.74f, 0}), 1e-4f);
+    if (same(b.next, names::kSpoon)) {
+      EXPECT_LT(distance(g.at(names::kSpoon).localPosition(), {2.02f, -0.74f, 0}), 1e-4f);
     }
     for (const char* layer : kLayers) {
       const bool grown = same(b.layer, layer);
       const Vec3 size = g.engine.findPath(std::string("bowl/") + layer)->localScale();
       EXPECT_LT(distance(size, grown ? Vec3(1, 1, 0) : Vec3(0, 0, 0)), 1e-4f) << layer;
     }
-    EXPECT_EQ(g.engine.findPath("bowl/Butters")->activeSelf(), same(b.layer, "Butters"));
+    EXPECT_EQ(g.engine.findPath("bowl/Butters")->activeSelf(), same(b.layer, names::kButterInBowl));
     EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
   }
 }
@@ -167,7 +168,7 @@ TEST(Bowl, OnlyTheSaltCheersWithoutTheLastSuccessSound) {
     int highest;
   };
   for (const Case c : {Case{"BakingPowder", 8}, Case{"Flour", 8}, Case{"Salt", 7}, Case{"Milk", 8},
-                       Case{"Sugar", 8}, Case{"Egg", 8}, Case{"ButterPlate", 8}}) {
+                       Case{names::kSugar, 8}, Case{names::kEgg, 8}, Case{names::kButterPlate, 8}}) {
     SCOPED_TRACE(c.name);
     Json scene = kitchen();
     Json& table = scene["objects"][2]["children"];
@@ -227,7 +228,7 @@ TEST(Bowl, AnythingElseThatFallsInIsOnlyNoted) {
   EXPECT_TRUE(stray.getComponent<BoxCollider>().isLive());
   EXPECT_EQ(stray.position(), (Vec3{-2.25f, 0.2f, 0}));
   EXPECT_EQ(g.audio().count(AudioEventKind::Play), 0u);
-  EXPECT_FALSE(g.live("Flour"));
+  EXPECT_FALSE(g.live(names::kFlour));
   for (const char* layer : kLayers) EXPECT_EQ(g.engine.findPath(std::string("bowl/") + layer)->localScale(), Vec3());
   EXPECT_EQ(g.engine.log().errorCount(), 0u);
 }

@@ -9,12 +9,14 @@
 
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
+#include "stages/mixing/mixing_names.h"
 #include "support/game_fixture.h"
 
 namespace mixing_test {
 
 using Json = nlohmann::json;
 using namespace platform;
+namespace names = mixing::names;
 
 // A brace list of one Json is that Json itself under clang and an array of
 // it under GCC: a lone object given as a list is taken as a list of one.
@@ -57,33 +59,36 @@ inline Json kitchen() {
     o["scale"] = {0, 0, 0};
     return o;
   };
-  Json butters = object("Butters", {-0.4, 0.5, 0}, {{{"type", "SpriteRenderer"}, {"sprite", "mix/square"}}});
+  Json butters = object(names::kButterInBowl, {-0.4, 0.5, 0}, {{{"type", "SpriteRenderer"}, {"sprite", "mix/square"}}});
   butters["active"] = false;
-  Json spoon = object("spoon", {14, 0, 0},
+  Json spoon = object(names::kSpoon, {14, 0, 0},
                       {{{"type", "SpriteRenderer"}, {"sprite", "mix/square"}},
                        {{"type", "BoxCollider"}, {"size", {1.4, 1.4, 0.4}}},
                        {{"type", "Drag3"}}});
-  spoon["tag"] = "Spoon";
-  Json mix = object("Mix", {0, 0.5, 0},
+  spoon["tag"] = names::kSpoonTag;
+  Json mix = object(names::kBatter, {0, 0.5, 0},
                     {{{"type", "SpriteRenderer"}, {"sprite", "mix/square"}},
                      animated("stir", 2, "StopMixing"),
                      {{"type", "JellyEffect"}, {"enabled", false}},
                      {{"type", "StopAni"}}});
-  Json bowl = object("bowl", {-2.25, -0.85, 0},
+  Json bowl = object(names::kBowl, {-2.25, -0.85, 0},
                      {{{"type", "MixingCol"}, {"powder", "mix/flour_open"}, {"MilkOpen", "mix/milk_open"},
                        {"SugarOpen", "mix/sugar_open"}, {"Butteeeerss", "bowl/Butters"}},
                       {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {3.4, 2.4, 1.8}},
                        {"center", {0, 1.2, 1}}}},
                      {layer("BakingL"), layer("FlourL"), layer("SaltL"), layer("MilkL"), layer("EggL"), butters,
                       mix, spoon});
-  Json egg = ingredient("Egg", "Tag6", 4, false, {animated("crack", 0.5, "StopEgg"), {{"type", "StopAni"}}},
+  Json egg = ingredient(names::kEgg, names::kEggTag, 4, false,
+                        {animated("crack", 0.5, "StopEgg"), {{"type", "StopAni"}}},
                         object("Shell", {0, 0, 0}, Json::array()));
-  Json plate = ingredient("ButterPlate", "Tag7", 6, false, {},
+  Json plate = ingredient(names::kButterPlate, names::kButterTag, 6, false, {},
                           object("Butter", {0.2, 0.2, 0}, {{{"type", "SpriteRenderer"}, {"sprite", "mix/square"}}}));
-  Json table = object("GameObject", {0, 0, 0}, Json::array(),
-                      {ingredient("BakingPowder", "Tag0", 1, true), ingredient("Flour", "Tag1", 2, false),
-                       ingredient("Salt", "Tag3", 3, false), ingredient("Milk", "Tag5", 5, false),
-                       ingredient("Sugar", "Tag4", 7, false), egg, plate});
+  Json table = object(names::kTable, {0, 0, 0}, Json::array(),
+                      {ingredient(names::kBakingPowder, names::kBakingPowderTag, 1, true),
+                       ingredient(names::kFlour, names::kFlourTag, 2, false),
+                       ingredient(names::kSalt, names::kSaltTag, 3, false),
+                       ingredient(names::kMilk, names::kMilkTag, 5, false),
+                       ingredient(names::kSugar, names::kSugarTag, 7, false), egg, plate});
   Json cheers = Json::array();
   for (int k = 1; k <= 9; ++k)
     cheers.push_back(object("cheer_" + std::to_string(k), {0, 0, 0}, {{{"type", "AudioSource"}, {"clip", "cheer"}}}));
@@ -97,8 +102,8 @@ inline Json kitchen() {
       {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"position", {0, 0, -10}}, {"components", {{{"type", "Camera"}}}}},
       bowl, table, object("Sounds", {0, 0, 0}, Json::array(), cheers),
       burst("Hit_03"), burst("particles_set_1"), burst("last_2 (1)"),
-      sound("particle_1", "cheer"), sound("break", "pour"), sound("MS", "pour", true),
-      object("Next", {-12.5, -3, 0}, Json::array())};
+      sound("particle_1", "cheer"), sound(names::kCrackSound, "pour"), sound(names::kStirSound, "pour", true),
+      object(names::kNext, {-12.5, -3, 0}, Json::array())};
   return {{"objects", objects}};
 }
 

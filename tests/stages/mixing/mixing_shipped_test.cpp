@@ -15,11 +15,13 @@
 #include "platform/sprites/sprite_effects.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "stages/mixing/mixing_col.h"
+#include "stages/mixing/mixing_names.h"
 #include "stages/mixing/mixing_script.h"
 #include "stages/mixing/stop_ani.h"
 #include "stages/shipped_stage.h"
 
 using namespace platform;
+namespace names = mixing::names;
 
 namespace {
 
@@ -30,7 +32,7 @@ struct Packet {
 };
 const Packet kPackets[] = {{"BakingPowder", "Tag0", true}, {"Flour", "Tag1", true}, {"Salt", "Tag3", true},
                            {"Milk", "Tag5", true},         {"Sugar", "Tag4", true}, {"Egg", "Tag6", false},
-                           {"ButterPlate", "Tag7", false}};
+                           {names::kButterPlate, names::kButterTag, false}};
 const char* const kLayers[] = {"BakingL", "FlourL", "SaltL", "MilkL", "EggL"};
 
 bool hasEvent(const AnimationPlayer& player, const char* message) {
@@ -42,7 +44,7 @@ bool hasEvent(const AnimationPlayer& player, const char* message) {
 
 TEST(MixingShipped, TheSceneHoldsWhatTheStageLooksUp) {
   stage_test::ShippedStage g("Mixing");
-  SceneObject& table = g.at("GameObject");
+  SceneObject& table = g.at(names::kTable);
   const auto& script = g.engine.requireComponent<MixingScript>();
   EXPECT_EQ(script.Itpst.size(), table.childCount());
   for (std::size_t i = 0; i < std::size(kPackets); ++i) {
@@ -61,12 +63,12 @@ TEST(MixingShipped, TheSceneHoldsWhatTheStageLooksUp) {
       EXPECT_NE(o.child(0).findComponent<AudioSource>(), nullptr);
     }
   }
-  EXPECT_TRUE(hasEvent(g.at("Egg").getComponent<AnimationPlayer>(), "StopEgg"));
-  EXPECT_NE(g.at("Egg").findComponent<StopAni>(), nullptr);
-  EXPECT_FALSE(g.at("Egg").getComponent<AnimationPlayer>().isEnabled());
-  EXPECT_NE(g.at("ButterPlate").child(0).findComponent<SpriteRenderer>(), nullptr);
+  EXPECT_TRUE(hasEvent(g.at(names::kEgg).getComponent<AnimationPlayer>(), "StopEgg"));
+  EXPECT_NE(g.at(names::kEgg).findComponent<StopAni>(), nullptr);
+  EXPECT_FALSE(g.at(names::kEgg).getComponent<AnimationPlayer>().isEnabled());
+  EXPECT_NE(g.at(names::kButterPlate).child(0).findComponent<SpriteRenderer>(), nullptr);
 
-  SceneObject& bowl = g.at("bowl");
+  SceneObject& bowl = g.at(names::kBowl);
   const auto& col = bowl.getComponent<MixingCol>();
   EXPECT_TRUE(col.powder && col.MilkOpen && col.SugarOpen);
   EXPECT_EQ(col.Butteeeerss.get(), g.engine.findPath("bowl/Butters"));
@@ -77,15 +79,15 @@ TEST(MixingShipped, TheSceneHoldsWhatTheStageLooksUp) {
     EXPECT_EQ(g.at(layer).localScale(), Vec3());
     EXPECT_NE(g.at(layer).findComponent<SpriteRenderer>(), nullptr);
   }
-  SceneObject& mix = g.at("Mix");
+  SceneObject& mix = g.at(names::kBatter);
   EXPECT_TRUE(hasEvent(mix.getComponent<AnimationPlayer>(), "StopMixing"));
   EXPECT_FALSE(mix.getComponent<AnimationPlayer>().isEnabled());
   EXPECT_FALSE(mix.getComponent<JellyEffect>().isEnabled());
   EXPECT_NE(mix.findComponent<StopAni>(), nullptr);
-  EXPECT_NE(g.at("spoon").findComponent<Drag3>(), nullptr);
-  EXPECT_GT(std::fabs(g.at("spoon").position().x), 11.1f + 0.5f) << "out of reach until the butter is in";
+  EXPECT_NE(g.at(names::kSpoon).findComponent<Drag3>(), nullptr);
+  EXPECT_GT(std::fabs(g.at(names::kSpoon).position().x), 11.1f + 0.5f) << "out of reach until the butter is in";
   for (const char* sound : {"break", "MS"}) EXPECT_NE(g.at(sound).findComponent<AudioSource>(), nullptr) << sound;
-  EXPECT_TRUE(g.at("MS").getComponent<AudioSource>().loop);
+  EXPECT_TRUE(g.at(names::kStirSound).getComponent<AudioSource>().loop);
   stage_test::expectButtonsReachTheirTargets(g.engine);
 }
 
@@ -117,16 +119,16 @@ TEST(MixingShipped, APacketTakenOnItsHopIsTheFingersAndGoesBackToItsPlaceWhenDro
   {
     MixingPlay g;
     g.watch(0.75 - g.engine.clock().time);  // half way through its hop
-    const Vec3 caught = g.worldOf("BakingPowder");
+    const Vec3 caught = g.worldOf(names::kBakingPowder);
     EXPECT_GT(caught.y, 0) << "in the air";
     g.drag(caught.x - 0.2f, caught.y + 0.2f, -2.2f, 0.8f, 0.2);
-    ASSERT_TRUE(g.engine.log().contains("Tag0")) << "swiped straight into the bowl";
+    ASSERT_TRUE(g.engine.log().contains(names::kBakingPowderTag)) << "swiped straight into the bowl";
     g.watch(5.3);
-    EXPECT_EQ(g.at("BakingL").localScale(), (Vec3{1, 1, 0}));
-    EXPECT_TRUE(g.at("Flour").getComponent<BoxCollider>().isLive());
+    EXPECT_EQ(g.at(names::kBakingPowderLayer).localScale(), (Vec3{1, 1, 0}));
+    EXPECT_TRUE(g.at(names::kFlour).getComponent<BoxCollider>().isLive());
   }
   MixingPlay g;
-  SceneObject& powder = g.at("BakingPowder");
+  SceneObject& powder = g.at(names::kBakingPowder);
   g.watch(0.75 - g.engine.clock().time);
   const Vec3 caught = powder.position();
   g.input().pointerDown(g.screen(caught.x + 0.3f, caught.y - 0.2f));
@@ -144,9 +146,9 @@ TEST(MixingShipped, APacketTakenOnItsHopIsTheFingersAndGoesBackToItsPlaceWhenDro
   EXPECT_LT(distance(powder.localPosition(), {place.x, place.y, 0}), 1e-4f) << "back on the table";
   g.watch(1.0);
   EXPECT_LT(distance(powder.localPosition(), {place.x, place.y, 0}), 1e-4f) << "and it stays there";
-  EXPECT_FALSE(g.engine.log().contains("Tag0"));
-  g.carry("BakingPowder");
-  EXPECT_TRUE(g.engine.log().contains("Tag0"));
+  EXPECT_FALSE(g.engine.log().contains(names::kBakingPowderTag));
+  g.carry(names::kBakingPowder);
+  EXPECT_TRUE(g.engine.log().contains(names::kBakingPowderTag));
   for (const auto& line : g.engine.log().lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
@@ -156,13 +158,13 @@ TEST(MixingShipped, OneFingerPoursStirsAndGoesOnToTheOven) {
   // Every packet has hopped onto the table; the salt cannot be taken before its turn.
   const auto& spots = g.engine.requireComponent<MixingScript>().Itpst;
   for (std::size_t i = 0; i < spots.size(); ++i) {
-    const Vec3 p = g.at("GameObject").child(i).localPosition();
+    const Vec3 p = g.at(names::kTable).child(i).localPosition();
     EXPECT_LT(distance(p, {spots[i].x, spots[i].y, 0}), 1e-4f) << i;
   }
-  const Vec3 saltAt = g.worldOf("Salt");
+  const Vec3 saltAt = g.worldOf(names::kSalt);
   const std::size_t before = g.engine.log().lines().size();
   g.drag(saltAt.x, saltAt.y, -2.2f, 0.8f);
-  EXPECT_EQ(g.worldOf("Salt"), saltAt);
+  EXPECT_EQ(g.worldOf(names::kSalt), saltAt);
   EXPECT_EQ(g.engine.log().lines().size(), before) << "nothing reached the bowl";
   EXPECT_EQ(AudioSystem::of(g.engine).count(AudioEventKind::OneShot, "GameObject/Salt/Asleep", "kit_not_yet"), 1u)
       << "it shook its head, softly";
@@ -184,14 +186,14 @@ TEST(MixingShipped, OneFingerPoursStirsAndGoesOnToTheOven) {
       EXPECT_EQ(g.engine.find(p.name), nullptr);
     }
   }
-  EXPECT_EQ(g.plays("break"), 1u);
+  EXPECT_EQ(g.plays(names::kCrackSound), 1u);
   for (const char* layer : kLayers) EXPECT_EQ(g.at(layer).localScale(), (Vec3{1, 1, 0})) << layer;
-  EXPECT_TRUE(g.at("Butters").activeInHierarchy());
+  EXPECT_TRUE(g.at(names::kButterInBowl).activeInHierarchy());
   EXPECT_EQ(g.mostLive, 1) << "one packet at a time";
 
   // The spoon has come beside the bowl. Stirring by finger: half of it, a
   // rest, then the rest of it.
-  const Vec3 spoon = g.worldOf("spoon");
+  const Vec3 spoon = g.worldOf(names::kSpoon);
   EXPECT_LT(std::fabs(spoon.x), 8.4f);
   auto stir = [&](double secs) {
     g.input().pointerDown(g.screen(spoon.x + 0.1f, spoon.y + 0.3f));
@@ -206,17 +208,17 @@ TEST(MixingShipped, OneFingerPoursStirsAndGoesOnToTheOven) {
     g.frames(1);
   };
   stir(2.0);
-  EXPECT_EQ(g.at("BakingL").localScale(), Vec3());
-  EXPECT_EQ(g.engine.find("Butters"), nullptr);
-  EXPECT_FALSE(g.at("MS").getComponent<AudioSource>().isPlaying());
-  EXPECT_EQ(g.worldOf("spoon"), spoon) << "back beside the bowl";
+  EXPECT_EQ(g.at(names::kBakingPowderLayer).localScale(), Vec3());
+  EXPECT_EQ(g.engine.find(names::kButterInBowl), nullptr);
+  EXPECT_FALSE(g.at(names::kStirSound).getComponent<AudioSource>().isPlaying());
+  EXPECT_EQ(g.worldOf(names::kSpoon), spoon) << "back beside the bowl";
   g.watch(1.0);
   stir(2.2);
-  EXPECT_EQ(g.engine.find("spoon"), nullptr);
-  EXPECT_GE(g.plays("MS"), 2u);
+  EXPECT_EQ(g.engine.find(names::kSpoon), nullptr);
+  EXPECT_GE(g.plays(names::kStirSound), 2u);
   g.watch(1.2);
-  EXPECT_NEAR(g.worldOf("bowl").x, 0, 1e-4);
-  const Vec3 next = g.worldOf("Next");
+  EXPECT_NEAR(g.worldOf(names::kBowl).x, 0, 1e-4);
+  const Vec3 next = g.worldOf(names::kNext);
   EXPECT_NEAR(next.x, -3.9f, 1e-4);
   EXPECT_GE(next.y, -3.2f);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "stages/mixing/mixing_fixture.h"
+#include "stages/mixing/mixing_names.h"
 
 using namespace mixing_test;
 
@@ -14,7 +15,7 @@ Json tableOf(int things, int spots) {
   for (int i = 0; i < things; ++i) children.push_back(object("Thing" + std::to_string(i), {12, -1, 0}, Json::array()));
   for (int i = 0; i < spots; ++i) itpst.push_back({-6 + 2 * i, -1.2});
   return {{"objects",
-           {object("GameObject", {0, 0, 0}, Json::array(), children),
+           {object(names::kTable, {0, 0, 0}, Json::array(), children),
             object("Stage", {0, 0, 0}, {{{"type", "MixingScript"}, {"Itpst", itpst}}})}}};
 }
 

@@ -9,6 +9,7 @@
 #include "platform/media/audio_source.h"
 #include "platform/sprites/sprite_effects.h"
 #include "stages/mixing/mixing_fixture.h"
+#include "stages/mixing/mixing_names.h"
 #include "stages/mixing/stop_ani.h"
 
 using namespace mixing_test;
@@ -21,27 +22,27 @@ struct StirringGame : MixingGame {
     for (const char* layer : {"BakingL", "FlourL", "SaltL", "MilkL", "EggL"})
       engine.findPath(std::string("bowl/") + layer)->setLocalScale({1, 1, 0});
     engine.findPath("bowl/Butters")->setActive(true);
-    at("spoon").setLocalPosition({2.02f, -0.74f, 0});
+    at(names::kSpoon).setLocalPosition({2.02f, -0.74f, 0});
     frames(1);
   }
-  AnimationPlayer& batter() { return at("Mix").getComponent<AnimationPlayer>(); }
+  AnimationPlayer& batter() { return at(names::kBatter).getComponent<AnimationPlayer>(); }
   bool stirring() {
-    return batter().isEnabled() && at("Mix").getComponent<JellyEffect>().isEnabled() &&
-           at("MS").getComponent<AudioSource>().isPlaying();
+    return batter().isEnabled() && at(names::kBatter).getComponent<JellyEffect>().isEnabled() &&
+           at(names::kStirSound).getComponent<AudioSource>().isPlaying();
   }
 };
 
 TEST(Stirring, TheBatterMovesOnlyWhileTheSpoonIsHeld) {
   StirringGame g;
-  const Vec3 rest = g.at("spoon").position();
+  const Vec3 rest = g.at(names::kSpoon).position();
   g.input().pointerDown(g.screen(rest.x, rest.y));
   g.frames(1);
   g.input().pointerMove(g.screen(0, 3));  // far outside the bowl: the spoon keeps to it
   g.seconds(1);
   EXPECT_TRUE(g.stirring());
   EXPECT_NEAR(g.batter().time(), 1.0, 0.05);
-  EXPECT_NEAR(g.at("spoon").position().x, -1.28f, 1e-4);  // the corner of the bowl nearest the finger
-  EXPECT_NEAR(g.at("spoon").position().y, 0.2f, 1e-4);
+  EXPECT_NEAR(g.at(names::kSpoon).position().x, -1.28f, 1e-4);  // the corner of the bowl nearest the finger
+  EXPECT_NEAR(g.at(names::kSpoon).position().y, 0.2f, 1e-4);
   for (const char* layer : {"BakingL", "FlourL", "SaltL", "MilkL", "EggL"})
     EXPECT_EQ(g.engine.findPath(std::string("bowl/") + layer)->localScale(), Vec3()) << layer << " still shows";
   EXPECT_EQ(g.engine.findPath("bowl/Butters"), nullptr);
@@ -52,23 +53,23 @@ TEST(Stirring, TheBatterMovesOnlyWhileTheSpoonIsHeld) {
   g.seconds(1);
   EXPECT_FALSE(g.stirring());
   EXPECT_FLOAT_EQ(g.batter().time(), pausedAt);
-  EXPECT_EQ(g.at("spoon").position(), rest);
+  EXPECT_EQ(g.at(names::kSpoon).position(), rest);
 
   // Held again, it goes on from where it stopped and finishes the batter.
   g.input().pointerDown(g.screen(rest.x, rest.y));
   g.seconds(0.5);
   EXPECT_NEAR(g.batter().time(), pausedAt + 0.5, 0.05);
   g.seconds(0.6);
-  EXPECT_EQ(g.engine.find("spoon"), nullptr);
+  EXPECT_EQ(g.engine.find(names::kSpoon), nullptr);
   EXPECT_FALSE(g.stirring());
-  EXPECT_FALSE(g.at("MS").getComponent<AudioSource>().isPlaying());
+  EXPECT_FALSE(g.at(names::kStirSound).getComponent<AudioSource>().isPlaying());
   EXPECT_EQ(g.cheersHeard().size(), 1u);
   EXPECT_TRUE(g.at("particles_set_1").getComponent<ParticleSystem>().isEmitting());
   g.input().pointerUp(g.screen(rest.x, rest.y));
   g.seconds(1.1);
-  EXPECT_NEAR(g.at("bowl").position().x, 0, 1e-4);
-  EXPECT_NEAR(g.at("bowl").localScale().x, 1, 1e-3);  // the punch has settled
-  EXPECT_NEAR(g.at("Next").position().x, -3.9f, 1e-4);
+  EXPECT_NEAR(g.at(names::kBowl).position().x, 0, 1e-4);
+  EXPECT_NEAR(g.at(names::kBowl).localScale().x, 1, 1e-3);  // the punch has settled
+  EXPECT_NEAR(g.at(names::kNext).position().x, -3.9f, 1e-4);
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
 }
 
@@ -76,9 +77,9 @@ TEST(Stirring, TheBatterMovesOnlyWhileTheSpoonIsHeld) {
 // lies beside the bowl, not in the air where it was caught.
 TEST(Stirring, ASpoonCaughtOnItsHopIsLetGoBesideTheBowl) {
   MixingGame g;
-  g.drop("ButterPlate");
+  g.drop(names::kButterPlate);
   g.seconds(2.25);  // the butter is in and the spoon half way through its hop
-  SceneObject& spoon = g.at("spoon");
+  SceneObject& spoon = g.at(names::kSpoon);
   const Vec3 caught = spoon.position();
   ASSERT_GT(caught.x, 0) << "still on its way";
   g.input().pointerDown(g.screen(caught.x + 0.2f, caught.y - 0.2f));
@@ -87,7 +88,7 @@ TEST(Stirring, ASpoonCaughtOnItsHopIsLetGoBesideTheBowl) {
   g.frames(3);
   EXPECT_LT(distance(spoon.position(), {-2.2f, 0.2f, 0}), 1e-4f) << "the finger has it from the first touch";
   g.seconds(0.5);
-  auto& batter = g.at("Mix").getComponent<AnimationPlayer>();
+  auto& batter = g.at(names::kBatter).getComponent<AnimationPlayer>();
   EXPECT_TRUE(batter.isEnabled());
   EXPECT_LT(distance(spoon.position(), {-2.2f, 0.2f, 0}), 1e-4f) << "the finger holds it, over the bowl";
   g.input().pointerUp(g.screen(-2, 0));
@@ -101,10 +102,10 @@ TEST(Stirring, ASpoonCaughtOnItsHopIsLetGoBesideTheBowl) {
 
 TEST(Stirring, TheEggsEndHandsTheButterOn) {
   MixingGame g;
-  g.at("Egg").getComponent<StopAni>().StopEgg();
+  g.at(names::kEgg).getComponent<StopAni>().StopEgg();
   g.frames(1);
-  EXPECT_EQ(g.engine.find("Egg"), nullptr);
-  EXPECT_TRUE(g.live("ButterPlate"));
+  EXPECT_EQ(g.engine.find(names::kEgg), nullptr);
+  EXPECT_TRUE(g.live(names::kButterPlate));
   EXPECT_EQ(g.cheersHeard().size(), 1u);
   g.seconds(0.5);
   EXPECT_EQ(g.engine.findPath("bowl/EggL")->localScale(), (Vec3{1, 1, 0}));
