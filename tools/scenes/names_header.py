@@ -26,8 +26,8 @@ def constant_name(upper):
 
 
 def number(v):
-    text = repr(float(v))
-    return (text[:-2] if text.endswith(".0") else text) + "f" if isinstance(v, float) else str(v)
+    # A whole float keeps its ".0": C++ reads "1f" as no number at all.
+    return repr(v) + "f" if isinstance(v, float) else str(v)
 
 
 def cpp_value(name, value):
