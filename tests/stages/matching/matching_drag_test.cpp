@@ -25,10 +25,11 @@ struct MatchGame : GameFixture {
     std::string things, outlines, cheers;
     for (int n = 0; n < 5; ++n) {
       const std::string x = std::to_string(-6 + 3 * n);
-      things += R"({"name": "Thing)" + std::to_string(n) + R"(", "tag": ")" + names::kThingTag + std::to_string(n) +
-                R"(", "position": [)" + x + R"(, -3, 0], "components": [{"type": "SpriteRenderer", "sprite":
+      const std::string tag = names::kThingTag + std::to_string(n), outline = names::kPicture + std::to_string(n);
+      things += R"({"name": "Thing)" + std::to_string(n) + R"(", "tag": ")" + tag + R"(", "position": [)" + x +
+                R"(, -3, 0], "components": [{"type": "SpriteRenderer", "sprite":
                 "match/thing"}, {"type": "BoxCollider", "size": [1.4, 1.4, 0.2]}, {"type": "Drag"}]},)";
-      outlines += R"({"name": ")" + names::kPicture + std::to_string(n) + R"(", "position": [)" + x +
+      outlines += R"({"name": ")" + outline + R"(", "position": [)" + x +
                   R"(, 2, 1], "components": [{"type": "SpriteRenderer", "sprite": "match/outline",
                   "color": [1, 1, 1, 0.3]}]},)";
     }
@@ -47,7 +48,9 @@ struct MatchGame : GameFixture {
     ]})json")) << lastError();
     frames(1);
   }
-  float outlineAlpha(int n) { return engine.require(names::kPicture + std::to_string(n)).getComponent<SpriteRenderer>().color.a; }
+  float outlineAlpha(int n) {
+    return engine.require(names::kPicture + std::to_string(n)).getComponent<SpriteRenderer>().color.a;
+  }
   bool thingThere(int n) { return engine.find("Thing" + std::to_string(n)) != nullptr; }
   // Picks thing n up `grab` off its centre and holds the finger over a
   // point, one frame of drag there.

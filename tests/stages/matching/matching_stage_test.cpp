@@ -109,7 +109,8 @@ TEST(MatchingStage, PlayedByTouchWithAPalmRestingFromEntryIntoTheBath) {
 
   // Held by its top, the hat is let go with the finger on its own picture's
   // lower edge: its centre hangs below the picture, so back it goes.
-  const SpriteBounds hatPicture = e.require(kit::numbered(names::kPicture, 0)).getComponent<SpriteRenderer>().worldBounds();
+  const SpriteBounds hatPicture =
+      e.require(kit::numbered(names::kPicture, 0)).getComponent<SpriteRenderer>().worldBounds();
   const Vec2 byTheTop{0, 0.8f};
   const Vec2 fingerOnPicture{e.require(kit::numbered(names::kPicture, 0)).position().x, hatPicture.min.y + 0.15f};
   slide(g, 1, hatHome.xy() + byTheTop, fingerOnPicture);
@@ -120,7 +121,8 @@ TEST(MatchingStage, PlayedByTouchWithAPalmRestingFromEntryIntoTheBath) {
   std::set<std::string> heard;
   for (int n = 0; n < 5; ++n) {
     SCOPED_TRACE(n);
-    slide(g, 1 + n, thing(e, n).position().xy() + kGrab, e.require(names::kPicture + std::to_string(n)).position().xy() + kGrab);
+    slide(g, 1 + n, thing(e, n).position().xy() + kGrab,
+          e.require(names::kPicture + std::to_string(n)).position().xy() + kGrab);
     g.frames(2);
     EXPECT_EQ(e.findWithTag(names::kThingTag + std::to_string(n)), nullptr);  // put away
     EXPECT_FLOAT_EQ(e.require(names::kPicture + std::to_string(n)).getComponent<SpriteRenderer>().color.a, 1);
