@@ -8,6 +8,7 @@
 #include "stage_frames.h"
 #include "platform/animation/particle_system.h"
 #include "platform/engine.h"
+#include "stages/bath/bath_names.h"
 #include "stages/bath/bath_walk.h"
 
 using namespace platform;
@@ -32,7 +33,7 @@ void BathRinseWhileAFingerSweepsTheShower(benchmark::State& state) {
     game.input().pointerMove(game.screen(x, 1.5f));
   };
   bench_support::warmUp(game.engine, sweep, 240);  // the reachable bubbles rinsed, pools and lists at their size
-  const SceneObject* bubbles = game.engine.find("BubblesObj");
+  const SceneObject* bubbles = game.engine.find(bath::names::kBubbles);
   const auto* spray = game.engine.findPath("shower/Spray");
   if (!bubbles || bubbles->childCount() == 0 || !spray || !spray->getComponent<ParticleSystem>().isEmitting()) {
     state.SkipWithError("not rinsing: no bubble left or the shower is not spraying");

@@ -16,10 +16,12 @@
 #include "allocation_counter.h"
 #include "platform/animation/particle_system.h"
 #include "platform/engine.h"
+#include "stages/dressup/dressup_names.h"
 #include "stages/dressup/topping_script.h"
 #include "support/shipped_game.h"
 
 using namespace platform;
+namespace names = dressup::names;
 
 namespace {
 
@@ -27,12 +29,12 @@ constexpr int kSettle = 12;  // untimed frames after a throw: its click is over
 constexpr int kTimed = 40;   // timed frames per throw; a hop lands after 60
 
 void throwAll(Engine& engine, ToppingScript& dresser, int round) {
-  for (const auto& copy : std::vector<std::shared_ptr<SceneObject>>(engine.require("ToppingParent").children()))
+  for (const auto& copy : std::vector<std::shared_ptr<SceneObject>>(engine.require(names::kFlyingCopies).children()))
     engine.destroyNow(*copy);
   dresser.Glasses(1 + round % 6);
   dresser.Bow(1 + (round + 2) % 6);
   dresser.Cap(1 + (round + 4) % 6);
-  for (const char* burst : {"particles_set_1", "particles22", "particles23"})
+  for (const char* burst : {"particles_set_1", names::kPopperConfetti, names::kPopperStars})
     engine.require(burst).getComponent<ParticleSystem>().play();
 }
 
@@ -74,7 +76,7 @@ void DressupStageWithThreeItemsInTheAir(benchmark::State& state) {
   for (const ParticleSystem* p : engine.findComponents<ParticleSystem>()) live += p->liveCount();
   state.counters["allocations/frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1));
-  state.counters["copies in the air"] = static_cast<double>(engine.require("ToppingParent").childCount());
+  state.counters["copies in the air"] = static_cast<double>(engine.require(names::kFlyingCopies).childCount());
   state.counters["live particles"] = static_cast<double>(live);
   state.counters["errors"] = static_cast<double>(engine.log().errorCount());
 }

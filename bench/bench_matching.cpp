@@ -5,8 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "stage_frames.h"
 #include "platform/engine.h"
+#include "stages/matching/matching_names.h"
 #include "support/shipped_game.h"
 
 using namespace platform;
@@ -20,9 +23,9 @@ void MatchingStageWhileAFingerDrags(benchmark::State& state) {
     return;
   }
   game.seconds(2);  // past the opening
-  SceneObject* thing = game.engine.findWithTag("Tag0");
+  SceneObject* thing = game.engine.findWithTag(std::string(matching::names::kThingTag) + "0");
   if (!thing) {
-    state.SkipWithError("no thing tagged Tag0");
+    state.SkipWithError("no first thing to drag");
     return;
   }
   const Vec3 from = thing->position();

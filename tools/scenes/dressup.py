@@ -4,6 +4,7 @@ open panels of glasses, bows and caps; a tapped item hops onto the puppy.
 Once all three are on, "Next" slides in. A glasses throw after that brings
 out the party popper."""
 from scene_kit import obj, sprite, audio, button, play_scene, OFF_SCREEN
+from names import dressup as N
 
 SCALE = 1.25            # the puppy's size; the flying copies grow to it
 PUPPY = [-3.4, -3.4, 1]  # its feet on the podium's top
@@ -15,11 +16,11 @@ ROWS = [1.05, -1.05]
 # slot the items hop to, and how its pictures sit on a panel's cushion
 # (scale, and the offset that centres the picture on the cushion).
 CATEGORIES = [
-    {"icon": "glasses-icon", "art": "icon_glasses", "panel": "Glasses Panel", "card": "panel_glasses",
+    {"icon": N.GLASSES_ICON, "art": "icon_glasses", "panel": N.GLASSES_PANEL, "card": "panel_glasses",
      "op": "Glasses", "item": "glasses", "fit": 0.56, "shift": [0, 0.02]},
-    {"icon": "glasses-icon (1)", "art": "icon_bow", "panel": "Bows Panel", "card": "panel_bows",
+    {"icon": N.BOWS_ICON, "art": "icon_bow", "panel": N.BOWS_PANEL, "card": "panel_bows",
      "op": "Bow", "item": "bow", "fit": 0.82, "shift": [0, 0.02]},
-    {"icon": "glasses-icon (2)", "art": "icon_cap", "panel": "Caps Panel", "card": "panel_caps",
+    {"icon": N.CAPS_ICON, "art": "icon_cap", "panel": N.CAPS_PANEL, "card": "panel_caps",
      "op": "Cap", "item": "cap", "fit": 0.46, "shift": [0, -0.24]},
 ]
 ITEMS = 6
@@ -41,7 +42,7 @@ def cushion(category, n):
     picture = "dressup/%s_%d" % (category["item"], n)
     return obj("%s %d" % (category["op"], n), [col, row, -0.1],
                [sprite("dressup/tile", -18),
-                button("Puppy", category["op"], itemNumber=n, buttonDownSprite="tile_down", buttonUpSprite="tile",
+                button(N.PUPPY, category["op"], itemNumber=n, buttonDownSprite="tile_down", buttonUpSprite="tile",
                        buttonPressedSprite="tile", buttonPressedSound="dressup_whoosh")],
                children=[obj("Picture", category["shift"] + [-0.05], [sprite(picture, -17)],
                              scale=category["fit"])])
@@ -56,10 +57,10 @@ def icon(category, k):
     x = TRAY[0] + COLUMNS[k]
     return obj(category["icon"], [x, 3.85, 0],
                [sprite("dressup/" + category["art"], 75),
-                button("Stage", "Btn", art="dressup/" + category["art"], itemNumber=k + 1)])
+                button(N.STAGE, "Btn", art="dressup/" + category["art"], itemNumber=k + 1)])
 
 
-puppy = obj("Puppy", PUPPY, [
+puppy = obj(N.PUPPY, PUPPY, [
     # Pressing the puppy answers with a giggle; it also runs the dresser's press step.
     {"type": "BoxCollider", "center": [0, 2.9, 0], "size": [3.0, 5.6, 0.2]},
     {"type": "ToppingScript",
@@ -74,11 +75,11 @@ puppy = obj("Puppy", PUPPY, [
          "onOffRandomly": True, "minRange": 1.6, "maxRange": 3.2}]),
     # The slots, on the puppy's canvas: the shirt's middle, the eyes, the
     # brim line of the head, and the right ear's root.
-    obj("GM3", [0, 2.10, -0.01], [sprite("dressup/pattern_1", 6, enabled=False)]),
-    obj("Glasses", [0, 4.0, -0.02], [sprite("dressup/glasses_1", 15, enabled=False)]),
-    obj("Cap", [0, 4.74, -0.03], [sprite("dressup/cap_1", 16, enabled=False)]),
+    obj(N.PATTERN_SLOT, [0, 2.10, -0.01], [sprite("dressup/pattern_1", 6, enabled=False)]),
+    obj(N.GLASSES_SLOT, [0, 4.0, -0.02], [sprite("dressup/glasses_1", 15, enabled=False)]),
+    obj(N.CAP_SLOT, [0, 4.74, -0.03], [sprite("dressup/cap_1", 16, enabled=False)]),
     # The bow's renderer is on from the start, showing nothing until a bow lands.
-    obj("Bow", [0.82, 4.96, -0.04], [sprite("dressup/bow_none", 17)]),
+    obj(N.BOW_SLOT, [0.82, 4.96, -0.04], [sprite("dressup/bow_none", 17)]),
 ])
 
 popper_mouth = [-6.86, -1.87, -1]
@@ -97,24 +98,25 @@ objects = [
     obj("Background", [0, 0, 5], [sprite("backgrounds/dressup", -100)]),
     # Its own object: beside the controller, its `next` would answer "Next" too.
     obj("Play", comps=[{"type": "PlayingScene"}]),
-    obj("Stage", comps=[
-        {"type": "DressingScript", "Panelsss": ["Wardrobe/" + c["panel"] for c in CATEGORIES]},
+    obj(N.STAGE, comps=[
+        {"type": "DressingScript", "Panelsss": [N.WARDROBE + "/" + c["panel"] for c in CATEGORIES]},
         {"type": "DressupGuide", "icons": [c["icon"] for c in CATEGORIES]},
     ]),
     puppy,
     # The copies fly in here; its scale is the puppy's, so a copy grown to
     # (1, 1) is the size of the slot it lands on.
-    obj("ToppingParent", [0, 0, -2], scale=SCALE),
-    obj("Wardrobe", TRAY + [2], [sprite("dressup/tray", -20)], children=[panel(c) for c in CATEGORIES]),
+    obj(N.FLYING_COPIES, [0, 0, -2], scale=SCALE),
+    obj(N.WARDROBE, TRAY + [2], [sprite("dressup/tray", -20)], children=[panel(c) for c in CATEGORIES]),
 ] + [icon(c, k) for k, c in enumerate(CATEGORIES)] + [
     # The party popper hides at scale 0 until it grows.
-    obj("Button", [-7.1, -2.3, 0], [sprite("dressup/popper", 30),
-        button("Puppy", "crea", art="dressup/popper")], scale=[0, 0, 0]),
-    obj("particles22", popper_mouth, [confetti]),
-    obj("particles23", popper_mouth, [stars]),
-    obj("P2", comps=[audio("dressup_popper")]),
-    obj("click", comps=[audio("dressup_pop", volume=0.8)]),
-    obj("Next", [OFF_SCREEN, -3.1, -1], [sprite("ui/next", 85), button("Stage", "next", art="ui/next")], scale=0.85),
+    obj(N.POPPER, [-7.1, -2.3, 0], [sprite("dressup/popper", 30),
+        button(N.PUPPY, "crea", art="dressup/popper")], scale=[0, 0, 0]),
+    obj(N.POPPER_CONFETTI, popper_mouth, [confetti]),
+    obj(N.POPPER_STARS, popper_mouth, [stars]),
+    obj(N.POPPER_SOUND, comps=[audio("dressup_popper")]),
+    obj(N.PATTERN_SOUND, comps=[audio("dressup_pop", volume=0.8)]),
+    obj(N.NEXT, [OFF_SCREEN, -3.1, -1], [sprite("ui/next", 85), button(N.STAGE, "next", art="ui/next")],
+        scale=0.85),
 ]
 
 templates = [item_template(c["item"], n, c["fit"]) for c in CATEGORIES for n in range(1, ITEMS + 1)] + \

@@ -7,6 +7,7 @@ The match is the dragged thing's centre strictly inside its picture's box,
 so each picture on the shelf is the thing's own sprite at the thing's size.
 """
 from scene_kit import obj, sprite, box, button, play_scene, OFF_SCREEN
+from names import matching as N
 
 SHELF_TOP = 0.55   # world y of the line things stand on along the shelf
 FAINT = "#ffffff66"  # a picture still waiting for its thing (alpha 0.4)
@@ -26,7 +27,7 @@ THINGS = [
 def outline(n, thing):
     _, art, lift, shelf_x, _, _, _ = thing
     # No collider: a press must always reach the thing, wherever it lies.
-    return obj("Item%d" % n, [shelf_x, SHELF_TOP + lift, 1], [sprite("matching/" + art, 20, color=FAINT)])
+    return obj(N.PICTURE + str(n), [shelf_x, SHELF_TOP + lift, 1], [sprite("matching/" + art, 20, color=FAINT)])
 
 
 def party_thing(n, thing):
@@ -36,7 +37,7 @@ def party_thing(n, thing):
         box(size + [0.2], centre + [0]),
         {"type": "Drag"},
         {"type": "TouchAnswer", "sound": "matching_" + art, "lift": 50},
-    ], tag="Tag%d" % n, rotation=[0, 0, turn])
+    ], tag=N.THING_TAG + str(n), rotation=[0, 0, turn])
 
 
 # The picture blinks between watching and cheering on a child of its own, so
@@ -55,9 +56,9 @@ play_scene("matching", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/matching", -100)]),
     obj("Shelf", [1.3, SHELF_TOP, 4], [sprite("matching/shelf", -20)]),
     guest,
-    obj("Stage", comps=[{"type": "PlayingScene"}, {"type": "MatchingGuide"}]),
+    obj(N.STAGE, comps=[{"type": "PlayingScene"}, {"type": "MatchingGuide"}]),
 ] + [outline(n, t) for n, t in enumerate(THINGS)] + [party_thing(n, t) for n, t in enumerate(THINGS)] + [
     # Waits beyond every window, the widest included; the fifth match slides it in to
-    # x 4.17, on the wainscot below the shelf and above the rug.
-    obj("Next", [OFF_SCREEN, -1.1, -1], [sprite("ui/next", 300), button("Stage", "next", art="ui/next")], scale=0.8),
+    # x N.NEXT_IN_X, on the wainscot below the shelf and above the rug.
+    obj(N.NEXT, [OFF_SCREEN, -1.1, -1], [sprite("ui/next", 300), button(N.STAGE, "next", art="ui/next")], scale=0.8),
 ])

@@ -26,8 +26,7 @@ def constant_name(upper):
 
 
 def number(v):
-    if isinstance(v, float) and v.is_integer():
-        return str(int(v))  # a whole number needs no suffix (and "0f" would not compile)
+    # A whole float keeps its ".0": C++ reads "1f" as no number at all.
     return repr(v) + "f" if isinstance(v, float) else str(v)
 
 

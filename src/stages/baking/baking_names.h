@@ -33,7 +33,7 @@ inline constexpr const char* kNext = "Next";
 inline constexpr const char* kTickSound = "Tick";
 // Where the mould and the oven hop to as the stage opens; they wait off
 // screen at the same height.
-inline constexpr platform::Vec3 kMouldOnTable{-3.1f, -1.1f, 0};
-inline constexpr platform::Vec3 kOvenInPlace{1.3f, 0, 0};
+inline constexpr platform::Vec3 kMouldOnTable{-3.1f, -1.1f, 0.0f};
+inline constexpr platform::Vec3 kOvenInPlace{1.3f, 0.0f, 0.0f};
 
 }  // namespace baking::names

@@ -6,6 +6,7 @@
 #include "platform/media/audio_source.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
+#include "stages/bath/bath_names.h"
 #include "stages/kit/list_at.h"
 
 using namespace platform;
@@ -26,10 +27,10 @@ void stopSpraying(SceneObject& tool) { tool_effects::stop(tool.child(0)); }
 void addDragRoles(ComponentRegistry& registry) {
   DragRoles& roles = Drag::roles(registry);
   roles.add({
-      .takes = DragRole::tagged("Tag5"),
+      .takes = DragRole::tagged(names::kShampooTag),
       .pressed =
           [](SceneObject& bottle, Vec3&) {
-            tween::rotateBy(bottle, {0, 0, -47.4f}, 0.5f, RotateSpace::World).ease(Ease::OutQuad);
+            tween::rotateBy(bottle, {0, 0, -names::kPourTilt}, 0.5f, RotateSpace::World).ease(Ease::OutQuad);
             tool_effects::start(bottle.child(0));
           },
       .letGo =
@@ -38,18 +39,18 @@ void addDragRoles(ComponentRegistry& registry) {
             tool_effects::stop(bottle.child(0));
           },
   });
-  roles.add({.takes = DragRole::tagged("Tag6"), .pressed = spray, .letGo = stopSpraying});
+  roles.add({.takes = DragRole::tagged(names::kShowerFoamTag), .pressed = spray, .letGo = stopSpraying});
   roles.add({
-      .takes = DragRole::tagged("Tag8"),
+      .takes = DragRole::tagged(names::kShowerBubblesTag),
       .pressed = spray,
       .letGo =
           [](SceneObject& shower) {
             stopSpraying(shower);
-            shower.engine().require("FaceRub").getComponent<AudioSource>().stop();
+            shower.engine().require(names::kRubSound).getComponent<AudioSource>().stop();
           },
   });
   roles.add({
-      .takes = DragRole::tagged("Tag9"),
+      .takes = DragRole::tagged(names::kTowelTag),
       .pressed = [](SceneObject& towel, Vec3&) { showTowel(towel, 0); },
       .letGo =
           [](SceneObject& towel) {

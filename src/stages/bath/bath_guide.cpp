@@ -7,12 +7,14 @@
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/ui.h"
+#include "stages/bath/bath_names.h"
 #include "stages/bath/cleaning_script.h"
 #include "stages/bath/coliddebath.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
+namespace names = bath::names;
 
 namespace {
 
@@ -31,12 +33,12 @@ bool live(const SceneObject* o) { return o && !o->removalPending() && o->activeI
 void BathGuide::start() {
   Engine& e = engine();
   stage_ = e.findComponent<cleaningScript>();
-  for (int n = 1; n <= 4; ++n) icons_[n - 1] = e.find(kit::numbered("Icon", n));
-  shampoo_ = e.find("Shampo");
-  shower_ = e.find("shower");
-  soap_ = e.find("Soap");
-  towel_ = e.find("towel");
-  next_ = e.find("Next");
+  for (int n = 1; n <= 4; ++n) icons_[n - 1] = e.find(kit::numbered(names::kIcon, n));
+  shampoo_ = e.find(names::kShampoo);
+  shower_ = e.find(names::kShower);
+  soap_ = e.find(names::kSoap);
+  towel_ = e.find(names::kTowel);
+  next_ = e.find(names::kNext);
   if (auto* foam = e.findComponent<coliddebath>()) foam_ = &foam->object();
 }
 
@@ -86,7 +88,7 @@ BathGuide::Aim BathGuide::nextAim() const {
   // A toy to tap, once the list has glided to its start; a new one after each landing.
   const auto* list = shelf->findComponentInChildren<ScrollView>();
   if (!list || list->horizontalNormalizedPosition() > 0.001f) return Aim::none();
-  SceneObject* toy = engine().find(kit::numbered("Toy", 1 + stage->landed()));
+  SceneObject* toy = engine().find(kit::numbered(names::kToyButton, 1 + stage->landed()));
   return toy ? Aim::press(toy) : Aim::none();
 }
 

@@ -13,12 +13,14 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
+#include "stages/bath/bath_names.h"
 #include "stages/bath/bath_places.h"
 #include "stages/bath/cleaning_script.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
 using zentiko_namespace::zentiko;
+namespace names = bath::names;
 
 namespace {
 
@@ -37,16 +39,16 @@ void wake(SceneObject& icon) {
 void bubleCollide::triggerEnter(Collider& other) {
   const std::string tag = other.tag();
   engine().log().info(tag);
-  if (tag == "Tag7") lathered(other);
-  if (tag == "Tag8") rinsed();
-  if (tag == "Tag9") wiped();
+  if (tag == names::kSoapTag) lathered(other);
+  if (tag == names::kShowerBubblesTag) rinsed();
+  if (tag == names::kTowelTag) wiped();
 }
 
 void bubleCollide::lathered(Collider& soap) {
   Engine& e = engine();
   std::int32_t& count = GameManager::Instance().Count;
   count += 1;
-  AudioSource& rub = e.require("FaceRub").getComponent<AudioSource>();
+  AudioSource& rub = e.require(names::kRubSound).getComponent<AudioSource>();
   rub.play();
   object().child(0).getComponent<SpriteMask>().setEnabled(false);
   object().getComponent<BoxCollider>().setEnabled(false);  // each spot counts once
@@ -57,13 +59,13 @@ void bubleCollide::lathered(Collider& soap) {
   zentiko::hit(object());
   kit::playSuccessSound(e);
   e.destroy(soap.object());
-  for (const auto& bubble : e.require("BubblesObj").children()) bubble->getComponent<BoxCollider>().setEnabled(true);
+  for (const auto& bubble : e.require(names::kBubbles).children()) bubble->getComponent<BoxCollider>().setEnabled(true);
   // The shower comes back for the bubbles, in its second role.
-  SceneObject& shower = e.require("shower");
-  shower.setTag("Tag8");
+  SceneObject& shower = e.require(names::kShower);
+  shower.setTag(names::kShowerBubblesTag);
   Drag& drag = shower.addComponent<Drag>();
   shower.getComponent<BoxCollider>().setEnabled(true);
-  drag.handOut(kit::slideIn(shower, bath::kShowerInX), bath::kShowerRest);
+  drag.handOut(kit::slideIn(shower, names::kShowerInX), bath::kShowerRest);
 }
 
 void bubleCollide::rinsed() {
@@ -74,7 +76,7 @@ void bubleCollide::rinsed() {
   count += 1;
   if (count != kBubbles) {
     // The mud fades with every bubble rinsed off; the last one takes it away.
-    for (const char* mud : {"Dirt2", "Dirt3"}) {
+    for (const char* mud : {names::kFaceMud, names::kBodyMud}) {
       SpriteRenderer& r = e.require(mud).getComponent<SpriteRenderer>();
       r.color.a = 1 - static_cast<float>(count) / kBubbles;
     }
@@ -82,23 +84,23 @@ void bubleCollide::rinsed() {
     return;
   }
 
-  e.destroy(e.require("BubblesObj"));
-  e.destroy(e.require("Dirt3"));
-  e.destroy(e.require("Dirt2"));
+  e.destroy(e.require(names::kBubbles));
+  e.destroy(e.require(names::kBodyMud));
+  e.destroy(e.require(names::kFaceMud));
   // Held or not, the shower stays a second more, then goes with its drag and box.
-  SceneObject& shower = e.require("shower");
+  SceneObject& shower = e.require(names::kShower);
   e.destroy(shower, 1);
   shower.child(0).getComponent<AudioSource>().stop();
   zentiko::hit(object());
   kit::playSuccessSound(e);
   count = 0;
   e.requireComponent<cleaningScript>().drops->setActive(true);
-  wake(e.require("Icon3"));
+  wake(kit::requireNumbered(e, names::kIcon, 3));
   pop();
 }
 
 void bubleCollide::pop() {
-  SceneObject& pop = engine().require("Pop");
+  SceneObject& pop = engine().require(names::kPop);
   pop.setPosition(object().position());
   pop.getComponent<ParticleSystem>().play();
   pop.getComponent<AudioSource>().play();
@@ -106,7 +108,7 @@ void bubleCollide::pop() {
 
 void bubleCollide::wiped() {
   Engine& e = engine();
-  SceneObject& towel = e.require("towel");
+  SceneObject& towel = e.require(names::kTowel);
   AudioSource& rubbing = towel.getComponent<AudioSource>();
   rubbing.play();
   SpriteRenderer& drop = object().getComponent<SpriteRenderer>();
@@ -121,9 +123,9 @@ void bubleCollide::wiped() {
   count += 1;
   if (count != kDrops) return;
 
-  e.destroy(e.require("WaterObj"));
+  e.destroy(e.require(names::kDrops));
   e.destroy(towel);
-  wake(e.require("Icon4"));
+  wake(kit::requireNumbered(e, names::kIcon, 4));
   kit::playSuccessSound(e);
   zentiko::particles_3();
 }

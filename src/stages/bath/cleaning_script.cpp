@@ -11,12 +11,14 @@
 #include "platform/sprites/ui.h"
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
+#include "stages/bath/bath_names.h"
 #include "stages/kit/auto_scroll.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
 using zentiko_namespace::zentiko;
+namespace names = bath::names;
 
 namespace {
 
@@ -32,7 +34,7 @@ void cleaningScript::start() { GameManager::Instance().Count = 0; }
 
 void cleaningScript::Btn(int Select) {
   if (Select < 1 || Select > kToolIcons) return;
-  SceneObject& icon = kit::requireNumbered(engine(), "Icon", Select);
+  SceneObject& icon = kit::requireNumbered(engine(), names::kIcon, Select);
   zentiko::hit(icon);
   zentiko::click();
   icon.getComponent<PivraButton>().setEnabled(false);
@@ -44,22 +46,22 @@ void cleaningScript::Btn(int Select) {
 
   switch (Select) {
     case 1:
-      handOut(engine().require("Shampo"));
+      handOut(engine().require(names::kShampoo));
       break;
     case 2:
-      handOut(engine().require("Soap"));
+      handOut(engine().require(names::kSoap));
       BubbObj->setActive(true);
       break;
     case 3: {
-      handOut(engine().require("towel"));
-      SceneObject& water = engine().require("WaterObj");
+      handOut(engine().require(names::kTowel));
+      SceneObject& water = engine().require(names::kDrops);
       for (int k = 0; k < kWaterDrops; ++k)
-        kit::at(water.children(), k, "WaterObj")->getComponent<BoxCollider>().setEnabled(true);
+        kit::at(water.children(), k, names::kDrops)->getComponent<BoxCollider>().setEnabled(true);
       break;
     }
     case 4:
       Panelsss->setActive(true);
-      startSequence(kit::AutoScroll(engine().require("P").getComponent<ScrollView>(), 1, 0, 2));
+      startSequence(kit::AutoScroll(engine().require(names::kToyScroll).getComponent<ScrollView>(), 1, 0, 2));
       break;
   }
 }
@@ -76,7 +78,7 @@ void cleaningScript::Khelonay(int Select) {
   // Read first: a number outside the toys leaves no toy behind.
   const SpriteRef picture = kit::at(Toys, Select, "Toys");
   SceneObject& toy = engine().instantiate(toyinst);
-  toy.setParent(&engine().require("Obj"), true);
+  toy.setParent(&engine().require(names::kThrownToys), true);
   toy.getComponent<SpriteRenderer>().sprite = picture;
   const float x = engine().random().range(-1.62f, 1.86f);
   const float y = engine().random().range(-0.51f, -0.29f);
@@ -86,13 +88,14 @@ void cleaningScript::Khelonay(int Select) {
 
 Sequence cleaningScript::DonneToe() {
   co_await wait(1);
-  for (const auto& toy : engine().require("Obj").children()) toy->getComponent<SpriteRenderer>().sortingOrder = 4;
+  for (const auto& toy : engine().require(names::kThrownToys).children())
+    toy->getComponent<SpriteRenderer>().sortingOrder = 4;
   A += 1;
   if (A == kToysToFinish) {
     zentiko::particles_3();
     kit::slideInNext(engine(), kNextX);
   }
-  engine().require("Splash").getComponent<AudioSource>().play();
+  engine().require(names::kSplashSound).getComponent<AudioSource>().play();
 }
 
 void cleaningScript::next() { loadNextScene(engine()); }

@@ -10,11 +10,13 @@
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
+#include "stages/bath/bath_names.h"
 #include "stages/bath/bath_places.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
 using zentiko_namespace::zentiko;
+namespace names = bath::names;
 
 namespace {
 
@@ -29,10 +31,10 @@ void coliddebath::triggerEnter(Collider& other) { startSequence(shampooed(other)
 Sequence coliddebath::shampooed(Collider& pour) {
   Engine& e = engine();
   e.log().info(pour.tag());
-  if (pour.tag() != "Tag1") co_return;
+  if (pour.tag() != names::kPourTag) co_return;
 
   tween::scale(object(), {1, 1, 0}, 1).ease(Ease::InOutBack);
-  SceneObject& bottle = e.require("Shampo");
+  SceneObject& bottle = e.require(names::kShampoo);
   e.destroy(bottle.getComponent<Drag>());
   e.destroy(bottle.getComponent<BoxCollider>());
   SceneObject& stream = pour.object();
@@ -41,7 +43,7 @@ Sequence coliddebath::shampooed(Collider& pour) {
   bottleStream.getComponent<ParticleSystem>().stop();
   bottleStream.getComponent<AudioSource>().stop();
   // The stream stays where it poured while the bottle leaves.
-  bottleStream.setParent(&e.require("GameObject"), true);
+  bottleStream.setParent(&e.require(names::kLeftPour), true);
   tween::moveX(bottle, bath::kOffStageLeftX, 1).delay(1);
   // Upright again on its way: tilted it would still show at the edge of the widest screens.
   tween::rotate(bottle, {0, 0, 0}, 0.5f).delay(1);
@@ -50,18 +52,18 @@ Sequence coliddebath::shampooed(Collider& pour) {
   co_await wait(0.5);
   zentiko::hit(*poured);
   kit::playSuccessSound(e);
-  SceneObject& shower = e.require("shower");
-  shower.getComponent<Drag>().handOut(kit::slideIn(shower, bath::kShowerInX), bath::kShowerRest);
+  SceneObject& shower = e.require(names::kShower);
+  shower.getComponent<Drag>().handOut(kit::slideIn(shower, names::kShowerInX), bath::kShowerRest);
 }
 
 void coliddebath::triggerStay(Collider& other) {
-  if (other.tag() != "Tag6") return;
+  if (other.tag() != names::kShowerFoamTag) return;
   engine().log().info("Inside");
   SpriteRenderer& foam = object().getComponent<SpriteRenderer>();
   const float a = foam.color.a;
   if (a > 0) {
     foam.color = white(a - kRinsePerStep);
-    SpriteRenderer& mud = engine().require("Dirt1").getComponent<SpriteRenderer>();
+    SpriteRenderer& mud = engine().require(names::kHairMud).getComponent<SpriteRenderer>();
     mud.color = white(mud.color.a - kRinsePerStep);
     return;
   }
@@ -72,18 +74,18 @@ void coliddebath::rinsed() {
   Engine& e = engine();
   zentiko::hit(object());
   kit::playSuccessSound(e);
-  SceneObject& shower = e.require("shower");
+  SceneObject& shower = e.require(names::kShower);
   shower.getComponent<BoxCollider>().setEnabled(false);
   e.destroy(shower.getComponent<Drag>());
   tween::moveX(shower, bath::kOffStageLeftX, 1).ease(Ease::InOutBack);
   // Let go wherever the child held it: it comes back for the bubbles at its own height.
-  tween::moveY(shower, bath::kShowerRestY, 1);
+  tween::moveY(shower, names::kShowerRestY, 1);
   SceneObject& spray = shower.child(0);
   spray.getComponent<ParticleSystem>().stop();
   spray.getComponent<AudioSource>().stop();
-  SceneObject& icon = e.require("Icon2");
+  SceneObject& icon = kit::requireNumbered(e, names::kIcon, 2);
   icon.getComponent<PivraButton>().setEnabled(true);
   icon.getComponent<AnimationPlayer>().setEnabled(true);
-  tween::fade(e.require("Dirt1").getComponent<SpriteRenderer>(), 0, 0);
+  tween::fade(e.require(names::kHairMud).getComponent<SpriteRenderer>(), 0, 0);
   e.destroy(object());
 }

@@ -4,13 +4,15 @@
 
 #include "feedback/zentiko.h"
 #include "platform/engine.h"
+#include "stages/dressup/dressup_names.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_kit.h"
 
 using zentiko_namespace::zentiko;
 
 namespace {
-const std::array<const char*, 3> kIcons = {"glasses-icon", "glasses-icon (1)", "glasses-icon (2)"};
+namespace names = dressup::names;
+const std::array<const char*, 3> kIcons = {names::kGlassesIcon, names::kBowsIcon, names::kCapsIcon};
 }
 
 void DressingScript::Btn(int select) {

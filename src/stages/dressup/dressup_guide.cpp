@@ -2,6 +2,7 @@
 
 #include "input/button/pivra_button.h"
 #include "platform/engine.h"
+#include "stages/dressup/dressup_names.h"
 #include "stages/kit/stage_hint.h"
 
 using platform::SceneObject;
@@ -40,5 +41,5 @@ SceneObject* DressupGuide::nextTarget() const {
       if (SceneObject* item = firstItem(*panel)) return item;
     return k < icons.size() ? icons[k].get() : nullptr;
   }
-  return engine().find("Next");
+  return engine().find(dressup::names::kNext);
 }

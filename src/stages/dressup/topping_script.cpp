@@ -12,11 +12,13 @@
 #include "platform/sprites/sprite_library.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
+#include "stages/dressup/dressup_names.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
 using zentiko_namespace::zentiko;
+namespace names = dressup::names;
 
 namespace {
 
@@ -123,35 +125,36 @@ void ToppingScript::pressStep() {
     e.log().info("Started Eating");
     if (top1) {
       D = true;
-      SceneObject& copy = throwCopy(kit::at(topping1, topint, "topping1"), "Glasses", Ease::OutQuad, &ToppingScript::Del);
+      SceneObject& copy =
+          throwCopy(kit::at(topping1, topint, "topping1"), names::kGlassesSlot, Ease::OutQuad, &ToppingScript::Del);
       tween::scale(copy, {1, 1, 0}, 0.5f).ease(Ease::InOutBack);
       top1 = false;
       e.destroy(copy, kCopyLife);
       if (A && B && C && D) {
         e.log().info("DOne Sprite");
-        tween::scale(e.require("Button"), {1, 1, 1}, 1).delay(1).ease(Ease::OutBounce);
+        tween::scale(e.require(names::kPopper), {1, 1, 1}, 1).delay(1).ease(Ease::OutBounce);
       }
     }
     if (top2) {
-      SceneObject& copy = throwCopy(kit::at(topping2, topint1, "topping2"), "Bow", Ease::InOutQuart,
-                                     &ToppingScript::Del1);
+      SceneObject& copy =
+          throwCopy(kit::at(topping2, topint1, "topping2"), names::kBowSlot, Ease::InOutQuart, &ToppingScript::Del1);
       tween::scale(copy, {1, 1, 0}, 0.2f).ease(Ease::InOutBack);
       top2 = false;
       e.destroy(copy, kCopyLife);
     }
     if (top3) {
-      SceneObject& copy = throwCopy(kit::at(topping3, topint2, "topping3"), "Cap", Ease::InOutQuad,
-                                     &ToppingScript::Del2);
+      SceneObject& copy =
+          throwCopy(kit::at(topping3, topint2, "topping3"), names::kCapSlot, Ease::InOutQuad, &ToppingScript::Del2);
       tween::scale(copy, {1, 1, 0}, 0.2f).ease(Ease::InOutBack);
       top3 = false;
       e.destroy(copy, kCopyLife);
     }
     if (top4) {
-      SceneObject& copy = throwCopy(kit::at(topping4, topint3, "topping4"), "GM3", Ease::OutQuad,
-                                     &ToppingScript::Del3);
+      SceneObject& copy =
+          throwCopy(kit::at(topping4, topint3, "topping4"), names::kPatternSlot, Ease::OutQuad, &ToppingScript::Del3);
       // Grown to the shirt's size on the way, like every other item.
       tween::scale(copy, {1, 1, 0}, 0.5f).ease(Ease::InOutBack);
-      e.require("click").getComponent<AudioSource>().play();
+      e.require(names::kPatternSound).getComponent<AudioSource>().play();
       top4 = false;
       e.destroy(copy, kCopyLife);
     }
@@ -171,7 +174,7 @@ SceneObject& ToppingScript::throwCopy(const Template& item, const char* slot, Ea
                                       void (ToppingScript::*landing)()) {
   Engine& e = engine();
   // Looked up first, so a scene without them leaves no stray copy behind.
-  SceneObject& parent = e.require("ToppingParent");
+  SceneObject& parent = e.require(names::kFlyingCopies);
   const Vec3 to = e.require(slot).position();
   SceneObject& copy = e.instantiate(item, {offset.x, offset.y, 0}, Quat{});
   copy.setParent(&parent, true);
@@ -184,9 +187,9 @@ void ToppingScript::Del() {
   Engine& e = engine();
   e.log().info("Delete");
   A = true;
-  zentiko::hit("Glasses");
+  zentiko::hit(names::kGlassesSlot);
   kit::playSuccessSound(e);
-  SpriteRenderer& slot = rendererOf(e, "Glasses");
+  SpriteRenderer& slot = rendererOf(e, names::kGlassesSlot);
   slot.setEnabled(true);
   slot.sprite = itemSprite(e, kit::at(topping1, topint, "topping1"));
   finishingCheck();
@@ -197,8 +200,8 @@ void ToppingScript::Del1() {
   e.log().info("Delete");
   B = true;
   // The bow's renderer is on from the start: only its picture changes.
-  rendererOf(e, "Bow").sprite = itemSprite(e, kit::at(topping2, topint1, "topping2"));
-  zentiko::hit("Bow");
+  rendererOf(e, names::kBowSlot).sprite = itemSprite(e, kit::at(topping2, topint1, "topping2"));
+  zentiko::hit(names::kBowSlot);
   kit::playSuccessSound(e);
   finishingCheck();
 }
@@ -207,10 +210,10 @@ void ToppingScript::Del2() {
   Engine& e = engine();
   e.log().info("Delete");
   C = true;
-  SpriteRenderer& slot = rendererOf(e, "Cap");
+  SpriteRenderer& slot = rendererOf(e, names::kCapSlot);
   slot.setEnabled(true);
   slot.sprite = itemSprite(e, kit::at(topping3, topint2, "topping3"));
-  zentiko::hit("Cap");
+  zentiko::hit(names::kCapSlot);
   kit::playSuccessSound(e);
   finishingCheck();
 }
@@ -218,10 +221,10 @@ void ToppingScript::Del2() {
 void ToppingScript::Del3() {
   Engine& e = engine();
   e.log().info("Delete");
-  SpriteRenderer& slot = rendererOf(e, "GM3");
+  SpriteRenderer& slot = rendererOf(e, names::kPatternSlot);
   slot.setEnabled(true);
   slot.sprite = itemSprite(e, kit::at(topping4, topint3, "topping4"));
-  zentiko::hit("GM3");
+  zentiko::hit(names::kPatternSlot);
   kit::playSuccessSound(e);
   finishingCheck();
 }
@@ -235,7 +238,7 @@ void ToppingScript::finishingCheck() {
 
 void ToppingScript::crea() {
   Engine& e = engine();
-  e.require("particles22").getComponent<ParticleSystem>().play();
-  e.require("particles23").getComponent<ParticleSystem>().play();
-  e.require("P2").getComponent<AudioSource>().play();
+  e.require(names::kPopperConfetti).getComponent<ParticleSystem>().play();
+  e.require(names::kPopperStars).getComponent<ParticleSystem>().play();
+  e.require(names::kPopperSound).getComponent<AudioSource>().play();
 }

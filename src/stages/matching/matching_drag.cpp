@@ -1,6 +1,7 @@
 #include "stages/matching/matching_drag.h"
 
 #include <string>
+#include <string_view>
 
 #include "feedback/zentiko.h"
 #include "input/drag/drag.h"
@@ -10,6 +11,7 @@
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
 #include "stages/kit/stage_kit.h"
+#include "stages/matching/matching_names.h"
 
 using namespace platform;
 using zentiko_namespace::zentiko;
@@ -19,7 +21,9 @@ namespace {
 
 // The digit of a matching thing's tag, "Tag0".."Tag4"; -1 for any other tag.
 int matchingDigit(const std::string& tag) {
-  if (tag.size() == 4 && tag.compare(0, 3, "Tag") == 0 && tag[3] >= '0' && tag[3] <= '4') return tag[3] - '0';
+  const std::string_view prefix = names::kThingTag;
+  const std::size_t n = prefix.size();
+  if (tag.size() == n + 1 && tag.compare(0, n, prefix) == 0 && tag[n] >= '0' && tag[n] <= '4') return tag[n] - '0';
   return -1;
 }
 
@@ -27,8 +31,8 @@ int matchingDigit(const std::string& tag) {
 void match(SceneObject& self) {
   Engine& engine = self.engine();
   GameManager& game = GameManager::Instance();
-  if (self.tag() != kit::numbered("Tag", game.PlayScene)) return;
-  SceneObject& place = kit::requireNumbered(engine, "Item", game.PlayScene);
+  if (self.tag() != kit::numbered(names::kThingTag, game.PlayScene)) return;
+  SceneObject& place = kit::requireNumbered(engine, names::kPicture, game.PlayScene);
   auto& outline = place.getComponent<SpriteRenderer>();
   if (!outline.worldBounds().containsXY(self.position())) return;
 
@@ -37,7 +41,7 @@ void match(SceneObject& self) {
     // The fifth celebrates and brings "Next"; the thing stays in the child's hand.
     zentiko::amazing();
     zentiko::particles_1();
-    kit::slideInNext(engine, 4.17f);
+    kit::slideInNext(engine, names::kNextInX);
     return;
   }
   zentiko::hit(self);

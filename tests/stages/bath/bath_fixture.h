@@ -15,11 +15,13 @@
 #include "feedback/zentiko.h"
 #include "platform/fields.h"
 #include "platform/physics/collider.h"
+#include "stages/bath/bath_names.h"
 #include "support/game_fixture.h"
 
 namespace bath_testing {
 
 using platform::Json;
+namespace names = bath::names;
 
 inline Json xyz(float x, float y, float z = 0) { return Json::array({x, y, z}); }
 inline Json xy(float x, float y) { return Json::array({x, y}); }
@@ -74,20 +76,21 @@ struct BathFixture : testing_support::GameFixture {
                                  {"rotation", {{{"time", 0}, {"value", 0}}, {{"time", 0.5}, {"value", 10}}}}}}}};
       Json button = {{"type", "PivraButton"}, {"targetObject", "Stage"}, {"ActionUp", "Btn"}, {"itemNumber", n},
                      {"enabled", awake}};
-      objects.push_back(object("Icon" + std::to_string(n), xyz(30, 6 - 3.0f * n, -3), {sprite(), button, wobble}));
+      objects.push_back(
+          object(names::kIcon + std::to_string(n), xyz(30, 6 - 3.0f * n, -3), {sprite(), button, wobble}));
     }
 
-    Json shampoo = object("Shampo", xyz(20, 0), {sprite(), box(3), component("Drag")},
+    Json shampoo = object(names::kShampoo, xyz(20, 0), {sprite(), box(3), component("Drag")},
                           {object("Pour", xyz(0, 0), {particles(), sound(true), box(3)})});
-    shampoo["tag"] = "Tag5";
-    shampoo["children"][0]["tag"] = "Tag1";
-    Json shower = object("shower", xyz(-20, 0), {sprite(), box(3), component("Drag")},
+    shampoo["tag"] = names::kShampooTag;
+    shampoo["children"][0]["tag"] = names::kPourTag;
+    Json shower = object(names::kShower, xyz(-20, 0), {sprite(), box(3), component("Drag")},
                          {object("Spray", xyz(0, 0), {particles(), sound(true)})});
-    shower["tag"] = "Tag6";
-    Json soap = object("Soap", xyz(20, 3), {sprite(), box(3), component("Drag")});
-    soap["tag"] = "Tag7";
-    Json towel = object("towel", xyz(20, -3), {sprite("fx/laid"), box(3), component("Drag"), sound()});
-    towel["tag"] = "Tag9";
+    shower["tag"] = names::kShowerFoamTag;
+    Json soap = object(names::kSoap, xyz(20, 3), {sprite(), box(3), component("Drag")});
+    soap["tag"] = names::kSoapTag;
+    Json towel = object(names::kTowel, xyz(20, -3), {sprite("fx/laid"), box(3), component("Drag"), sound()});
+    towel["tag"] = names::kTowelTag;
     objects.push_back(shampoo);
     objects.push_back(shower);
     objects.push_back(soap);
@@ -106,43 +109,44 @@ struct BathFixture : testing_support::GameFixture {
       spots.push_back(object("Bubble" + std::to_string(k), xyz(2.0f * k - 9, 0, 0),
                              {spot, box(1, true), component("bubleCollide")}, {object("Spot", xyz(0, 0), {mask})}));
     }
-    Json bubbles = object("BubblesObj", xyz(0, 0, 1), Json::array(), spots);
+    Json bubbles = object(names::kBubbles, xyz(0, 0, 1), Json::array(), spots);
     bubbles["active"] = false;
     objects.push_back(bubbles);
     Json drops = Json::array();
     for (int k = 1; k <= 10; ++k)
       drops.push_back(object("Drop" + std::to_string(k), xyz(1.6f * k - 8.8f, -3, 0),
                              {sprite(), box(1, true, false), component("bubleCollide")}));
-    Json water = object("WaterObj", xyz(0, 0, 1), Json::array(), drops);
+    Json water = object(names::kDrops, xyz(0, 0, 1), Json::array(), drops);
     water["active"] = false;
     objects.push_back(water);
 
-    objects.push_back(object("FaceRub", xyz(0, 0), {sound()}));
-    objects.push_back(object("Pop", xyz(0, 0), {particles(), sound()}));
-    objects.push_back(object("Splash", xyz(0, 0), {sound()}));
-    objects.push_back(object("GameObject", xyz(0, 0)));
-    objects.push_back(object("Obj", xyz(0, 0)));
+    objects.push_back(object(names::kRubSound, xyz(0, 0), {sound()}));
+    objects.push_back(object(names::kPop, xyz(0, 0), {particles(), sound()}));
+    objects.push_back(object(names::kSplashSound, xyz(0, 0), {sound()}));
+    objects.push_back(object(names::kLeftPour, xyz(0, 0)));
+    objects.push_back(object(names::kThrownToys, xyz(0, 0)));
 
     Json list = Json::array();
-    for (int k = 1; k <= 5; ++k) list.push_back(object("Toy" + std::to_string(k), xyz(2.0f * k - 6, 0), {sprite()}));
+    for (int k = 1; k <= 5; ++k)
+      list.push_back(object(names::kToyButton + std::to_string(k), xyz(2.0f * k - 6, 0), {sprite()}));
     Json scroll = {{"type", "ScrollView"}, {"content", "Panelsss/P/List"}, {"viewportSize", xy(4, 1)},
                    {"contentSize", xy(10, 3)}};
-    Json shelf = object("Panelsss", xyz(0, 8, -3), Json::array(),
+    Json shelf = object(names::kToyShelf, xyz(0, 8, -3), Json::array(),
                         {object("P", xyz(0, 0), {scroll}, {object("List", xyz(0, 0), Json::array(), list)})});
     shelf["active"] = false;
     objects.push_back(shelf);
-    objects.push_back(object("Next", xyz(-20, -3, -4), {sprite()}));
+    objects.push_back(object(names::kNext, xyz(-20, -3, -4), {sprite()}));
 
     Json controller = {{"type", "cleaningScript"},
                        {"Pst", Json::array({xy(kHandOutX, kHandOutY)})},
-                       {"BubbObj", "BubblesObj"},
+                       {"BubbObj", names::kBubbles},
                        {"Toys", {"fx/duck", "fx/duck", "fx/boat", "fx/fish"}},
-                       {"toyinst", "Toy"},
-                       {"drops", "WaterObj"},
-                       {"Panelsss", "Panelsss"},
+                       {"toyinst", names::kThrownToy},
+                       {"drops", names::kDrops},
+                       {"Panelsss", names::kToyShelf},
                        {"Change", {"fx/held", "fx/laid"}}};
     objects.push_back(object("Stage", xyz(0, 0), {controller}));
-    Json toy = object("Toy", xyz(0, 8), {sprite("fx/square", 1)});
+    Json toy = object(names::kThrownToy, xyz(0, 8), {sprite("fx/square", 1)});
     return {{"objects", objects}, {"templates", Json::array({toy})}};
   }
 

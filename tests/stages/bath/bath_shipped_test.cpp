@@ -18,15 +18,17 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/sprites/ui.h"
 #include "shell/game_manager.h"
-#include "stages/bath/bath_places.h"
+#include "stages/bath/bath_names.h"
 #include "stages/bath/bath_walk.h"
 #include "stages/bath/buble_collide.h"
 #include "stages/bath/cleaning_script.h"
 #include "stages/bath/coliddebath.h"
 #include "stages/kit/stage_hint.h"
+#include "stages/kit/stage_kit.h"
 
 using namespace platform;
 using testing_support::ShippedGame;
+namespace names = bath::names;
 
 namespace {
 
@@ -45,7 +47,7 @@ struct ShippedBath : ShippedGame {
            AudioSystem::of(engine).count(AudioEventKind::OneShot, object);
   }
   bool awake(int icon) {
-    SceneObject& o = path("Icon" + std::to_string(icon));
+    SceneObject& o = path(names::kIcon + std::to_string(icon));
     return o.getComponent<PivraButton>().isEnabled() && o.getComponent<AnimationPlayer>().isEnabled();
   }
 };
@@ -68,7 +70,7 @@ TEST(BathShipped, HoldsEveryNameTagAndPartTheStageLooksUp) {
   ASSERT_FALSE(stage.Pst.empty());
 
   for (int n = 1; n <= 4; ++n) {
-    SceneObject& icon = s.path("Icon" + std::to_string(n));
+    SceneObject& icon = s.path(names::kIcon + std::to_string(n));
     auto& button = icon.getComponent<PivraButton>();
     EXPECT_EQ(button.targetObject.get(), &stage.object());
     EXPECT_EQ(button.ActionUp, "Btn");
@@ -79,7 +81,10 @@ TEST(BathShipped, HoldsEveryNameTagAndPartTheStageLooksUp) {
   const struct {
     const char* name;
     const char* tag;
-  } tools[] = {{"Shampo", "Tag5"}, {"shower", "Tag6"}, {"Soap", "Tag7"}, {"towel", "Tag9"}};
+  } tools[] = {{names::kShampoo, names::kShampooTag},
+               {names::kShower, names::kShowerFoamTag},
+               {names::kSoap, names::kSoapTag},
+               {names::kTowel, names::kTowelTag}};
   for (const auto& t : tools) {
     SceneObject& tool = s.path(t.name);
     EXPECT_EQ(tool.tag(), t.tag);
@@ -87,24 +92,27 @@ TEST(BathShipped, HoldsEveryNameTagAndPartTheStageLooksUp) {
     EXPECT_NE(tool.findComponent<BoxCollider>(), nullptr) << t.name;
     EXPECT_NE(tool.findComponent<SpriteRenderer>(), nullptr) << t.name;
   }
-  SceneObject& pour = s.path("Shampo").child(0);
-  EXPECT_EQ(pour.tag(), "Tag1");
+  SceneObject& pour = s.path(names::kShampoo).child(0);
+  EXPECT_EQ(pour.tag(), names::kPourTag);
   EXPECT_NE(pour.findComponent<BoxCollider>(), nullptr);
   expectEffect(pour);
-  expectEffect(s.path("shower").child(0));
-  expectEffect(s.path("Pop"));
-  EXPECT_EQ(s.path("shower").position().y, bath::kShowerRestY);
-  EXPECT_TRUE(s.path("towel").getComponent<AudioSource>().clip);
-  for (const char* name : {"FaceRub", "Splash"}) EXPECT_TRUE(s.path(name).getComponent<AudioSource>().clip) << name;
-  for (const char* name : {"Dirt1", "Dirt2", "Dirt3"}) EXPECT_NE(s.path(name).findComponent<SpriteRenderer>(), nullptr);
-  for (const char* name : {"GameObject", "Obj", "Next", "Sounds"}) EXPECT_NE(s.engine.find(name), nullptr) << name;
+  expectEffect(s.path(names::kShower).child(0));
+  expectEffect(s.path(names::kPop));
+  EXPECT_EQ(s.path(names::kShower).position().y, names::kShowerRestY);
+  EXPECT_TRUE(s.path(names::kTowel).getComponent<AudioSource>().clip);
+  for (const char* name : {names::kRubSound, names::kSplashSound})
+    EXPECT_TRUE(s.path(name).getComponent<AudioSource>().clip) << name;
+  for (const char* name : {names::kHairMud, names::kFaceMud, names::kBodyMud})
+    EXPECT_NE(s.path(name).findComponent<SpriteRenderer>(), nullptr);
+  for (const char* name : {names::kLeftPour, names::kThrownToys, names::kNext, "Sounds"})
+    EXPECT_NE(s.engine.find(name), nullptr) << name;
   EXPECT_EQ(s.path("Sounds").childCount(), 9u);
 
   SceneObject& foam = s.engine.requireComponent<coliddebath>().object();
   EXPECT_TRUE(foam.getComponent<BoxCollider>().isTrigger());
   EXPECT_NE(foam.findComponent<SpriteRenderer>(), nullptr);
 
-  SceneObject& bubbles = s.path("BubblesObj");
+  SceneObject& bubbles = s.path(names::kBubbles);
   EXPECT_EQ(stage.BubbObj.get(), &bubbles);
   EXPECT_FALSE(bubbles.activeSelf());
   ASSERT_EQ(bubbles.childCount(), 8u);
@@ -116,7 +124,7 @@ TEST(BathShipped, HoldsEveryNameTagAndPartTheStageLooksUp) {
     ASSERT_GE(spot->childCount(), 1u);
     EXPECT_TRUE(spot->child(0).getComponent<SpriteMask>().isEnabled());
   }
-  SceneObject& water = s.path("WaterObj");
+  SceneObject& water = s.path(names::kDrops);
   EXPECT_EQ(stage.drops.get(), &water);
   EXPECT_FALSE(water.activeSelf());
   ASSERT_GE(water.childCount(), 10u);
@@ -127,7 +135,7 @@ TEST(BathShipped, HoldsEveryNameTagAndPartTheStageLooksUp) {
     EXPECT_NE(drop->findComponent<SpriteRenderer>(), nullptr);
   }
 
-  SceneObject& shelf = s.path("Panelsss");
+  SceneObject& shelf = s.path(names::kToyShelf);
   EXPECT_EQ(stage.Panelsss.get(), &shelf);
   EXPECT_FALSE(shelf.activeSelf());
   EXPECT_NE(s.path("Panelsss/P").findComponent<ScrollView>(), nullptr);
@@ -145,8 +153,8 @@ TEST(BathShipped, HoldsEveryNameTagAndPartTheStageLooksUp) {
   });
   EXPECT_GE(numbers.size(), 6u);
   EXPECT_EQ(numbers.size(), stage.Toys.size() - 1);  // every toy on the shelf once
-  EXPECT_EQ(s.path("Next").getComponent<PivraButton>().ActionUp, "next");
-  EXPECT_EQ(s.path("Next").getComponent<PivraButton>().targetObject.get(), &stage.object());
+  EXPECT_EQ(s.path(names::kNext).getComponent<PivraButton>().ActionUp, "next");
+  EXPECT_EQ(s.path(names::kNext).getComponent<PivraButton>().targetObject.get(), &stage.object());
   SceneObject& toy = s.engine.instantiate(stage.toyinst);
   EXPECT_NE(toy.findComponent<SpriteRenderer>(), nullptr);
 }
@@ -157,21 +165,21 @@ float width(const SpriteRenderer& r) { return r.worldBounds().size().x; }
 
 TEST(BathShipped, ToolsAreBigEnoughAndLieInFrontOfWhatTheyAreDroppedOn) {
   ShippedBath s;
-  std::vector<SceneObject*> pressed = {&s.path("Shampo"), &s.path("shower"), &s.path("Soap"), &s.path("towel"),
-                                       &s.path("Next")};
-  for (int n = 1; n <= 4; ++n) pressed.push_back(&s.path("Icon" + std::to_string(n)));
-  s.path("Panelsss").setActive(true);
+  std::vector<SceneObject*> pressed = {&s.path(names::kShampoo), &s.path(names::kShower), &s.path(names::kSoap),
+                                       &s.path(names::kTowel), &s.path(names::kNext)};
+  for (int n = 1; n <= 4; ++n) pressed.push_back(&s.path(names::kIcon + std::to_string(n)));
+  s.path(names::kToyShelf).setActive(true);
   for (int n = 1; n <= 8; ++n) pressed.push_back(&s.path("Panelsss/P/List/Toy" + std::to_string(n)));
   for (SceneObject* o : pressed) EXPECT_GE(width(o->getComponent<SpriteRenderer>()), 1.3f) << o->path();
 
   // The nearest face of every tool's box is nearer the camera than any trigger
   // area it is dropped on, and their depths meet so that they can touch.
-  s.path("BubblesObj").setActive(true);
-  s.path("WaterObj").setActive(true);
+  s.path(names::kBubbles).setActive(true);
+  s.path(names::kDrops).setActive(true);
   std::vector<const Collider*> areas = {&s.engine.requireComponent<coliddebath>().object().getComponent<BoxCollider>()};
-  for (const char* layer : {"BubblesObj", "WaterObj"})
+  for (const char* layer : {names::kBubbles, names::kDrops})
     for (const auto& c : s.path(layer).children()) areas.push_back(&c->getComponent<BoxCollider>());
-  for (const char* name : {"Shampo", "shower", "Soap", "towel"}) {
+  for (const char* name : {names::kShampoo, names::kShower, names::kSoap, names::kTowel}) {
     const OrientedBox tool = s.path(name).getComponent<BoxCollider>().worldBox();
     for (const Collider* area : areas) {
       const OrientedBox a = area->worldBox();
@@ -179,7 +187,7 @@ TEST(BathShipped, ToolsAreBigEnoughAndLieInFrontOfWhatTheyAreDroppedOn) {
       EXPECT_GE(tool.boundsMax().z, a.boundsMin().z) << name << " over " << area->object().path();
     }
   }
-  const OrientedBox stream = s.path("Shampo").child(0).getComponent<BoxCollider>().worldBox();
+  const OrientedBox stream = s.path(names::kShampoo).child(0).getComponent<BoxCollider>().worldBox();
   const OrientedBox foam = areas[0]->worldBox();
   EXPECT_TRUE(stream.boundsMax().z >= foam.boundsMin().z && stream.boundsMin().z <= foam.boundsMax().z);
 }
@@ -187,19 +195,19 @@ TEST(BathShipped, ToolsAreBigEnoughAndLieInFrontOfWhatTheyAreDroppedOn) {
 TEST(BathShipped, EveryPropFitsEveryScreenAndLeavesThePauseCornerFree) {
   ShippedBath s;
   // What the stage shows over its course, each in the place it is seen in.
-  for (const char* layer : {"BubblesObj", "WaterObj", "Panelsss"}) s.path(layer).setActive(true);
+  for (const char* layer : {names::kBubbles, names::kDrops, names::kToyShelf}) s.path(layer).setActive(true);
   const Vec2 handOut = s.stage().Pst[0];
-  const std::set<std::string> handedOut = {"Shampo", "Soap", "towel"};
+  const std::set<std::string> handedOut = {names::kShampoo, names::kSoap, names::kTowel};
   for (const auto& name : handedOut) s.path(name).setPosition({handOut.x, handOut.y, 0});
-  s.path("shower").setPosition({bath::kShowerInX, bath::kShowerRestY, 0});
-  s.path("Next").setPosition({-3.6f, s.path("Next").position().y, s.path("Next").position().z});
+  s.path(names::kShower).setPosition({names::kShowerInX, names::kShowerRestY, 0});
+  s.path(names::kNext).setPosition({-3.6f, s.path(names::kNext).position().y, s.path(names::kNext).position().z});
   s.path("Foam").setLocalScale({1, 1, 0});
   s.frames(1);
 
   const SpriteBounds back = s.path("Background").getComponent<SpriteRenderer>().worldBounds();
   EXPECT_GE(back.size().x, 22.3f);
   EXPECT_GE(back.size().y, 13.4f);
-  EXPECT_GE(s.path("Next").position().y, -3.2f);
+  EXPECT_GE(s.path(names::kNext).position().y, -3.2f);
   SceneObject& list = s.path("Panelsss/P/List");  // clipped to the shelf's window
   s.engine.visitActive([&](SceneObject& o) {
     if (o.isDescendantOf(list)) return true;
@@ -217,7 +225,7 @@ TEST(BathShipped, EveryPropFitsEveryScreenAndLeavesThePauseCornerFree) {
 
 TEST(BathShipped, WhatWaitsOffStageIsHiddenOnTheWidestScreen) {
   ShippedBath s;
-  for (const char* name : {"Shampo", "Soap", "towel", "shower", "Next"}) {
+  for (const char* name : {names::kShampoo, names::kSoap, names::kTowel, names::kShower, names::kNext}) {
     const SpriteBounds b = s.path(name).getComponent<SpriteRenderer>().worldBounds();
     // A 32:9 window shows x -17.8..17.8.
     EXPECT_TRUE(b.min.x > 17.8f || b.max.x < -17.8f) << name << " " << b.min.x << ".." << b.max.x;
@@ -230,20 +238,20 @@ TEST(BathShipped, ASleepingOrUsedIconAnswersSoftlyAndHandsOutNothing) {
   ShippedBath s;
   s.frames(2);
   auto notYet = [&](int icon) {
-    return AudioSystem::of(s.engine).count(AudioEventKind::OneShot, "Icon" + std::to_string(icon), "kit_not_yet");
+    return AudioSystem::of(s.engine).count(AudioEventKind::OneShot, names::kIcon + std::to_string(icon), "kit_not_yet");
   };
   for (int icon : {2, 3, 4}) {
-    const Vec3 at = s.path("Icon" + std::to_string(icon)).position();
+    const Vec3 at = s.path(names::kIcon + std::to_string(icon)).position();
     s.tap(at.x, at.y);
     s.seconds(0.5);
     EXPECT_EQ(notYet(icon), 1u) << icon;
   }
-  for (const char* tool : {"Soap", "towel"}) EXPECT_GT(s.path(tool).position().x, 11.1f) << tool;
-  EXPECT_FALSE(s.path("Panelsss").activeSelf());
+  for (const char* tool : {names::kSoap, names::kTowel}) EXPECT_GT(s.path(tool).position().x, 11.1f) << tool;
+  EXPECT_FALSE(s.path(names::kToyShelf).activeSelf());
   // The awake icon answers as a button; once used, it is asleep too.
   bath_walk::tapIcon(s, 1);
   EXPECT_EQ(notYet(1), 0u);
-  const Vec3 used = s.path("Icon1").position();
+  const Vec3 used = s.path(kit::numbered(names::kIcon, 1)).position();
   s.tap(used.x, used.y);
   s.seconds(0.5);
   EXPECT_EQ(notYet(1), 1u);
@@ -257,8 +265,8 @@ TEST(BathShipped, ASleepingOrUsedIconAnswersSoftlyAndHandsOutNothing) {
 TEST(BathShipped, AToolCaughtOnItsWayInAndLetGoAnywhereComesBackInReachAndIsShown) {
   ShippedBath s;
   auto& hint = s.path("Hint").getComponent<kit::StageHint>();
-  SceneObject& bottle = s.path("Shampo");
-  const Vec3 icon = s.path("Icon1").position();
+  SceneObject& bottle = s.path(names::kShampoo);
+  const Vec3 icon = s.path(kit::numbered(names::kIcon, 1)).position();
   s.tap(icon.x, icon.y);
   for (int k = 0; k < 60 && bottle.position().x > 8.1f; ++k) s.frames(1);
   // Right of the icons, on the part of the bottle that still shows.
@@ -277,10 +285,10 @@ TEST(BathShipped, AToolCaughtOnItsWayInAndLetGoAnywhereComesBackInReachAndIsShow
   EXPECT_TRUE(hint.showing());
   EXPECT_LT(std::fabs(s.path("Hint/Hand").position().x - bottle.position().x), 2.5f);
   s.drag(bottle.position().x - 0.3f, bottle.position().y + 0.4f, -0.9f, 3.6f, 1.0);
-  ASSERT_TRUE(s.engine.log().contains("Tag1")) << "it pours";
+  ASSERT_TRUE(s.engine.log().contains(names::kPourTag)) << "it pours";
   s.seconds(0.5);
 
-  SceneObject& shower = s.path("shower");
+  SceneObject& shower = s.path(names::kShower);
   for (int k = 0; k < 60 && shower.position().x < -9.2f; ++k) s.frames(1);
   const Vec3 sliding = shower.position();
   s.input().pointerDown(s.screen(sliding.x + 0.55f, sliding.y - 0.8f));
@@ -288,7 +296,7 @@ TEST(BathShipped, AToolCaughtOnItsWayInAndLetGoAnywhereComesBackInReachAndIsShow
   bath_walk::to(s, -5, -3.5f, 60);  // down by the tub, far from the foam
   EXPECT_LT(shower.position().y, -2.0f) << "the finger holds it";
   bath_walk::letGo(s);
-  EXPECT_EQ(shower.position(), (Vec3{bath::kShowerInX, bath::kShowerRestY, 0}));
+  EXPECT_EQ(shower.position(), (Vec3{names::kShowerInX, names::kShowerRestY, 0}));
   s.seconds(0.5);
   EXPECT_EQ(hint.target(), &shower);
   EXPECT_TRUE(hint.showing());
@@ -303,11 +311,12 @@ TEST(BathShipped, AToolCaughtOnItsWayInAndLetGoAnywhereComesBackInReachAndIsShow
 TEST(BathShipped, AThumbRestingOnASleepingIconKeepsNoToolFromTheOtherFinger) {
   ShippedBath s;
   bath_walk::tapIcon(s, 1);
-  const Vec3 icon = s.path("Icon3").position();
+  const Vec3 icon = s.path(kit::numbered(names::kIcon, 3)).position();
   s.input().touchDown(5, s.screen(icon.x + 0.3f, icon.y - 0.2f));
   s.seconds(0.3);
-  EXPECT_EQ(AudioSystem::of(s.engine).count(AudioEventKind::OneShot, "Icon3", "kit_not_yet"), 1u);
-  const Vec3 bottle = s.path("Shampo").position();
+  EXPECT_EQ(AudioSystem::of(s.engine).count(AudioEventKind::OneShot, kit::numbered(names::kIcon, 3), "kit_not_yet"),
+            1u);
+  const Vec3 bottle = s.path(names::kShampoo).position();
   s.input().touchDown(6, s.screen(bottle.x - 0.2f, bottle.y + 0.2f));
   s.frames(2);
   for (int k = 1; k <= 20; ++k) {
@@ -315,7 +324,7 @@ TEST(BathShipped, AThumbRestingOnASleepingIconKeepsNoToolFromTheOtherFinger) {
     s.input().touchMove(6, s.screen(bottle.x - 0.2f + (-0.4f - bottle.x) * f, bottle.y + 0.2f + (3.4f - bottle.y) * f));
     s.frames(3);
   }
-  EXPECT_TRUE(s.engine.log().contains("Tag1")) << "the bottle poured on the foam";
+  EXPECT_TRUE(s.engine.log().contains(names::kPourTag)) << "the bottle poured on the foam";
   s.input().touchUp(6, s.screen(-0.4f, 3.4f));
   s.input().touchUp(5, s.screen(icon.x + 0.3f, icon.y - 0.2f));
   s.seconds(2.0);
@@ -327,68 +336,69 @@ TEST(BathShipped, AChildBathesThePupAndThrowsToysIntoTheTubByPointerAlone) {
   ShippedBath s;
   auto& hint = s.path("Hint").getComponent<kit::StageHint>();
   s.frames(2);
-  EXPECT_EQ(hint.target(), &s.path("Icon1"));  // shown the first thing to press
+  EXPECT_EQ(hint.target(), &s.path(kit::numbered(names::kIcon, 1)));  // shown the first thing to press
   EXPECT_TRUE(hint.showing());
 
   // Shampoo: the foam grows, the shower comes.
   bath_walk::tapIcon(s, 1);
   EXPECT_FALSE(s.awake(1));
-  EXPECT_EQ(hint.target(), &s.path("Shampo"));  // handed out: shown at once where it goes
+  EXPECT_EQ(hint.target(), &s.path(names::kShampoo));  // handed out: shown at once where it goes
   EXPECT_TRUE(hint.showing());
-  const Vec3 bottle = s.path("Shampo").position();
+  const Vec3 bottle = s.path(names::kShampoo).position();
   s.drag(bottle.x, bottle.y, -0.6f, 3.2f, 1.0);
   EXPECT_GE(s.plays("Shampo/Pour"), 1u);
-  EXPECT_TRUE(s.engine.log().contains("Tag1"));
+  EXPECT_TRUE(s.engine.log().contains(names::kPourTag));
   s.seconds(2.0);
   SceneObject& foam = s.engine.requireComponent<coliddebath>().object();
   EXPECT_EQ(foam.localScale().x, 1);
-  EXPECT_FLOAT_EQ(s.path("shower").position().x, bath::kShowerInX);
-  EXPECT_EQ(hint.target(), &s.path("shower"));
+  EXPECT_FLOAT_EQ(s.path(names::kShower).position().x, names::kShowerInX);
+  EXPECT_EQ(hint.target(), &s.path(names::kShower));
   bath_walk::rinseFoam(s);
   EXPECT_GE(s.plays("shower/Spray"), 1u);
   EXPECT_EQ(s.engine.findComponent<coliddebath>(), nullptr);
-  EXPECT_EQ(s.path("Dirt1").getComponent<SpriteRenderer>().color.a, 0);
+  EXPECT_EQ(s.path(names::kHairMud).getComponent<SpriteRenderer>().color.a, 0);
   EXPECT_TRUE(s.awake(2));
-  EXPECT_EQ(hint.target(), &s.path("Icon2"));
+  EXPECT_EQ(hint.target(), &s.path(kit::numbered(names::kIcon, 2)));
 
   // Soap: every spot lathered, the shower back for the bubbles.
   bath_walk::tapIcon(s, 2);
-  EXPECT_EQ(hint.target(), &s.path("Soap"));
+  EXPECT_EQ(hint.target(), &s.path(names::kSoap));
   EXPECT_TRUE(hint.showing());
   bath_walk::lather(s);
-  EXPECT_GE(s.plays("FaceRub"), 8u);
-  EXPECT_EQ(s.engine.find("Soap"), nullptr);
-  for (const auto& spot : s.path("BubblesObj").children())
+  EXPECT_GE(s.plays(names::kRubSound), 8u);
+  EXPECT_EQ(s.engine.find(names::kSoap), nullptr);
+  for (const auto& spot : s.path(names::kBubbles).children())
     EXPECT_FALSE(spot->child(0).getComponent<SpriteMask>().isEnabled()) << spot->name();
-  EXPECT_EQ(s.path("shower").tag(), "Tag8");
-  EXPECT_EQ(hint.target(), &s.path("shower"));
+  EXPECT_EQ(s.path(names::kShower).tag(), names::kShowerBubblesTag);
+  EXPECT_EQ(hint.target(), &s.path(names::kShower));
 
   // Rinse: the bubbles pop, the mud goes, the pup is wet.
   bath_walk::rinseBubbles(s);
   EXPECT_EQ(s.engine.log().count("ShpwperDeduct"), 8u);
-  EXPECT_GE(s.plays("Pop"), 8u);
-  for (const char* gone : {"BubblesObj", "Dirt2", "Dirt3", "shower"}) EXPECT_EQ(s.engine.find(gone), nullptr) << gone;
-  EXPECT_TRUE(s.path("WaterObj").activeSelf());
+  EXPECT_GE(s.plays(names::kPop), 8u);
+  for (const char* gone : {names::kBubbles, names::kFaceMud, names::kBodyMud, names::kShower})
+    EXPECT_EQ(s.engine.find(gone), nullptr) << gone;
+  EXPECT_TRUE(s.path(names::kDrops).activeSelf());
   EXPECT_TRUE(s.awake(3));
 
   // Towel: ten drops wiped dry.
   bath_walk::tapIcon(s, 3);
-  EXPECT_EQ(hint.target(), &s.path("towel"));
+  EXPECT_EQ(hint.target(), &s.path(names::kTowel));
   EXPECT_TRUE(hint.showing());
   bath_walk::dry(s);
-  EXPECT_EQ(s.engine.find("WaterObj"), nullptr);
-  EXPECT_EQ(s.engine.find("towel"), nullptr);
-  EXPECT_GE(s.plays("towel"), 110u);
+  EXPECT_EQ(s.engine.find(names::kDrops), nullptr);
+  EXPECT_EQ(s.engine.find(names::kTowel), nullptr);
+  EXPECT_GE(s.plays(names::kTowel), 110u);
   EXPECT_TRUE(s.awake(4));
 
   // Toys: three thrown into the tub bring "Next".
   bath_walk::toys(s);
   EXPECT_EQ(s.engine.log().count("L"), 1u);
-  EXPECT_EQ(s.path("Obj").childCount(), 3u);
-  EXPECT_EQ(s.plays("Splash"), 3u);
-  EXPECT_FLOAT_EQ(s.path("Next").position().x, -3.6f);
-  EXPECT_EQ(hint.target(), &s.path("Next"));
-  const Vec3 next = s.path("Next").position();
+  EXPECT_EQ(s.path(names::kThrownToys).childCount(), 3u);
+  EXPECT_EQ(s.plays(names::kSplashSound), 3u);
+  EXPECT_FLOAT_EQ(s.path(names::kNext).position().x, -3.6f);
+  EXPECT_EQ(hint.target(), &s.path(names::kNext));
+  const Vec3 next = s.path(names::kNext).position();
   s.tap(next.x, next.y);
   s.seconds(0.3);
   EXPECT_EQ(s.engine.sceneIndex(), 4);
@@ -413,7 +423,7 @@ TEST(BathShipped, EveryToyTappedInQuickSuccessionFlies) {
     s.seconds(1.5);  // the shelf has glided to its start
     const std::vector<int> taps = {1, 2, 3, 4, 5, 5};
     for (std::size_t i = 0; i < taps.size(); ++i) {
-      const Vec3 at = bath_walk::where(s, "Toy" + std::to_string(taps[i]));
+      const Vec3 at = bath_walk::where(s, names::kToyButton + std::to_string(taps[i]));
       if (fingers) {
         s.input().touchDown(static_cast<int>(i), s.screen(at.x, at.y));
         s.frames(1);
@@ -424,17 +434,17 @@ TEST(BathShipped, EveryToyTappedInQuickSuccessionFlies) {
       }
     }
     s.seconds(0.5);
-    EXPECT_EQ(s.path("Obj").childCount(), taps.size());
+    EXPECT_EQ(s.path(names::kThrownToys).childCount(), taps.size());
     s.seconds(2.0);
-    EXPECT_EQ(s.plays("Splash"), taps.size());
-    for (const auto& toy : s.path("Obj").children()) {
+    EXPECT_EQ(s.plays(names::kSplashSound), taps.size());
+    for (const auto& toy : s.path(names::kThrownToys).children()) {
       // In the tub, in front of it.
       EXPECT_NEAR(toy->localPosition().y, -0.4f, 0.12f) << toy->name();
       EXPECT_EQ(toy->getComponent<SpriteRenderer>().sortingOrder, 4);
     }
     for (int k = 1; k <= 5; ++k)
-      EXPECT_FLOAT_EQ(s.path("Toy" + std::to_string(k)).localScale().x, 1.0f) << k;
-    EXPECT_FLOAT_EQ(s.path("Next").position().x, -3.6f);
+      EXPECT_FLOAT_EQ(s.path(names::kToyButton + std::to_string(k)).localScale().x, 1.0f) << k;
+    EXPECT_FLOAT_EQ(s.path(names::kNext).position().x, -3.6f);
     EXPECT_EQ(s.engine.log().errorCount(), 0u);
   }
 }

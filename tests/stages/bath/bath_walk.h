@@ -6,16 +6,18 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "stages/bath/bath_names.h"
 #include "support/shipped_game.h"
 
 namespace bath_walk {
 
 using testing_support::ShippedGame;
+namespace names = bath::names;
 
 inline platform::Vec3 where(ShippedGame& g, const std::string& name) { return g.engine.require(name).position(); }
 
 inline void tapIcon(ShippedGame& g, int n) {
-  const platform::Vec3 at = where(g, "Icon" + std::to_string(n));
+  const platform::Vec3 at = where(g, names::kIcon + std::to_string(n));
   g.tap(at.x, at.y);
   g.seconds(1.2);  // the tool hops over
 }
@@ -38,14 +40,14 @@ inline void letGo(ShippedGame& g) {
 // Icon 1, the bottle tipped over the pup's head until the foam grows.
 inline void shampoo(ShippedGame& g) {
   tapIcon(g, 1);
-  const platform::Vec3 bottle = where(g, "Shampo");
+  const platform::Vec3 bottle = where(g, names::kShampoo);
   g.drag(bottle.x, bottle.y, -0.6f, 3.2f, 1.0);
   g.seconds(2.0);  // the bottle goes, the shower comes
 }
 
 // The shower held over the foam until it is rinsed away.
 inline void rinseFoam(ShippedGame& g) {
-  grab(g, "shower");
+  grab(g, names::kShower);
   to(g, -3, 2.5f);
   to(g, 0.3f, 3.3f);
   g.seconds(2.6);
@@ -55,8 +57,8 @@ inline void rinseFoam(ShippedGame& g) {
 
 // The soap rubbed over every spot in turn.
 inline void lather(ShippedGame& g) {
-  grab(g, "Soap");
-  for (const auto& spot : g.engine.require("BubblesObj").children()) {
+  grab(g, names::kSoap);
+  for (const auto& spot : g.engine.require(names::kBubbles).children()) {
     const platform::Vec3 at = spot->position();
     to(g, at.x, at.y, 8);
   }
@@ -71,7 +73,7 @@ inline void soap(ShippedGame& g) {
 
 // The shower taken up for the bubbles and held above the pup's chest.
 inline void holdShowerOverThePup(ShippedGame& g) {
-  grab(g, "shower");
+  grab(g, names::kShower);
   to(g, -2.0f, 1.5f);
 }
 // Swept across the pup: the bubbles go.
@@ -85,7 +87,7 @@ inline void rinseBubbles(ShippedGame& g) {
 // The towel rubbed to and fro over the three rows of drops, eleven strokes
 // a drop and one more.
 inline void dry(ShippedGame& g) {
-  grab(g, "towel");
+  grab(g, names::kTowel);
   for (float row : {2.5f, 1.0f, -0.2f})
     for (int stroke = 0; stroke < 12; ++stroke) {
       const float from = stroke % 2 ? 3.2f : -3.2f;
@@ -101,7 +103,7 @@ inline void toys(ShippedGame& g) {
   tapIcon(g, 4);
   g.seconds(1.5);
   for (int k = 1; k <= 3; ++k) {
-    const platform::Vec3 at = where(g, "Toy" + std::to_string(k));
+    const platform::Vec3 at = where(g, names::kToyButton + std::to_string(k));
     g.tap(at.x, at.y);
     g.seconds(0.2);
   }

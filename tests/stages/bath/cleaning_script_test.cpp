@@ -12,17 +12,19 @@
 #include "platform/sprites/ui.h"
 #include "shell/game_manager.h"
 #include "stages/bath/bath_fixture.h"
+#include "stages/bath/bath_names.h"
 #include "stages/bath/cleaning_script.h"
 #include "support/motion_track.h"
 
 using namespace platform;
 using namespace testing_support;
 using bath_testing::BathFixture;
+namespace names = bath::names;
 
 namespace {
 
 bool awake(BathFixture& g, int icon) {
-  SceneObject& o = g.at("Icon" + std::to_string(icon));
+  SceneObject& o = g.at(names::kIcon + std::to_string(icon));
   return o.getComponent<PivraButton>().isEnabled() || o.getComponent<AnimationPlayer>().isEnabled();
 }
 
@@ -39,20 +41,21 @@ TEST(BathToolBar, EachIconPutsItselfToSleepAndHandsOutItsTool) {
     std::function<bool(BathFixture&)> done;
   };
   const Case cases[] = {
-      {1, "Shampo", 0, [](BathFixture& g) { return handedOut(g.at("Shampo")); }},
-      {2, "Soap", 3, [](BathFixture& g) { return handedOut(g.at("Soap")) && g.path("BubblesObj").activeSelf(); }},
-      {3, "towel", -3,
+      {1, names::kShampoo, 0, [](BathFixture& g) { return handedOut(g.at(names::kShampoo)); }},
+      {2, names::kSoap, 3,
+       [](BathFixture& g) { return handedOut(g.at(names::kSoap)) && g.path(names::kBubbles).activeSelf(); }},
+      {3, names::kTowel, -3,
        [](BathFixture& g) {
-         for (const auto& drop : g.path("WaterObj").children())
+         for (const auto& drop : g.path(names::kDrops).children())
            if (!drop->getComponent<BoxCollider>().isEnabled()) return false;
-         return handedOut(g.at("towel"));
+         return handedOut(g.at(names::kTowel));
        }},
-      {4, nullptr, 0, [](BathFixture& g) { return g.path("Panelsss").activeSelf(); }},
+      {4, nullptr, 0, [](BathFixture& g) { return g.path(names::kToyShelf).activeSelf(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.icon);
     BathFixture g;
-    if (c.icon == 3) g.path("WaterObj").setActive(true);  // the rinse shows the drops first
+    if (c.icon == 3) g.path(names::kDrops).setActive(true);  // the rinse shows the drops first
     g.engine.sendMessage(g.at("Stage"), "Btn", c.icon);
     if (c.tool) {
       // The whole hand-out: a second's even glide with one hop a unit high,
@@ -82,8 +85,8 @@ TEST(BathToolBar, NumbersOutsideOneToFourDoNothing) {
     g.engine.sendMessage(g.at("Stage"), "Btn", n);
     g.seconds(1.05);
     EXPECT_TRUE(awake(g, 1));
-    EXPECT_EQ(g.at("Shampo").position().x, 20);
-    EXPECT_FALSE(g.path("Panelsss").activeSelf());
+    EXPECT_EQ(g.at(names::kShampoo).position().x, 20);
+    EXPECT_FALSE(g.path(names::kToyShelf).activeSelf());
     EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
   }
 }
@@ -115,7 +118,7 @@ TEST(BathToyShelf, GlidesOnceFromItsFarEndToItsStartHalfASecondAfterTheIcon) {
 TEST(BathToys, FiveTappedFastAllLandButNextSlidesInOnceASecondAfterTheThird) {
   BathFixture g;
   SceneObject& stage = g.at("Stage");
-  SceneObject& next = g.at("Next");
+  SceneObject& next = g.at(names::kNext);
   const cleaningScript& controller = stage.getComponent<cleaningScript>();
   const int picks[] = {1, 2, 3, 1, 2};
   double thirdTap = 0;
@@ -124,7 +127,7 @@ TEST(BathToys, FiveTappedFastAllLandButNextSlidesInOnceASecondAfterTheThird) {
     g.engine.sendMessage(stage, "Khelonay", picks[k]);
     g.frames(1);
   }
-  SceneObject& thrown = g.at("Obj");
+  SceneObject& thrown = g.at(names::kThrownToys);
   ASSERT_EQ(thrown.childCount(), 5u);
   const char* pictures[] = {"fx/duck", "fx/boat", "fx/fish", "fx/duck", "fx/boat"};
   for (int k = 0; k < 5; ++k) {
@@ -154,14 +157,14 @@ TEST(BathToys, FiveTappedFastAllLandButNextSlidesInOnceASecondAfterTheThird) {
   EXPECT_EQ(controller.landed(), 5);
   const AudioSystem& audio = AudioSystem::of(g.engine);
   EXPECT_EQ(audio.count(AudioEventKind::Play, "particles_3"), 1u);  // one burst, with the one slide
-  EXPECT_EQ(audio.count(AudioEventKind::Play, "Splash"), 5u);
+  EXPECT_EQ(audio.count(AudioEventKind::Play, names::kSplashSound), 5u);
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
 }
 
 TEST(BathToys, AThrownToyHopsThreeUnitsHighIntoTheTubInASecond) {
   BathFixture g;
   g.engine.sendMessage(g.at("Stage"), "Khelonay", 2);
-  SceneObject& toy = g.at("Obj").child(0);
+  SceneObject& toy = g.at(names::kThrownToys).child(0);
   const Vec3 from = toy.position();
   MotionTrack heights;
   const MotionTrack across = recordFor(g, 1.2, [&] {
@@ -183,9 +186,9 @@ TEST(BathToys, AToyNumberOutsideTheToysIsOneErrorLineAndNoToy) {
     EXPECT_EQ(g.engine.log().errorCount(), 1u);
     EXPECT_NE(g.lastError().find("Toys[" + std::to_string(bad) + "]"), std::string::npos) << g.lastError();
   }
-  EXPECT_EQ(g.at("Obj").childCount(), 0u);
+  EXPECT_EQ(g.at(names::kThrownToys).childCount(), 0u);
   g.engine.sendMessage(g.at("Stage"), "Khelonay", 3);  // the game runs on
-  EXPECT_EQ(g.at("Obj").childCount(), 1u);
+  EXPECT_EQ(g.at(names::kThrownToys).childCount(), 1u);
 }
 
 TEST(BathStage, EnteringTheStageStartsItsCountAtZero) {

@@ -10,10 +10,12 @@
 #include "platform/animation/particle_system.h"
 #include "platform/media/audio_source.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "stages/bath/bath_names.h"
 #include "support/game_fixture.h"
 
 using namespace platform;
 using testing_support::GameFixture;
+namespace names = bath::names;
 
 namespace {
 
@@ -34,9 +36,11 @@ struct ToolGame : GameFixture {
         testing_support::tinyWav(22050);
     EXPECT_TRUE(load(R"({"objects": [
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
-      )" + tool("Shampo", "Tag5", -5, 2) + "," + tool("shower", "Tag6", 0, 2) + "," + tool("Hose", "Tag8", 5, 2) +
-                     "," + tool("Soap", "Tag7", 5, -2) + "," +
-                     tool("towel", "Tag9", -5, -2, R"(, {"type": "AudioSource", "clip": "rub"})") + R"(,
+      )" + tool(names::kShampoo, names::kShampooTag, -5, 2) + "," +
+                     tool(names::kShower, names::kShowerFoamTag, 0, 2) + "," +
+                     tool("Hose", names::kShowerBubblesTag, 5, 2) + "," +
+                     tool(names::kSoap, names::kSoapTag, 5, -2) + "," +
+                     tool(names::kTowel, names::kTowelTag, -5, -2, R"(, {"type": "AudioSource", "clip": "rub"})") + R"(,
       {"name": "FaceRub", "components": [{"type": "AudioSource", "clip": "rub", "loop": true, "playOnAwake": true}]},
       {"name": "Towels", "components": [{"type": "towelSscript", "Change": ["tools/towel_held", "tools/towel_rest"]}]}
     ]})")) << lastError();
@@ -55,8 +59,9 @@ TEST(ToolDrag, EachToolPlaysItsEffectWhileHeldAndGoesBackWhereItWasPickedUp) {
     Vec2 at;
     bool sprays;
   };
-  for (const Case c : {Case{"Shampo", {-5, 2}, true}, Case{"shower", {0, 2}, true}, Case{"Hose", {5, 2}, true},
-                       Case{"Soap", {5, -2}, false}, Case{"towel", {-5, -2}, false}}) {
+  for (const Case c :
+       {Case{names::kShampoo, {-5, 2}, true}, Case{names::kShower, {0, 2}, true}, Case{"Hose", {5, 2}, true},
+        Case{names::kSoap, {5, -2}, false}, Case{names::kTowel, {-5, -2}, false}}) {
     SCOPED_TRACE(c.name);
     ToolGame g;
     // Grabbed 0.4 right of its centre, the tool keeps that offset under the finger.
@@ -80,7 +85,7 @@ TEST(ToolDrag, TheBottleAddsItsTiltToAnyStartAndAlwaysStandsUprightAgain) {
   for (float start : {0.0f, 30.0f, -120.0f}) {
     SCOPED_TRACE(start);
     ToolGame g;
-    SceneObject& bottle = g.at("Shampo");
+    SceneObject& bottle = g.at(names::kShampoo);
     bottle.setEulerAngles({0, 0, start});
     g.input().pointerDown(g.screen(-5, 2));
     g.seconds(0.6);
@@ -96,24 +101,24 @@ TEST(ToolDrag, AQuickReleaseTurnsTheBottleUprightEvenWhileItStillTilts) {
   ToolGame g;
   g.tap(-5, 2);  // the tilt has 0.5 s to go when the turn back starts
   g.seconds(0.7);
-  EXPECT_NEAR(std::remainder(g.at("Shampo").eulerAngles().z, 360.0f), 0, 0.05);
+  EXPECT_NEAR(std::remainder(g.at(names::kShampoo).eulerAngles().z, 360.0f), 0, 0.05);
 }
 
 TEST(ToolDrag, TheTowelShowsItsHeldPictureAndPlaysItsSoundWhenLaidDown) {
   ToolGame g;
-  auto& picture = g.at("towel").getComponent<SpriteRenderer>();
+  auto& picture = g.at(names::kTowel).getComponent<SpriteRenderer>();
   g.input().pointerDown(g.screen(-5, -2));
   g.frames(2);
   EXPECT_EQ(picture.sprite.name(), "tools/towel_held");
   g.input().pointerUp(g.screen(-5, -2));
   g.frames(1);
   EXPECT_EQ(picture.sprite.name(), "tools/towel_rest");
-  EXPECT_TRUE(g.at("towel").findComponent<AudioSource>()->isPlaying());
+  EXPECT_TRUE(g.at(names::kTowel).findComponent<AudioSource>()->isPlaying());
 }
 
 TEST(ToolDrag, TheShowerInItsSecondRoleAlsoStopsTheRubbing) {
   ToolGame g;
-  auto& rub = g.at("FaceRub").getComponent<AudioSource>();
+  auto& rub = g.at(names::kRubSound).getComponent<AudioSource>();
   EXPECT_TRUE(rub.isPlaying());
   g.tap(0, 2);  // the first role leaves it alone
   EXPECT_TRUE(rub.isPlaying());
@@ -124,7 +129,7 @@ TEST(ToolDrag, TheShowerInItsSecondRoleAlsoStopsTheRubbing) {
 TEST(ToolDrag, WorksWhenAddedWhileTheSceneRuns) {
   ToolGame g;
   SceneObject& late = g.engine.createObject("Late");
-  late.setTag("Tag7");
+  late.setTag(names::kSoapTag);
   late.setPosition({0, -3, 0});
   late.addComponent<BoxCollider>().setSize({1.5f, 1.5f, 0.2f});
   late.addComponent<Drag>();

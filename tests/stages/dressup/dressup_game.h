@@ -11,12 +11,14 @@
 #include "platform/media/audio_system.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "stages/dressup/dressing_script.h"
+#include "stages/dressup/dressup_names.h"
 #include "stages/dressup/topping_script.h"
 #include "support/game_fixture.h"
 
 namespace dressup_testing {
 
 using namespace platform;
+namespace names = dressup::names;
 
 inline Json sound(const std::string& name) {
   return {{"name", name}, {"components", {{{"type", "AudioSource"}, {"clip", "beep"}}}}};
@@ -46,19 +48,20 @@ struct DressupGame : testing_support::GameFixture {
                        {"tag", "MainCamera"},
                        {"position", {0, 0, -10}},
                        {"components", {{{"type", "Camera"}}}}});
-    for (const char* s : {"particle_1", "click", "P2"}) objects.push_back(sound(s));
+    for (const char* s : {"particle_1", names::kPatternSound, names::kPopperSound}) objects.push_back(sound(s));
     for (int k = 1; k <= 18; ++k) objects.push_back(sound(zentiko_namespace::zentiko::clickName(k)));
     Json cheers = Json::array();
     for (int k = 0; k < 9; ++k) cheers.push_back(sound("cheer" + std::to_string(k)));
     objects.push_back({{"name", "Sounds"}, {"children", cheers}});
-    for (const char* p : {"Hit_03", "particles_set_1", "last_2 (1)", "particles22", "particles23"})
+    for (const char* p : {"Hit_03", "particles_set_1", "last_2 (1)", names::kPopperConfetti, names::kPopperStars})
       objects.push_back(particles(p));
 
-    objects.push_back({{"name", "Stage"},
-                       {"components", {{{"type", "DressingScript"}, {"Panelsss", {"Panel A", "Panel B", "Panel C"}}}}}});
-    objects.push_back(picture("glasses-icon", {2, 4, 0}, "square"));
-    objects.push_back(picture("glasses-icon (1)", {4, 4, 0}, "square"));
-    objects.push_back(picture("glasses-icon (2)", {6, 4, 0}, "square"));
+    objects.push_back(
+        {{"name", names::kStage},
+         {"components", {{{"type", "DressingScript"}, {"Panelsss", {"Panel A", "Panel B", "Panel C"}}}}}});
+    objects.push_back(picture(names::kGlassesIcon, {2, 4, 0}, "square"));
+    objects.push_back(picture(names::kBowsIcon, {4, 4, 0}, "square"));
+    objects.push_back(picture(names::kCapsIcon, {6, 4, 0}, "square"));
     for (const char* p : {"Panel A", "Panel B", "Panel C"}) objects.push_back({{"name", p}});
 
     // Lists by button number: element 0 is a spare copy of element 1.
@@ -71,13 +74,13 @@ struct DressupGame : testing_support::GameFixture {
                           {"topping2", {"b1", "b1", "b2"}},
                           {"topping3", {"c1", "c1", "c2"}},
                           {"topping4", {"p1", "p1", "p2"}}}}}});
-    objects.push_back({{"name", "ToppingParent"}, {"position", {0, 0, -2}}, {"scale", 2}});
-    objects.push_back(picture("Glasses", kGlassesSlot, "g1", false));
-    objects.push_back(picture("Bow", kBowSlot, "none", true));
-    objects.push_back(picture("Cap", kCapSlot, "c1", false));
-    objects.push_back(picture("GM3", kShirtSlot, "p1", false));
-    objects.push_back({{"name", "Button"}, {"position", {-7, -2, 0}}, {"scale", {0, 0, 0}}});
-    objects.push_back({{"name", "Next"}, {"position", {12, -3, 0}}});
+    objects.push_back({{"name", names::kFlyingCopies}, {"position", {0, 0, -2}}, {"scale", 2}});
+    objects.push_back(picture(names::kGlassesSlot, kGlassesSlot, "g1", false));
+    objects.push_back(picture(names::kBowSlot, kBowSlot, "none", true));
+    objects.push_back(picture(names::kCapSlot, kCapSlot, "c1", false));
+    objects.push_back(picture(names::kPatternSlot, kShirtSlot, "p1", false));
+    objects.push_back({{"name", names::kPopper}, {"position", {-7, -2, 0}}, {"scale", {0, 0, 0}}});
+    objects.push_back({{"name", names::kNext}, {"position", {12, -3, 0}}});
 
     Json templates = Json::array();
     for (const char* t : {"g1", "g2", "g3", "b1", "b2", "c1", "c2", "p1", "p2"})
@@ -89,14 +92,14 @@ struct DressupGame : testing_support::GameFixture {
   }
 
   ToppingScript& dresser() { return engine.require("Dresser").getComponent<ToppingScript>(); }
-  DressingScript& stage() { return engine.require("Stage").getComponent<DressingScript>(); }
+  DressingScript& stage() { return engine.require(names::kStage).getComponent<DressingScript>(); }
   SpriteRenderer& slot(const char* name) { return engine.require(name).getComponent<SpriteRenderer>(); }
   // What a slot shows: its picture's name, or "" while its renderer is off.
   std::string shown(const char* name) {
     SpriteRenderer& r = slot(name);
     return r.isEnabled() ? r.sprite.name() : "";
   }
-  const std::vector<std::shared_ptr<SceneObject>>& copies() { return engine.require("ToppingParent").children(); }
+  const std::vector<std::shared_ptr<SceneObject>>& copies() { return engine.require(names::kFlyingCopies).children(); }
   bool playing(const char* name) { return engine.require(name).getComponent<ParticleSystem>().isPlaying(); }
   std::size_t played(const std::string& path) { return AudioSystem::of(engine).count(AudioEventKind::Play, path); }
   // Success sounds: any child of "Sounds".

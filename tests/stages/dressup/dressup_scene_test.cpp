@@ -19,12 +19,14 @@
 #include "platform/sprites/sprite_library.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "stages/dressup/dressing_script.h"
+#include "stages/dressup/dressup_names.h"
 #include "stages/dressup/shipped_dressup.h"
 #include "stages/dressup/topping_script.h"
 #include "stages/kit/stage_hint.h"
 
 using namespace platform;
 using dressup_testing::ShippedDressup;
+namespace names = dressup::names;
 
 namespace {
 
@@ -44,28 +46,29 @@ std::string templateSprite(const Template& t) {
 TEST(DressupScene, HoldsEveryNameItsCodeLooksUpWithThePartItUses) {
   ShippedDressup s;
   Engine& e = s.engine;
-  for (const char* icon : {"glasses-icon", "glasses-icon (1)", "glasses-icon (2)", "Button", "Next"})
+  for (const char* icon : {names::kGlassesIcon, names::kBowsIcon, names::kCapsIcon, names::kPopper, names::kNext})
     expectPart<PivraButton>(e, icon);
-  for (const char* slot : {"Glasses", "Bow", "Cap", "GM3"}) expectPart<SpriteRenderer>(e, slot);
-  for (const char* sound : {"click", "P2", "particle_1"}) expectPart<AudioSource>(e, sound);
+  for (const char* slot : {names::kGlassesSlot, names::kBowSlot, names::kCapSlot, names::kPatternSlot})
+    expectPart<SpriteRenderer>(e, slot);
+  for (const char* sound : {names::kPatternSound, names::kPopperSound, "particle_1"}) expectPart<AudioSource>(e, sound);
   for (int k = 1; k <= 18; ++k) expectPart<AudioSource>(e, zentiko_namespace::zentiko::clickName(k));
-  for (const char* burst : {"particles22", "particles23", "Hit_03", "particles_set_1", "last_2 (1)"})
+  for (const char* burst : {names::kPopperConfetti, names::kPopperStars, "Hit_03", "particles_set_1", "last_2 (1)"})
     expectPart<ParticleSystem>(e, burst);
-  ASSERT_NE(e.find("ToppingParent"), nullptr);
+  ASSERT_NE(e.find(names::kFlyingCopies), nullptr);
   ASSERT_EQ(s.named("Sounds").childCount(), 9u);
   for (const auto& cheer : s.named("Sounds").children()) EXPECT_NE(cheer->findComponent<AudioSource>(), nullptr);
 
   // The slots at the start: the bow's renderer on with a picture that draws
   // nothing, the others off; the popper shrunk away; every panel closed.
-  SpriteRenderer& bow = s.named("Bow").getComponent<SpriteRenderer>();
+  SpriteRenderer& bow = s.named(names::kBowSlot).getComponent<SpriteRenderer>();
   EXPECT_TRUE(bow.isEnabled());
   ASSERT_TRUE(bow.sprite);
   const std::string empty = *e.readAsset(bow.sprite->assetPath);
   for (const char* shape : {"<path", "<rect", "<circle", "<ellipse", "<polygon", "<line"})
     EXPECT_EQ(empty.find(shape), std::string::npos) << shape;
-  for (const char* slot : {"Glasses", "Cap", "GM3"})
+  for (const char* slot : {names::kGlassesSlot, names::kCapSlot, names::kPatternSlot})
     EXPECT_FALSE(s.named(slot).getComponent<SpriteRenderer>().isEnabled()) << slot;
-  EXPECT_EQ(s.named("Button").localScale(), Vec3(0, 0, 0));
+  EXPECT_EQ(s.named(names::kPopper).localScale(), Vec3(0, 0, 0));
 
   DressingScript& stage = e.requireComponent<DressingScript>();
   ASSERT_EQ(stage.Panelsss.size(), 3u);
@@ -117,8 +120,8 @@ TEST(DressupScene, EveryButtonReachesAnOperationOfItsTargetWithTheNumberItsPictu
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getComponent<SpriteRenderer>().sprite.name(), templateSprite((*list->second)[n]));
   });
-  EXPECT_EQ(iconsByNumber, (std::map<int, std::string>{{1, "glasses-icon"}, {2, "glasses-icon (1)"},
-                                                        {3, "glasses-icon (2)"}}));
+  EXPECT_EQ(iconsByNumber,
+            (std::map<int, std::string>{{1, names::kGlassesIcon}, {2, names::kBowsIcon}, {3, names::kCapsIcon}}));
   for (const char* op : {"Glasses", "Bow", "Cap"}) EXPECT_GE(itemsByOperation[op].size(), 5u) << op;
   EXPECT_EQ(itemsByOperation.count("PatternToping"), 0u);  // the panels hold no patterns
 }
@@ -128,7 +131,7 @@ TEST(DressupScene, IsComposedForEveryScreen) {
   Engine& e = s.engine;
   // Every panel open at once, and the popper at its grown size, to see them all.
   for (const ObjectRef& panel : e.requireComponent<DressingScript>().Panelsss) panel->setActive(true);
-  s.named("Button").setLocalScale({1, 1, 1});
+  s.named(names::kPopper).setLocalScale({1, 1, 1});
   s.frames(1);
   e.forEachObject([&](SceneObject& o) {
     if (!o.activeInHierarchy() || o.name() == "Background") return;
@@ -177,61 +180,62 @@ TEST(DressupStage, PlaysByPointerFromEntryIntoTheNextScene) {
     auto& r = s.named(slot).getComponent<SpriteRenderer>();
     return r.isEnabled() ? r.sprite.name() : std::string();
   };
-  EXPECT_EQ(hint(), "glasses-icon");
+  const std::string glassesPanel = std::string(names::kWardrobe) + "/" + names::kGlassesPanel;
+  EXPECT_EQ(hint(), names::kGlassesIcon);
 
   // A tap on the puppy answers with a giggle, and dresses nothing.
-  SceneObject& puppy = s.named("Puppy");
+  SceneObject& puppy = s.named(names::kPuppy);
   s.tap(puppy.worldMatrix().point(puppy.getComponent<BoxCollider>().center()));
-  EXPECT_EQ(audio.count(AudioEventKind::OneShot, "Puppy", "dressup_giggle"), 1u);
+  EXPECT_EQ(audio.count(AudioEventKind::OneShot, names::kPuppy, "dressup_giggle"), 1u);
   EXPECT_EQ(e.log().count("Started Eating"), 1u);
 
-  s.tap("glasses-icon");
+  s.tap(names::kGlassesIcon);
   s.seconds(0.3);
-  EXPECT_TRUE(e.findPath("Wardrobe/Glasses Panel")->activeSelf());
+  EXPECT_TRUE(e.findPath(glassesPanel)->activeSelf());
   EXPECT_EQ(hint(), "Glasses 1");
   s.tap("Glasses 3");
   s.seconds(0.3);
-  EXPECT_EQ(s.named("ToppingParent").childCount(), 1u);  // on its way
+  EXPECT_EQ(s.named(names::kFlyingCopies).childCount(), 1u);  // on its way
   s.seconds(1);
-  EXPECT_EQ(wears("Glasses"), "dressup/glasses_3");
+  EXPECT_EQ(wears(names::kGlassesSlot), "dressup/glasses_3");
   EXPECT_EQ(cheers(), 1u);
-  EXPECT_EQ(hint(), "glasses-icon (1)");
+  EXPECT_EQ(hint(), names::kBowsIcon);
 
-  s.tap("glasses-icon (1)");
+  s.tap(names::kBowsIcon);
   s.seconds(0.3);
-  EXPECT_FALSE(e.findPath("Wardrobe/Glasses Panel")->activeSelf());
+  EXPECT_FALSE(e.findPath(glassesPanel)->activeSelf());
   s.tap("Bow 5");
   s.seconds(1.3);
-  EXPECT_EQ(s.named("Bow").getComponent<SpriteRenderer>().sprite.name(), "dressup/bow_5");
-  EXPECT_EQ(hint(), "glasses-icon (2)");
-  EXPECT_GT(s.named("Next").position().x, 11.1f + 1.02f);  // still waiting off the widest screen
+  EXPECT_EQ(s.named(names::kBowSlot).getComponent<SpriteRenderer>().sprite.name(), "dressup/bow_5");
+  EXPECT_EQ(hint(), names::kCapsIcon);
+  EXPECT_GT(s.named(names::kNext).position().x, 11.1f + 1.02f);  // still waiting off the widest screen
 
-  s.tap("glasses-icon (2)");
+  s.tap(names::kCapsIcon);
   s.seconds(0.3);
   s.tap("Cap 2");
   s.seconds(1.3);
-  EXPECT_EQ(wears("Cap"), "dressup/cap_2");
+  EXPECT_EQ(wears(names::kCapSlot), "dressup/cap_2");
   EXPECT_EQ(e.log().count("DOne Sprite"), 1u);
   EXPECT_EQ(audio.count(AudioEventKind::Play, "Feedback/particle_1"), 1u);
   s.seconds(2);
-  EXPECT_NEAR(s.named("Next").position().x, 3.97f, 1e-3);
-  EXPECT_GE(s.named("Next").position().y, -3.2f);
-  EXPECT_EQ(hint(), "Next");
-  EXPECT_EQ(s.named("ToppingParent").childCount(), 0u);
+  EXPECT_NEAR(s.named(names::kNext).position().x, 3.97f, 1e-3);
+  EXPECT_GE(s.named(names::kNext).position().y, -3.2f);
+  EXPECT_EQ(hint(), names::kNext);
+  EXPECT_EQ(s.named(names::kFlyingCopies).childCount(), 0u);
 
   // Changing the glasses once more brings out the party popper.
-  s.tap("glasses-icon");
+  s.tap(names::kGlassesIcon);
   s.seconds(0.3);
   s.tap("Glasses 6");
   s.seconds(2.5);
-  EXPECT_EQ(wears("Glasses"), "dressup/glasses_6");
-  EXPECT_EQ(s.named("Button").localScale(), Vec3(1, 1, 1));
-  s.tap("Button");
+  EXPECT_EQ(wears(names::kGlassesSlot), "dressup/glasses_6");
+  EXPECT_EQ(s.named(names::kPopper).localScale(), Vec3(1, 1, 1));
+  s.tap(names::kPopper);
   s.seconds(0.3);
-  EXPECT_EQ(audio.count(AudioEventKind::Play, "P2", "dressup_popper"), 1u);
-  EXPECT_TRUE(s.named("particles22").getComponent<ParticleSystem>().isPlaying());
+  EXPECT_EQ(audio.count(AudioEventKind::Play, names::kPopperSound, "dressup_popper"), 1u);
+  EXPECT_TRUE(s.named(names::kPopperConfetti).getComponent<ParticleSystem>().isPlaying());
 
-  s.tap("Next");
+  s.tap(names::kNext);
   s.seconds(0.5);
   EXPECT_EQ(e.sceneIndex(), ShippedDressup::kScene + 1);
   for (const auto& line : e.log().lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
@@ -240,7 +244,7 @@ TEST(DressupStage, PlaysByPointerFromEntryIntoTheNextScene) {
 TEST(DressupStage, AnItemTappedWithASecondFingerFliesFromThatFingerWhileTheFirstRestsOnThePuppy) {
   ShippedDressup s;
   Engine& e = s.engine;
-  SceneObject& puppy = s.named("Puppy");
+  SceneObject& puppy = s.named(names::kPuppy);
   const Vec3 resting = puppy.worldMatrix().point(puppy.getComponent<BoxCollider>().center());
   s.input().touchDown(1, s.screen(resting.x, resting.y));
   s.frames(2);
@@ -251,10 +255,10 @@ TEST(DressupStage, AnItemTappedWithASecondFingerFliesFromThatFingerWhileTheFirst
     s.input().touchUp(2, s.screen(at.x, at.y));
     return at;
   };
-  tapWithSecond("glasses-icon");
+  tapWithSecond(names::kGlassesIcon);
   s.seconds(0.3);
   const Vec3 tapped = tapWithSecond("Glasses 3");
-  SceneObject& copies = s.named("ToppingParent");
+  SceneObject& copies = s.named(names::kFlyingCopies);
   for (int k = 0; k < 30 && copies.childCount() == 0; ++k) s.frames(1);
   ASSERT_EQ(copies.childCount(), 1u);
   const Vec3 start = copies.child(0).position();
@@ -262,10 +266,10 @@ TEST(DressupStage, AnItemTappedWithASecondFingerFliesFromThatFingerWhileTheFirst
   EXPECT_NEAR(start.y, tapped.y, 0.4f);
 
   s.seconds(1.2);
-  auto& glasses = s.named("Glasses").getComponent<SpriteRenderer>();
+  auto& glasses = s.named(names::kGlassesSlot).getComponent<SpriteRenderer>();
   EXPECT_TRUE(glasses.isEnabled());
   EXPECT_EQ(glasses.sprite.name(), "dressup/glasses_3");
-  EXPECT_EQ(e.requireComponent<kit::StageHint>().target(), &s.named("glasses-icon (1)"));
+  EXPECT_EQ(e.requireComponent<kit::StageHint>().target(), &s.named(names::kBowsIcon));
   s.input().touchUp(1, s.screen(resting.x, resting.y));
   s.frames(1);
   EXPECT_EQ(e.log().errorCount(), 0u);

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "stages/dressup/dressup_game.h"
+#include "stages/dressup/dressup_names.h"
 #include "support/motion_track.h"
 
 using namespace platform;
 using dressup_testing::DressupGame;
 using namespace testing_support;
+namespace names = dressup::names;
 
 namespace {
 
@@ -29,14 +31,14 @@ TEST(DressingScript, EachIconOpensItsPanelAndClosesTheOthersAndOtherNumbersOnlyC
     int shownPanel;    // -1: the panels are left as they were (all open)
     const char* icon;  // where the hit burst goes; nullptr: nowhere
   };
-  const Case cases[] = {{1, 0, "glasses-icon"},   {2, 1, "glasses-icon (1)"}, {3, 2, "glasses-icon (2)"},
-                        {0, -1, nullptr},         {4, -1, nullptr},           {-1, -1, nullptr}};
+  const Case cases[] = {{1, 0, names::kGlassesIcon}, {2, 1, names::kBowsIcon}, {3, 2, names::kCapsIcon},
+                        {0, -1, nullptr},               {4, -1, nullptr},            {-1, -1, nullptr}};
   const char* panels[] = {"Panel A", "Panel B", "Panel C"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.select);
     DressupGame g;
     const Vec3 burstBefore = g.engine.require("Hit_03").position();
-    g.engine.sendMessage(g.engine.require("Stage"), "Btn", c.select);
+    g.engine.sendMessage(g.engine.require(names::kStage), "Btn", c.select);
     EXPECT_EQ(g.clicks(), 1u);
     for (int p = 0; p < 3; ++p)
       EXPECT_EQ(g.engine.findPath(panels[p])->activeSelf(), c.shownPanel < 0 || c.shownPanel == p) << panels[p];
@@ -60,10 +62,10 @@ TEST(ToppingScript, AChosenItemHopsFromTheFingerOntoItsSlotAndDressesIt) {
     const char* picture;
     float (*hop)(float);  // the ease of the whole flight, arc and all
   };
-  const Case cases[] = {{"Glasses", 2, "Glasses", DressupGame::kGlassesSlot, "fx/g2", curve::outQuad},
-                        {"Bow", 2, "Bow", DressupGame::kBowSlot, "fx/b2", inOutQuart},
-                        {"Cap", 1, "Cap", DressupGame::kCapSlot, "fx/c1", curve::inOutQuad},
-                        {"PatternToping", 2, "GM3", DressupGame::kShirtSlot, "fx/p2", curve::outQuad}};
+  const Case cases[] = {{"Glasses", 2, names::kGlassesSlot, DressupGame::kGlassesSlot, "fx/g2", curve::outQuad},
+                        {"Bow", 2, names::kBowSlot, DressupGame::kBowSlot, "fx/b2", inOutQuart},
+                        {"Cap", 1, names::kCapSlot, DressupGame::kCapSlot, "fx/c1", curve::inOutQuad},
+                        {"PatternToping", 2, names::kPatternSlot, DressupGame::kShirtSlot, "fx/p2", curve::outQuad}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
     DressupGame g;
@@ -109,10 +111,10 @@ TEST(ToppingScript, ALandingShowsTheChoiceOfTheMomentItLands) {
   g.choose("Glasses", 3);  // while the first pair is still in the air
   g.seconds(0.6);
   EXPECT_EQ(g.count("Delete"), 1u);
-  EXPECT_EQ(g.shown("Glasses"), "fx/g3");
+  EXPECT_EQ(g.shown(names::kGlassesSlot), "fx/g3");
   g.seconds(0.5);
   EXPECT_EQ(g.count("Delete"), 2u);
-  EXPECT_EQ(g.shown("Glasses"), "fx/g3");
+  EXPECT_EQ(g.shown(names::kGlassesSlot), "fx/g3");
 }
 
 TEST(ToppingScript, NextSlidesInOnTheLandingThatCompletesAllThreeInAnyOrder) {
@@ -132,22 +134,22 @@ TEST(ToppingScript, NextSlidesInOnTheLandingThatCompletesAllThreeInAnyOrder) {
     EXPECT_EQ(g.count("DOne Sprite"), 1u);
     EXPECT_TRUE(g.playing("particles_set_1"));
     EXPECT_EQ(g.played("particle_1"), 1u);
-    EXPECT_FLOAT_EQ(g.engine.require("Next").position().x, 12);  // it waits a second
+    EXPECT_FLOAT_EQ(g.engine.require(names::kNext).position().x, 12);  // it waits a second
     g.seconds(2);
-    EXPECT_NEAR(g.engine.require("Next").position().x, 3.97f, 1e-3);
+    EXPECT_NEAR(g.engine.require(names::kNext).position().x, 3.97f, 1e-3);
 
     // A change afterwards praises again and leaves "Next" where it is.
     g.choose(order[0], 2);
     g.seconds(kLanded + 2);
     EXPECT_EQ(g.count("DOne Sprite"), 2u);
-    EXPECT_NEAR(g.engine.require("Next").position().x, 3.97f, 1e-3);
+    EXPECT_NEAR(g.engine.require(names::kNext).position().x, 3.97f, 1e-3);
     EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST(ToppingScript, ThePopperGrowsOnlyOnAGlassesThrowAfterAllThreeAreOn) {
   DressupGame g;
-  auto popper = [&] { return g.engine.require("Button").localScale(); };
+  auto popper = [&] { return g.engine.require(names::kPopper).localScale(); };
   g.choose("Glasses", 1);  // a glasses throw, but too early
   g.seconds(kLanded);
   g.choose("Bow", 1);
@@ -167,9 +169,9 @@ TEST(ToppingScript, ThePopperGrowsOnlyOnAGlassesThrowAfterAllThreeAreOn) {
   EXPECT_EQ(popper(), Vec3(1, 1, 1));
 
   g.dresser().crea();
-  EXPECT_TRUE(g.playing("particles22"));
-  EXPECT_TRUE(g.playing("particles23"));
-  EXPECT_EQ(g.played("P2"), 1u);
+  EXPECT_TRUE(g.playing(names::kPopperConfetti));
+  EXPECT_TRUE(g.playing(names::kPopperStars));
+  EXPECT_EQ(g.played(names::kPopperSound), 1u);
 }
 
 TEST(ToppingScript, ChoicesWaitWhileThePointerIsOutOfReachAndThenGoTogetherInOrder) {
@@ -197,7 +199,7 @@ TEST(ToppingScript, ChoicesWaitWhileThePointerIsOutOfReachAndThenGoTogetherInOrd
   std::vector<std::string> thrown;
   for (const auto& copy : g.copies()) thrown.push_back(copy->getComponent<SpriteRenderer>().sprite.name());
   EXPECT_EQ(thrown, (std::vector<std::string>{"fx/g3", "fx/b1", "fx/c2", "fx/p1"}));
-  EXPECT_EQ(g.played("click"), 1u);  // the pattern's own sound
+  EXPECT_EQ(g.played(names::kPatternSound), 1u);  // the pattern's own sound
 
   // With nothing waiting, a press only says so.
   g.tap(-3, -2);
@@ -213,17 +215,17 @@ TEST(ToppingScript, APatternDressesTheShirtAndLeavesTheCapAlone) {
   g.seconds(kLanded);
   g.choose("PatternToping", 2);
   g.seconds(kLanded);
-  EXPECT_EQ(g.shown("GM3"), "fx/p2");
-  EXPECT_EQ(g.shown("Cap"), "");
+  EXPECT_EQ(g.shown(names::kPatternSlot), "fx/p2");
+  EXPECT_EQ(g.shown(names::kCapSlot), "");
   EXPECT_FALSE(g.dresser().dressed(2));
   EXPECT_EQ(g.count("DOne Sprite"), 0u);
   g.seconds(2);
-  EXPECT_FLOAT_EQ(g.engine.require("Next").position().x, 12);
+  EXPECT_FLOAT_EQ(g.engine.require(names::kNext).position().x, 12);
 
   g.choose("Cap", 2);
   g.seconds(kLanded);
-  EXPECT_EQ(g.shown("Cap"), "fx/c2");
-  EXPECT_EQ(g.shown("GM3"), "fx/p2");
+  EXPECT_EQ(g.shown(names::kCapSlot), "fx/c2");
+  EXPECT_EQ(g.shown(names::kPatternSlot), "fx/p2");
   EXPECT_EQ(g.count("DOne Sprite"), 1u);
 }
 
@@ -250,7 +252,7 @@ TEST(ToppingScript, AnItemNumberOutsideItsListIsOneErrorLineAndBlocksNothing) {
     g.choose("Bow", 2);
     ASSERT_EQ(g.copies().size(), 1u);
     g.seconds(kLanded);
-    EXPECT_EQ(g.shown("Bow"), "fx/b2");
+    EXPECT_EQ(g.shown(names::kBowSlot), "fx/b2");
     EXPECT_EQ(g.engine.log().errorCount(), 1u);
   }
 }

@@ -8,10 +8,12 @@
 #include "input/drag/drag.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "shell/game_manager.h"
+#include "stages/matching/matching_names.h"
 #include "support/game_fixture.h"
 
 using namespace platform;
 using testing_support::GameFixture;
+namespace names = matching::names;
 
 namespace {
 
@@ -23,10 +25,11 @@ struct MatchGame : GameFixture {
     std::string things, outlines, cheers;
     for (int n = 0; n < 5; ++n) {
       const std::string x = std::to_string(-6 + 3 * n);
-      things += R"({"name": "Thing)" + std::to_string(n) + R"(", "tag": "Tag)" + std::to_string(n) +
-                R"(", "position": [)" + x + R"(, -3, 0], "components": [{"type": "SpriteRenderer", "sprite":
+      const std::string tag = names::kThingTag + std::to_string(n), outline = names::kPicture + std::to_string(n);
+      things += R"({"name": "Thing)" + std::to_string(n) + R"(", "tag": ")" + tag + R"(", "position": [)" + x +
+                R"(, -3, 0], "components": [{"type": "SpriteRenderer", "sprite":
                 "match/thing"}, {"type": "BoxCollider", "size": [1.4, 1.4, 0.2]}, {"type": "Drag"}]},)";
-      outlines += R"({"name": "Item)" + std::to_string(n) + R"(", "position": [)" + x +
+      outlines += R"({"name": ")" + outline + R"(", "position": [)" + x +
                   R"(, 2, 1], "components": [{"type": "SpriteRenderer", "sprite": "match/outline",
                   "color": [1, 1, 1, 0.3]}]},)";
     }
@@ -45,7 +48,9 @@ struct MatchGame : GameFixture {
     ]})json")) << lastError();
     frames(1);
   }
-  float outlineAlpha(int n) { return engine.require("Item" + std::to_string(n)).getComponent<SpriteRenderer>().color.a; }
+  float outlineAlpha(int n) {
+    return engine.require(names::kPicture + std::to_string(n)).getComponent<SpriteRenderer>().color.a;
+  }
   bool thingThere(int n) { return engine.find("Thing" + std::to_string(n)) != nullptr; }
   // Picks thing n up `grab` off its centre and holds the finger over a
   // point, one frame of drag there.
@@ -108,7 +113,7 @@ TEST(MatchingDrag, TheFifthCelebratesOnceAndStaysUntilItCountsSix) {
   g.letGo();
   EXPECT_EQ(g.engine.require("Thing4").position(), (Vec3{6, -3, 0}));
   g.seconds(1.1);
-  EXPECT_FLOAT_EQ(g.engine.require("Next").position().x, 4.17f);
+  EXPECT_FLOAT_EQ(g.engine.require(names::kNext).position().x, 4.17f);
   EXPECT_EQ(g.engine.log().count("4"), 1u);
   // Its next drop counts six and puts it away with the usual hit.
   g.carry(4, 6, 2);

@@ -14,18 +14,22 @@
 #include "shell/game_manager.h"
 #include "shell/scene_flow.h"
 #include "stages/kit/stage_hint.h"
+#include "stages/kit/stage_kit.h"
 #include "stages/kit/touch_answer.h"
 #include "stages/matching/matching_guide.h"
+#include "stages/matching/matching_names.h"
 #include "support/shipped_game.h"
 
 using namespace platform;
 using testing_support::ShippedGame;
+namespace names = matching::names;
 
 namespace {
 
 SceneObject& thing(Engine& e, int n) {
-  SceneObject* t = e.findWithTag("Tag" + std::to_string(n));
-  if (!t) throw LookupError("no thing tagged Tag" + std::to_string(n));
+  const std::string tag = kit::numbered(names::kThingTag, n);
+  SceneObject* t = e.findWithTag(tag);
+  if (!t) throw LookupError("no thing tagged " + tag);
   return *t;
 }
 
@@ -33,13 +37,13 @@ TEST(MatchingStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
   ShippedGame g;
   ASSERT_TRUE(g.start("Matching"));
   Engine& e = g.engine;
-  EXPECT_TRUE(e.require("Stage").findComponent<PlayingScene>());
-  EXPECT_TRUE(e.require("Stage").findComponent<MatchingGuide>());
+  EXPECT_TRUE(e.require(names::kStage).findComponent<PlayingScene>());
+  EXPECT_TRUE(e.require(names::kStage).findComponent<MatchingGuide>());
   EXPECT_TRUE(e.findComponent<kit::StageHint>());
   for (int n = 0; n < 5; ++n) {
     SCOPED_TRACE(n);
     SceneObject& t = thing(e, n);
-    SceneObject& outline = e.require("Item" + std::to_string(n));
+    SceneObject& outline = e.require(names::kPicture + std::to_string(n));
     EXPECT_TRUE(t.findComponent<Drag>());
     EXPECT_TRUE(t.findComponent<kit::TouchAnswer>());
     auto* box = t.findComponent<BoxCollider>();
@@ -55,10 +59,10 @@ TEST(MatchingStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
     EXPECT_GE(bounds.min.x, -8.4f);
     EXPECT_LE(bounds.max.x, 8.4f);
   }
-  auto& next = e.require("Next").getComponent<PivraButton>();
-  EXPECT_EQ(next.targetObject.get(), &e.require("Stage"));
+  auto& next = e.require(names::kNext).getComponent<PivraButton>();
+  EXPECT_EQ(next.targetObject.get(), &e.require(names::kStage));
   EXPECT_EQ(next.ActionUp, "next");
-  EXPECT_GT(e.require("Next").position().x, 11.1f + 0.5f);  // out of sight on the widest screens
+  EXPECT_GT(e.require(names::kNext).position().x, 11.1f + 0.5f);  // out of sight on the widest screens
 }
 
 // Where a child's finger takes a thing: off its centre.
@@ -99,31 +103,33 @@ TEST(MatchingStage, PlayedByTouchWithAPalmRestingFromEntryIntoTheBath) {
   EXPECT_EQ(thing(e, 0).position(), hatHome);
 
   // Dropped on another's picture, a thing goes back to where it was picked up.
-  slide(g, 1, hatHome.xy() + kGrab, e.require("Item1").position().xy() + kGrab);
+  slide(g, 1, hatHome.xy() + kGrab, e.require(kit::numbered(names::kPicture, 1)).position().xy() + kGrab);
   EXPECT_EQ(thing(e, 0).position(), hatHome);
   EXPECT_EQ(GameManager::Instance().Count, 0);
 
   // Held by its top, the hat is let go with the finger on its own picture's
   // lower edge: its centre hangs below the picture, so back it goes.
-  const SpriteBounds hatPicture = e.require("Item0").getComponent<SpriteRenderer>().worldBounds();
+  const SpriteBounds hatPicture =
+      e.require(kit::numbered(names::kPicture, 0)).getComponent<SpriteRenderer>().worldBounds();
   const Vec2 byTheTop{0, 0.8f};
-  const Vec2 fingerOnPicture{e.require("Item0").position().x, hatPicture.min.y + 0.15f};
+  const Vec2 fingerOnPicture{e.require(kit::numbered(names::kPicture, 0)).position().x, hatPicture.min.y + 0.15f};
   slide(g, 1, hatHome.xy() + byTheTop, fingerOnPicture);
   EXPECT_EQ(thing(e, 0).position(), hatHome);
   EXPECT_EQ(GameManager::Instance().Count, 0);
-  EXPECT_LT(e.require("Item0").getComponent<SpriteRenderer>().color.a, 0.6f);
+  EXPECT_LT(e.require(kit::numbered(names::kPicture, 0)).getComponent<SpriteRenderer>().color.a, 0.6f);
 
   std::set<std::string> heard;
   for (int n = 0; n < 5; ++n) {
     SCOPED_TRACE(n);
-    slide(g, 1 + n, thing(e, n).position().xy() + kGrab, e.require("Item" + std::to_string(n)).position().xy() + kGrab);
+    slide(g, 1 + n, thing(e, n).position().xy() + kGrab,
+          e.require(names::kPicture + std::to_string(n)).position().xy() + kGrab);
     g.frames(2);
-    EXPECT_EQ(e.findWithTag("Tag" + std::to_string(n)), nullptr);  // put away
-    EXPECT_FLOAT_EQ(e.require("Item" + std::to_string(n)).getComponent<SpriteRenderer>().color.a, 1);
+    EXPECT_EQ(e.findWithTag(names::kThingTag + std::to_string(n)), nullptr);  // put away
+    EXPECT_FLOAT_EQ(e.require(names::kPicture + std::to_string(n)).getComponent<SpriteRenderer>().color.a, 1);
   }
   EXPECT_EQ(GameManager::Instance().Count, 6);
   g.seconds(1.2);
-  EXPECT_FLOAT_EQ(e.require("Next").position().x, 4.17f);
+  EXPECT_FLOAT_EQ(e.require(names::kNext).position().x, 4.17f);
   for (const auto& ev : AudioSystem::of(e).events()) heard.insert(ev.object);
   EXPECT_TRUE(heard.count("Feedback/Amazing"));  // the praise at the end
   EXPECT_TRUE(heard.count("Feedback/particle_1"));
@@ -131,7 +137,7 @@ TEST(MatchingStage, PlayedByTouchWithAPalmRestingFromEntryIntoTheBath) {
   for (const auto& s : heard) cheers += s.rfind("Feedback/Sounds/", 0) == 0;
   EXPECT_GE(cheers, 1);
 
-  const Vec3 next = e.require("Next").position();
+  const Vec3 next = e.require(names::kNext).position();
   g.input().touchDown(20, g.screen(next.x, next.y));
   g.frames(1);
   g.input().touchUp(20, g.screen(next.x, next.y));
