@@ -6,11 +6,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "stage_frames.h"
 #include "platform/engine.h"
+#include "stages/decoration/decoration_names.h"
+#include "stages/kit/stage_kit.h"
 #include "support/shipped_game.h"
 
 using namespace platform;
+namespace names = decoration::names;
 
 namespace {
 
@@ -21,13 +26,14 @@ void DecorationStageWhileAFingerCarriesABalloon(benchmark::State& state) {
     return;
   }
   game.seconds(1);
-  const Vec3 inRow = game.engine.require("Ballon1").position();
+  const std::string red = kit::numbered(names::kRoundBalloon, 1);
+  const Vec3 inRow = game.engine.require(red).position();
   game.tap(inRow.x, inRow.y + 0.7f);
   game.seconds(1.1);
-  const Vec3 pump = game.engine.require("air-calnder").position();
+  const Vec3 pump = game.engine.require(names::kPump).position();
   game.tap(pump.x, pump.y);
   game.seconds(0.2);
-  const Vec3 knot = game.engine.require("Ballon1").position();
+  const Vec3 knot = game.engine.require(red).position();
   const Vec2 grab{knot.x + 1.0f, knot.y};
   game.input().pointerDown(game.screen(grab.x, grab.y));
   game.frames(2);
@@ -39,7 +45,7 @@ void DecorationStageWhileAFingerCarriesABalloon(benchmark::State& state) {
   };
   bench_support::warmUp(game.engine, moveFinger);
   bench_support::timeFrames(state, game.engine, moveFinger);
-  if (!game.engine.find("Ballon1")) state.SkipWithError("the balloon was hung: the finger left the room's middle");
+  if (!game.engine.find(red)) state.SkipWithError("the balloon was hung: the finger left the room's middle");
 }
 BENCHMARK(DecorationStageWhileAFingerCarriesABalloon)->Unit(benchmark::kMicrosecond);
 

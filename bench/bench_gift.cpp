@@ -11,16 +11,19 @@
 #include "stage_frames.h"
 #include "platform/animation/particle_system.h"
 #include "platform/engine.h"
+#include "stages/gift/gift_names.h"
+#include "stages/kit/stage_kit.h"
 #include "support/shipped_game.h"
 
 using namespace platform;
 using testing_support::ShippedGame;
+namespace names = gift::names;
 
 namespace {
 
 // Opens box n and waits until its present is free.
 void openBox(ShippedGame& game, int n) {
-  const Vec3 box = game.engine.require("Front" + std::to_string(n)).position();
+  const Vec3 box = game.engine.require(kit::numbered(names::kBox, n)).position();
   game.tap(box.x, box.y);
   game.seconds(3.8);
 }
@@ -33,7 +36,8 @@ void GiftStageWhileAFingerCarriesAPresent(benchmark::State& state) {
   }
   game.seconds(1);
   openBox(game, 1);
-  const Vec3 from = game.engine.require("Gift1").position();
+  const std::string present = kit::numbered(names::kPresent, 1);
+  const Vec3 from = game.engine.require(present).position();
   game.input().pointerDown(game.screen(from.x, from.y));
   game.frames(2);
   int step = 0;
@@ -44,7 +48,7 @@ void GiftStageWhileAFingerCarriesAPresent(benchmark::State& state) {
   };
   bench_support::warmUp(game.engine, moveFinger);
   bench_support::timeFrames(state, game.engine, moveFinger);
-  if (!game.engine.find("Gift1")) state.SkipWithError("the present was placed: the finger reached the shelf");
+  if (!game.engine.find(present)) state.SkipWithError("the present was placed: the finger reached the shelf");
 }
 BENCHMARK(GiftStageWhileAFingerCarriesAPresent)->Unit(benchmark::kMicrosecond);
 
@@ -57,8 +61,8 @@ void GiftStageCelebrating(benchmark::State& state) {
   game.seconds(1);
   for (int n = 1; n <= 4; ++n) {
     openBox(game, n);
-    const Vec3 from = game.engine.require("Gift" + std::to_string(n)).position();
-    const Vec3 to = game.engine.require("Item" + std::to_string(n)).position();
+    const Vec3 from = game.engine.require(kit::numbered(names::kPresent, n)).position();
+    const Vec3 to = game.engine.require(kit::numbered(names::kPlace, n)).position();
     game.drag(from.x, from.y, to.x, to.y, 0.5);
     game.seconds(1.2);
   }

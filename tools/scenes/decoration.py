@@ -2,10 +2,11 @@
 """The decoration stage: the party room, the air pump, the two balloon rows
 and their places on the wall, the banners and the birthday texts."""
 from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
+from names import decoration as N
 
-STAGE = "Stage"
-ROUND = ["red", "blue", "yellow", "green"]      # first row, "Ballon"+n
-HEARTS = ["pink", "orange", "sky", "berry"]     # second row, "BallonA"+n
+STAGE = N.STAGE
+ROUND = ["red", "blue", "yellow", "green"]      # first row, N.ROUND_BALLOON+n
+HEARTS = ["pink", "orange", "sky", "berry"]     # second row, N.HEART_BALLOON+n
 BANNERS = ["flags", "stars", "pennants", "hearts"]
 TEXTS = ["rainbow", "ribbon", "bubbles", "board"]
 
@@ -57,39 +58,41 @@ def places(prefix, shape, colours, knots):
 
 icons = [("balloons", 2.55), ("hearts", 0.85), ("banner", -0.85), ("text", -2.55)]
 tool_bar = [obj("Toolbar", [7.45, 0, 0.5], [sprite("decoration/toolbar", 70)])] + [
-    obj("Icon%d" % n, [7.45, y, 0], [sprite("decoration/icon_" + art, 75),
+    obj(N.ICON + str(n), [7.45, y, 0], [sprite("decoration/icon_" + art, 75),
                                        button(STAGE, "Iconss", art="decoration/icon_" + art, itemNumber=n)])
     for n, (art, y) in enumerate(icons, 1)] + [
-    obj("IconRing", [7.45, icons[0][1], 0.2], [sprite("decoration/icon_ring", 74)])]
+    obj(N.ICON_RING, [7.45, icons[0][1], 0.2], [sprite("decoration/icon_ring", 74)])]
 
 panels = [
-    obj("Panel1", children=[balloon_row("ScroolBallons", "Ballon", "T", "balloon", ROUND, "Btn")]),
-    obj("Panel2", active=False, children=[balloon_row("ScroolBallons1", "BallonA", "A", "heart", HEARTS, "BtnA")]),
+    obj("Panel1", children=[balloon_row(N.ROUND_ROW, N.ROUND_BALLOON, N.ROUND_TAG, "balloon", ROUND, "Btn")]),
+    obj("Panel2", active=False, children=[
+        balloon_row(N.HEART_ROW, N.HEART_BALLOON, N.HEART_TAG, "heart", HEARTS, "BtnA")]),
     obj("Panel3", active=False, children=cards("BannerCard", "banner", BANNERS, "TopBanner")),
     obj("Panel4", active=False, children=cards("TextCard", "text", TEXTS, "Bdaytexts")),
 ]
 
 # The pump: press it to blow up the balloon on its nozzle. Locked (a gentle head-shake)
 # until a balloon is picked.
-pump = obj("air-calnder", PUMP, [
+pump = obj(N.PUMP, PUMP, [
     sprite("decoration/pump", 20),
     box([1.9, 4.0, 0.2], center=[0, 0.7, 0]),
     button(STAGE, "", down="Cylynder", enabled=False, targetScale=1.04),
-    {"type": "AirPump", "handle": "air-calnder/Handle", "depth": 0.7}, not_yet(4)], children=[
+    {"type": "AirPump", "handle": N.PUMP + "/Handle", "depth": 0.7}, not_yet(4)], children=[
     obj("Handle", [0, 0.8, 0.05], [sprite("decoration/pump_handle", 19)]),
-    obj("BalloonOn", comps=[audio("decoration_stretch", volume=0.8)])])
+    obj(N.BALLOON_ON_SOUND, comps=[audio("decoration_stretch", volume=0.8)])])
 
 pictures = lambda kind, names: ["decoration/%s_%s" % (kind, names[0])] + ["decoration/%s_%s" % (kind, c) for c in names]
 
 play_scene("decoration", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/decoration", -100)]),
-    obj("Banner", [0, 3.95, 3], [sprite("decoration/banner_flags", -40, enabled=False),
+    obj(N.BANNER, [0, 3.95, 3], [sprite("decoration/banner_flags", -40, enabled=False),
                                  audio("decoration_flutter", volume=0.9)]),
-    obj("B.Day", [0, 1.85, 3], [sprite("decoration/text_rainbow", -38, enabled=False),
+    obj(N.BIRTHDAY_TEXT, [0, 1.85, 3], [sprite("decoration/text_rainbow", -38, enabled=False),
                                 audio("decoration_chime", volume=0.8)], scale=0.9),
-    obj("Places", children=places("b", "balloon", ROUND, LEFT_BUNCH) + places("C", "heart", HEARTS, RIGHT_BUNCH)),
+    obj("Places", children=places(N.ROUND_PLACE, "balloon", ROUND, LEFT_BUNCH) +
+        places(N.HEART_PLACE, "heart", HEARTS, RIGHT_BUNCH)),
     pump,
-    obj("BS", comps=[audio("decoration_pump")]),
+    obj(N.PUMP_SOUND, comps=[audio("decoration_pump")]),
     obj("Tray", [TRAY_X, TRAY_Y, 0.5], [sprite("decoration/tray", 70)], scale=[1, 0.9, 1]),
     obj("Panels", children=panels),
 ] + tool_bar + [
@@ -104,5 +107,5 @@ play_scene("decoration", [
         "Bannersssss": pictures("banner", BANNERS),
         "Textsssss": pictures("text", TEXTS),
         "Paneelsss": ["Panels/Panel1", "Panels/Panel2", "Panels/Panel3", "Panels/Panel4"]}]),
-    obj("Next", [OFF_SCREEN, -1.45, -1], [sprite("ui/next", 85), button(STAGE, "next", art="ui/next")], scale=0.85),
+    obj(N.NEXT, [OFF_SCREEN, -1.45, -1], [sprite("ui/next", 85), button(STAGE, "next", art="ui/next")], scale=0.85),
 ])

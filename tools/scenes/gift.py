@@ -6,7 +6,7 @@ from names import gift as N
 
 STAGE = N.STAGE
 TOYS = ["teddy", "duck", "rocket", "drum"]       # the presents, N.PRESENT+n
-BOX_X, BOX_Y = 0.0, -0.97                          # where the box in turn stands on the table
+BOX_X, BOX_Y = 0.0, N.BOX_Y
 WAITING_Y = OFF_SCREEN                             # boxes 2 to 4 wait above every window
 SHELF = [5.5, 1.2, 2]
 # Centres of the toys on the shelf: the top board first, then the lower one.

@@ -7,6 +7,7 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
+#include "stages/decoration/decoration_names.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
@@ -23,8 +24,9 @@ struct Row {
   std::int32_t BalloonsPlaced::*placed;
   const char* buttons;                // the row of balloon buttons
 };
-constexpr Row kFirst{"T", &GameManager::Ballon1, "b", &BalloonsPlaced::A, "ScroolBallons"};
-constexpr Row kSecond{"A", &GameManager::Ballon2, "C", &BalloonsPlaced::B, "ScroolBallons1"};
+constexpr Row kFirst{names::kRoundTag, &GameManager::Ballon1, names::kRoundPlace, &BalloonsPlaced::A, names::kRoundRow};
+constexpr Row kSecond{names::kHeartTag, &GameManager::Ballon2, names::kHeartPlace, &BalloonsPlaced::B,
+                      names::kHeartRow};
 
 int turn(const Row& row) { return GameManager::Instance().*row.turn; }
 

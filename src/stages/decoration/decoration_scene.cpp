@@ -9,6 +9,7 @@
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
 #include "stages/decoration/air_pump.h"
+#include "stages/decoration/decoration_names.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
@@ -17,12 +18,10 @@
 using namespace platform;
 using kit::StageHint;
 using zentiko_namespace::zentiko;
+namespace names = decoration::names;
 
 namespace {
 
-constexpr const char* kPump = "air-calnder";
-constexpr const char* kBalloonOnSound = "BalloonOn";  // the squeak of a balloon slipped onto the nozzle
-constexpr const char* kIconRing = "IconRing";          // marks the open panel's icon
 constexpr int kPanels = 4;
 
 // The scene's own little sounds; a scene without them is simply quieter.
@@ -42,8 +41,10 @@ SceneObject* firstEnabledButton(SceneObject& under) {
 
 }  // namespace
 
-const DecorationScene::Row DecorationScene::kFirst{0, "Ballon", "ScroolBallons", "b", "Cylynder"};
-const DecorationScene::Row DecorationScene::kSecond{1, "BallonA", "ScroolBallons1", "C", "CylynderA"};
+const DecorationScene::Row DecorationScene::kFirst{0, names::kRoundBalloon, names::kRoundRow, names::kRoundPlace,
+                                                   "Cylynder"};
+const DecorationScene::Row DecorationScene::kSecond{1, names::kHeartBalloon, names::kHeartRow, names::kHeartPlace,
+                                                    "CylynderA"};
 
 void DecorationScene::start() {
   GameManager& game = GameManager::Instance();
@@ -72,15 +73,15 @@ void DecorationScene::update() {
 
 void DecorationScene::Iconss(int Select) {
   zentiko::click();
-  SceneObject& icon = kit::requireNumbered(engine(), "Icon", Select);
+  SceneObject& icon = kit::requireNumbered(engine(), names::kIcon, Select);
   zentiko::hit(icon);
   if (Select < 1 || Select > kPanels) return;
   for (int k = 0; k < kPanels; ++k) kit::at(Paneelsss, k, "Paneelsss")->setActive(k == Select - 1);
   // A balloon on the nozzle keeps the pump's message: it blows that balloon.
-  auto& pump = engine().require(kPump).getComponent<PivraButton>();
+  auto& pump = engine().require(names::kPump).getComponent<PivraButton>();
   if (Select == 1 && !nozzleTaken()) pump.ActionDown = kFirst.message;
   if (Select == 2 && !nozzleTaken()) pump.ActionDown = kSecond.message;
-  if (SceneObject* ring = engine().find(kIconRing)) {
+  if (SceneObject* ring = engine().find(names::kIconRing)) {
     const Vec3 at = icon.position();
     ring->setPosition({at.x, at.y, ring->position().z});
   }
@@ -105,14 +106,14 @@ void DecorationScene::pick(const Row& r, int select, std::int32_t placed, std::i
     return;
   }
   chosen = select;
-  SceneObject& pump = e.require(kPump);
+  SceneObject& pump = e.require(names::kPump);
   pump.getComponent<PivraButton>().ActionDown = r.message;
   pump.getComponent<PivraButton>().setEnabled(true);
   setRowAwake(kFirst, false);
   setRowAwake(kSecond, false);
   balloon.setParent(&pump, true);
   hop_ = tween::localJump(balloon, kNozzle, 1, 1, 0.5f).ease(Ease::Linear).delay(0.5f).onComplete(*this, [this] {
-    playIfThere(engine().find(kBalloonOnSound));
+    playIfThere(engine().find(names::kBalloonOnSound));
   });
   tween::rotate(balloon, {0, 0, 0}, 0).ease(Ease::Linear).delay(0.5f);
   onNozzle_[r.index] = balloon;
@@ -136,8 +137,8 @@ void DecorationScene::CylynderA() { blow(kSecond, GameManager::Instance().Ballon
 
 void DecorationScene::blow(const Row& r, int n, const std::vector<SpriteRef>& pictures, const char* listName) {
   Engine& e = engine();
-  e.require("BS").getComponent<AudioSource>().play();
-  SceneObject& pump = e.require(kPump);
+  e.require(names::kPumpSound).getComponent<AudioSource>().play();
+  SceneObject& pump = e.require(names::kPump);
   zentiko::hit(pump);
   pump.getComponent<PivraButton>().setEnabled(false);
   if (auto* stroke = pump.findComponent<AirPump>()) stroke->pump();
@@ -156,7 +157,7 @@ void DecorationScene::blow(const Row& r, int n, const std::vector<SpriteRef>& pi
     tween::kill(*balloon);
     balloon->setLocalPosition(kNozzle);
     balloon->setLocalEulerAngles({0, 0, 0});
-    playIfThere(e.find(kBalloonOnSound));
+    playIfThere(e.find(names::kBalloonOnSound));
   }
   // A balloon blown a second time keeps its one drag: two would hang it twice.
   if (!balloon->findComponent<Drag3>()) {
@@ -175,12 +176,12 @@ void DecorationScene::blow(const Row& r, int n, const std::vector<SpriteRef>& pi
 
 void DecorationScene::TopBanner(int Select) {
   BB = true;
-  show("Banner", Bannersssss, Select, "Bannersssss");
+  show(names::kBanner, Bannersssss, Select, "Bannersssss");
 }
 
 void DecorationScene::Bdaytexts(int Select) {
   CC = true;
-  show("B.Day", Textsssss, Select, "Textsssss");
+  show(names::kBirthdayText, Textsssss, Select, "Textsssss");
 }
 
 void DecorationScene::show(const char* name, const std::vector<SpriteRef>& pictures, int select,
@@ -216,11 +217,11 @@ void DecorationScene::guide() {
   // Picked and on its way to the nozzle or sitting there: the pump is next.
   for (const auto& balloon : onNozzle_)
     if (balloon) {
-      StageHint::point(e, e.require(kPump));
+      StageHint::point(e, e.require(names::kPump));
       return;
     }
   if (nextShown_) {
-    StageHint::point(e, e.require("Next"));
+    StageHint::point(e, e.require(names::kNext));
     return;
   }
   const bool made[kPanels] = {DD, AA, BB, CC};
@@ -229,7 +230,7 @@ void DecorationScene::guide() {
     SceneObject* panel = k < static_cast<int>(Paneelsss.size()) ? Paneelsss[static_cast<std::size_t>(k)].get()
                                                                 : nullptr;
     if (panel && !panel->activeInHierarchy()) {
-      StageHint::point(e, kit::requireNumbered(e, "Icon", k + 1));
+      StageHint::point(e, kit::requireNumbered(e, names::kIcon, k + 1));
       return;
     }
     if (SceneObject* b = firstFreeButton(k)) {

@@ -51,9 +51,9 @@ class DecorationScene : public decoration::BalloonsPlaced {
   // buttons, their places on the wall and the pump's message for them.
   struct Row {
     int index;            // 0 first, 1 second
-    const char* balloon;  // "Ballon"+n
+    const char* balloon;  // the prefix of its balloons' numbered names
     const char* list;     // the row of balloon buttons
-    const char* slot;     // "b"+n, the balloon's place on the wall
+    const char* slot;     // the same for their places on the wall
     const char* message;  // the pump's press message while a balloon of this row is on it
   };
   static const Row kFirst;

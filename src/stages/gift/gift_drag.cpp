@@ -40,7 +40,7 @@ void place(SceneObject& present) {
   } else {
     SceneObject& box = kit::requireNumbered(e, names::kBox, turn.A);
     kit::setOutFromTheEdge(e, box);
-    tween::moveY(box, -0.97f, 1).ease(Ease::OutBounce);
+    tween::moveY(box, names::kBoxY, 1).ease(Ease::OutBounce);
   }
 }
 

@@ -22,6 +22,8 @@ inline constexpr const char* kPresentTag = "I";
 inline constexpr const char* kPlace = "Item";
 // The spotlight that lights the first box; the room is lit once it goes.
 inline constexpr const char* kSpotlight = "bg";
+// Where the box in turn stands on the table; each next one drops in to there.
+inline constexpr float kBoxY = -0.97f;
 // The end buttons: home, play again, rate.
 inline constexpr const char* kNext = "Next";
 inline constexpr const char* kReplay = "Reply";

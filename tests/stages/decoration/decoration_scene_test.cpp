@@ -12,12 +12,15 @@
 #include "platform/media/audio_system.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "shell/game_manager.h"
+#include "stages/decoration/decoration_names.h"
 #include "stages/decoration/decoration_scene.h"
+#include "stages/kit/stage_kit.h"
 #include "support/motion_track.h"
 #include "support/shipped_game.h"
 
 using namespace platform;
 using namespace testing_support;
+namespace names = decoration::names;
 
 namespace {
 
@@ -57,9 +60,9 @@ std::string room() {
       "Textsssss": ["decoration/text_rainbow", "decoration/text_rainbow", "decoration/text_ribbon"],
       "Paneelsss": ["P1", "P2", "P3", "P4"]}]},
     {"name": "P1", "children": [{"name": "ScroolBallons", "children": [)") +
-         balloons("Ballon", "T", "balloon", kRound, "Btn", -3.8f) + R"(]}]},
+         balloons(names::kRoundBalloon, names::kRoundTag, "balloon", kRound, "Btn", -3.8f) + R"(]}]},
     {"name": "P2", "children": [{"name": "ScroolBallons1", "children": [)" +
-         balloons("BallonA", "A", "heart", kHearts, "BtnA", -3.8f) + R"(]}]},
+         balloons(names::kHeartBalloon, names::kHeartTag, "heart", kHearts, "BtnA", -3.8f) + R"(]}]},
     {"name": "P3"}, {"name": "P4"},
     {"name": "air-calnder", "position": [-6.5, -2, 0], "components": [{"type": "SpriteRenderer", "sprite": "decoration/pump"},
       {"type": "PivraButton", "targetObject": "Stage", "enabled": false}]},
@@ -69,7 +72,7 @@ std::string room() {
     {"name": "Icon1", "position": [7, 3, 0]}, {"name": "Icon2", "position": [7, 1, 0]},
     {"name": "Icon3", "position": [7, -1, 0]}, {"name": "Icon4", "position": [7, -3, 0]},
     {"name": "Next", "position": [12, -1.5, 0]},
-    )" + slots("b", "balloon", kRound, -6) + "," + slots("C", "heart", kHearts, 3) + R"(
+    )" + slots(names::kRoundPlace, "balloon", kRound, -6) + "," + slots(names::kHeartPlace, "heart", kHearts, 3) + R"(
   ], "include": ["scenes/shared/camera.json", "scenes/shared/feedback.json"]})";
 }
 
@@ -79,18 +82,19 @@ struct Room : ShippedGame {
     EXPECT_TRUE(engine.loadSceneText(room(), "room.json", *engine.buildList().indexOf("Decoration"))) << lastError();
     frames(1);
   }
-  DecorationScene& stage() { return engine.require("Stage").getComponent<DecorationScene>(); }
+  DecorationScene& stage() { return engine.require(names::kStage).getComponent<DecorationScene>(); }
   void send(const char* op, std::optional<int> n = std::nullopt) {
-    engine.sendMessage(engine.require("Stage"), op, n);
+    engine.sendMessage(engine.require(names::kStage), op, n);
     frames(1);
   }
   SceneObject& at(const std::string& name) { return engine.require(name); }
-  PivraButton& pump() { return at("air-calnder").getComponent<PivraButton>(); }
+  SceneObject& at(const char* prefix, int n) { return engine.require(kit::numbered(prefix, n)); }
+  PivraButton& pump() { return at(names::kPump).getComponent<PivraButton>(); }
   std::string picture(const std::string& name) { return at(name).getComponent<SpriteRenderer>().sprite.name(); }
   int drags(const std::string& name) { return static_cast<int>(at(name).componentsOf<Drag3>().size()); }
   // A press on the pump, as the child's finger gives it.
   void pressPump() {
-    const Vec3 p = at("air-calnder").position();
+    const Vec3 p = at(names::kPump).position();
     tap(p.x, p.y);
     frames(3);
   }
@@ -126,12 +130,13 @@ TEST(DecorationScene, APickedBalloonJumpsOntoTheNozzleLocksBothRowsAndUnlocksThe
   EXPECT_TRUE(g.stage().DD);
   EXPECT_EQ(GameManager::Instance().Ballon1, 2);
   EXPECT_TRUE(g.pump().isEnabled());
-  for (const char* row : {"Ballon", "BallonA"})  // the picked one too: it leaves its row with its button off
+  // The picked one too: it leaves its row with its button off.
+  for (const char* row : {names::kRoundBalloon, names::kHeartBalloon})
     for (int n = 1; n <= 4; ++n)
       EXPECT_FALSE(g.at(row + std::to_string(n)).getComponent<PivraButton>().isEnabled()) << row << n;
   g.seconds(1.1);
-  SceneObject& balloon = g.at("Ballon2");
-  EXPECT_EQ(balloon.parent(), &g.at("air-calnder"));
+  SceneObject& balloon = g.at(names::kRoundBalloon, 2);
+  EXPECT_EQ(balloon.parent(), &g.at(names::kPump));
   EXPECT_NEAR(balloon.localPosition().x, 1.59f, 1e-3);
   EXPECT_NEAR(balloon.localPosition().y, 0.99f, 1e-3);
   EXPECT_NEAR(balloon.eulerAngles().z, 0, 1e-3);
@@ -144,8 +149,8 @@ TEST(DecorationScene, ABalloonBlownOnItsWayToTheNozzleLandsThereAtOnceAndStays) 
     g.send("Btn", 3);
     g.seconds(into);
     g.pressPump();
-    SceneObject& balloon = g.at("Ballon3");
-    EXPECT_EQ(g.drags("Ballon3"), 1);
+    SceneObject& balloon = g.at(names::kRoundBalloon, 3);
+    EXPECT_EQ(g.drags(kit::numbered(names::kRoundBalloon, 3)), 1);
     const MotionTrack x = recordFor(g, 1.2, [&] { return balloon.localPosition().x; });
     EXPECT_NEAR(x.front().value, 1.59f, 1e-3);
     EXPECT_TRUE(staysStill(x));
@@ -162,8 +167,8 @@ TEST(DecorationScene, BalloonNOfEitherRowIsBlownIntoPictureNMinusOne) {
     const char* const* colours;
     const char* shape;
   };
-  for (const Row& r : {Row{"Btn", "Cylynder", "Ballon", 1, kRound, "balloon"},
-                       Row{"BtnA", "CylynderA", "BallonA", 2, kHearts, "heart"}})
+  for (const Row& r : {Row{"Btn", "Cylynder", names::kRoundBalloon, 1, kRound, "balloon"},
+                       Row{"BtnA", "CylynderA", names::kHeartBalloon, 2, kHearts, "heart"}})
     for (int n = 1; n <= 4; ++n) {
       SCOPED_TRACE(std::string(r.balloon) + std::to_string(n));
       Room g;
@@ -175,7 +180,7 @@ TEST(DecorationScene, BalloonNOfEitherRowIsBlownIntoPictureNMinusOne) {
       EXPECT_EQ(g.picture(name), std::string("decoration/") + r.shape + "_" + r.colours[n - 1]);
       EXPECT_EQ(g.drags(name), 1);
       EXPECT_FALSE(g.pump().isEnabled());
-      EXPECT_GT(AudioSystem::of(g.engine).count(AudioEventKind::Play, "BS"), 0u);
+      EXPECT_GT(AudioSystem::of(g.engine).count(AudioEventKind::Play, names::kPumpSound), 0u);
     }
 }
 
@@ -184,8 +189,9 @@ TEST(DecorationScene, ThePumpBlowsTheBalloonOnItsNozzleAndItHangsWhicheverPanelI
     const char *pick, *balloon, *other, *slot, *blown;
     int icon;
   };
-  for (const Row& r : {Row{"Btn", "Ballon", "BallonA", "b", "decoration/balloon_blue", 1},
-                       Row{"BtnA", "BallonA", "Ballon", "C", "decoration/heart_orange", 2}})
+  for (const Row& r :
+       {Row{"Btn", names::kRoundBalloon, names::kHeartBalloon, names::kRoundPlace, "decoration/balloon_blue", 1},
+        Row{"BtnA", names::kHeartBalloon, names::kRoundBalloon, names::kHeartPlace, "decoration/heart_orange", 2}})
     for (int panel = 1; panel <= 4; ++panel) {
       SCOPED_TRACE(std::string(r.balloon) + " with panel " + std::to_string(panel));
       Room g;
@@ -231,16 +237,16 @@ TEST(DecorationScene, APickFromTheOtherRowWaitsUntilTheBalloonOnTheNozzleHangs) 
   g.seconds(1.1);
   EXPECT_FALSE(g.stage().AA);
   EXPECT_EQ(GameManager::Instance().Ballon2, 0);
-  EXPECT_EQ(g.at("BallonA3").parent()->name(), "ScroolBallons1");
+  EXPECT_EQ(g.at(names::kHeartBalloon, 3).parent()->name(), names::kHeartRow);
   EXPECT_EQ(g.pump().ActionDown, "Cylynder");
 
   g.pressPump();
   g.send("BtnA", 3);  // blown, not yet hung
   EXPECT_FALSE(g.stage().AA);
-  EXPECT_EQ(g.at("BallonA3").parent()->name(), "ScroolBallons1");
+  EXPECT_EQ(g.at(names::kHeartBalloon, 3).parent()->name(), names::kHeartRow);
 
-  const Vec3 from = g.at("Ballon1").position();
-  const Vec3 to = g.at("b1").position();
+  const Vec3 from = g.at(names::kRoundBalloon, 1).position();
+  const Vec3 to = g.at(names::kRoundPlace, 1).position();
   g.drag(from.x + 0.9f, from.y, to.x + 0.9f, to.y, 0.6);
   g.frames(2);
   g.send("BtnA", 3);
@@ -248,7 +254,7 @@ TEST(DecorationScene, APickFromTheOtherRowWaitsUntilTheBalloonOnTheNozzleHangs) 
   EXPECT_EQ(GameManager::Instance().Ballon2, 3);
   EXPECT_EQ(g.pump().ActionDown, "CylynderA");
   g.seconds(1.1);
-  EXPECT_EQ(g.at("BallonA3").parent(), &g.at("air-calnder"));
+  EXPECT_EQ(g.at(names::kHeartBalloon, 3).parent(), &g.at(names::kPump));
   EXPECT_EQ(g.errors(), 0u) << g.lastError();
 }
 
@@ -261,12 +267,12 @@ TEST(DecorationScene, APumpMessageWithNoBalloonToBlowOnlyPuffsAir) {
       g.send("Btn", 1);
       g.seconds(1.1);
       g.pressPump();
-      g.engine.destroy(g.at("Ballon1"));  // as the drag does once it hangs
+      g.engine.destroy(g.at(names::kRoundBalloon, 1));  // as the drag does once it hangs
       g.frames(2);
     }
-    const std::size_t puffs = AudioSystem::of(g.engine).count(AudioEventKind::Play, "BS");
+    const std::size_t puffs = AudioSystem::of(g.engine).count(AudioEventKind::Play, names::kPumpSound);
     g.send(hung ? "Cylynder" : "CylynderA");
-    EXPECT_EQ(AudioSystem::of(g.engine).count(AudioEventKind::Play, "BS"), puffs + 1);
+    EXPECT_EQ(AudioSystem::of(g.engine).count(AudioEventKind::Play, names::kPumpSound), puffs + 1);
     EXPECT_FALSE(g.pump().isEnabled());
     EXPECT_EQ(g.engine.findComponent<Drag3>(), nullptr);
     EXPECT_EQ(g.errors(), 0u) << g.lastError();
@@ -280,15 +286,15 @@ TEST(DecorationScene, ABalloonBlownTwiceKeepsOneDragAndHangsOnce) {
   g.seconds(1.1);
   g.pressPump();
   g.send("Cylynder");  // the pump's message once more, as a second press would send it
-  ASSERT_EQ(g.drags("Ballon1"), 1);
+  ASSERT_EQ(g.drags(kit::numbered(names::kRoundBalloon, 1)), 1);
 
-  const Vec3 from = g.at("Ballon1").position();
-  const Vec3 to = g.at("b1").position();
+  const Vec3 from = g.at(names::kRoundBalloon, 1).position();
+  const Vec3 to = g.at(names::kRoundPlace, 1).position();
   g.drag(from.x + 0.9f, from.y, to.x + 0.9f, to.y, 0.6);
   g.frames(2);
-  EXPECT_EQ(g.engine.find("Ballon1"), nullptr);
+  EXPECT_EQ(g.engine.find(kit::numbered(names::kRoundBalloon, 1)), nullptr);
   EXPECT_EQ(g.stage().A, 1);
-  EXPECT_FLOAT_EQ(g.at("b1").getComponent<SpriteRenderer>().color.a, 1);
+  EXPECT_FLOAT_EQ(g.at(names::kRoundPlace, 1).getComponent<SpriteRenderer>().color.a, 1);
 }
 
 TEST(DecorationScene, AFullRowStillCountsAsAPickButHandsOutNothing) {
@@ -300,8 +306,8 @@ TEST(DecorationScene, AFullRowStillCountsAsAPickButHandsOutNothing) {
     EXPECT_TRUE(second ? g.stage().AA : g.stage().DD);
     EXPECT_EQ(second ? GameManager::Instance().Ballon2 : GameManager::Instance().Ballon1, 0);
     EXPECT_FALSE(g.pump().isEnabled());
-    SceneObject& balloon = g.at(second ? "BallonA2" : "Ballon2");
-    EXPECT_EQ(balloon.parent()->name(), second ? "ScroolBallons1" : "ScroolBallons");
+    SceneObject& balloon = g.at(second ? names::kHeartBalloon : names::kRoundBalloon, 2);
+    EXPECT_EQ(balloon.parent()->name(), second ? names::kHeartRow : names::kRoundRow);
     EXPECT_TRUE(balloon.getComponent<PivraButton>().isEnabled());
   }
 }
@@ -310,10 +316,10 @@ TEST(DecorationScene, TheBannerAndTheTextShowThePictureOfTheirButtonsNumber) {
   Room g;
   g.send("TopBanner", 2);
   g.send("Bdaytexts", 1);
-  auto& banner = g.at("Banner").getComponent<SpriteRenderer>();
+  auto& banner = g.at(names::kBanner).getComponent<SpriteRenderer>();
   EXPECT_TRUE(banner.isEnabled());
   EXPECT_EQ(banner.sprite.name(), "decoration/banner_stars");
-  EXPECT_EQ(g.picture("B.Day"), "decoration/text_rainbow");
+  EXPECT_EQ(g.picture(names::kBirthdayText), "decoration/text_rainbow");
   EXPECT_TRUE(g.stage().BB);
   EXPECT_TRUE(g.stage().CC);
 }
@@ -324,7 +330,8 @@ TEST(DecorationScene, ANumberOutsideItsListIsOneErrorLineAndChangesNothingElse) 
     std::string error;  // part of the one error line
   };
   for (const Case& c : {Case{"banner 3", "Bannersssss[3]"}, Case{"text -1", "Textsssss[-1]"},
-                        Case{"balloon 3 of two pictures", "BaloonssA[2]"}, Case{"balloon 9", "Ballon9"}}) {
+                        Case{"balloon 3 of two pictures", "BaloonssA[2]"},
+                        Case{"balloon 9", kit::numbered(names::kRoundBalloon, 9)}}) {
     SCOPED_TRACE(c.what);
     Room g;
     const std::string what = c.what;
@@ -337,8 +344,8 @@ TEST(DecorationScene, ANumberOutsideItsListIsOneErrorLineAndChangesNothingElse) 
       g.send("Btn", 3);
       g.seconds(1.1);
       g.pressPump();
-      EXPECT_EQ(g.drags("Ballon3"), 0);
-      EXPECT_EQ(g.picture("Ballon3"), "decoration/balloon_yellow_limp");
+      EXPECT_EQ(g.drags(kit::numbered(names::kRoundBalloon, 3)), 0);
+      EXPECT_EQ(g.picture(kit::numbered(names::kRoundBalloon, 3)), "decoration/balloon_yellow_limp");
     }
     EXPECT_EQ(g.errors(), 1u);
     EXPECT_NE(g.lastError().find(c.error), std::string::npos) << g.lastError();
@@ -357,7 +364,7 @@ TEST(DecorationScene, NextWaitsForEachOfTheFourKindsAndComesAgainAfterFourNewCho
     Room g;
     for (int round = 0; round < 2; ++round) {
       SCOPED_TRACE(round);
-      g.at("Next").setPosition({12, -1.5f, 0});
+      g.at(names::kNext).setPosition({12, -1.5f, 0});
       for (int k = 0; k < 4; ++k) {
         if (k == missing) continue;
         // A row full already: its pick counts and leaves the nozzle free for the next.
@@ -365,10 +372,10 @@ TEST(DecorationScene, NextWaitsForEachOfTheFourKindsAndComesAgainAfterFourNewCho
         g.send(kinds[k].op, kinds[k].number);
       }
       g.seconds(1.2);
-      EXPECT_FLOAT_EQ(g.at("Next").position().x, 12) << "without " << kinds[missing].op;
+      EXPECT_FLOAT_EQ(g.at(names::kNext).position().x, 12) << "without " << kinds[missing].op;
       g.send(kinds[missing].op, kinds[missing].number);
       g.seconds(1.05);
-      EXPECT_FLOAT_EQ(g.at("Next").position().x, DecorationScene::kNextX);
+      EXPECT_FLOAT_EQ(g.at(names::kNext).position().x, DecorationScene::kNextX);
       EXPECT_FALSE(g.stage().AA || g.stage().BB || g.stage().CC || g.stage().DD);
     }
     g.send("next");

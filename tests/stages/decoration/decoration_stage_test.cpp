@@ -14,12 +14,14 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "shell/scene_flow.h"
 #include "stages/decoration/air_pump.h"
+#include "stages/decoration/decoration_names.h"
 #include "stages/decoration/decoration_scene.h"
 #include "stages/kit/stage_hint.h"
 #include "support/shipped_game.h"
 
 using namespace platform;
 using testing_support::ShippedGame;
+namespace names = decoration::names;
 
 namespace {
 
@@ -31,9 +33,14 @@ struct Row {
   const char* slot;
   int icon;
 };
-const Row kRows[] = {{"ScroolBallons", "Ballon", "T", "Btn", "b", 1}, {"ScroolBallons1", "BallonA", "A", "BtnA", "C", 2}};
+const Row kRows[] = {{names::kRoundRow, names::kRoundBalloon, names::kRoundTag, "Btn", names::kRoundPlace, 1},
+                     {names::kHeartRow, names::kHeartBalloon, names::kHeartTag, "BtnA", names::kHeartPlace, 2}};
 
 std::string n_(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+// The path of a row in its panel, and of balloon n in it while it waits there.
+std::string rowPath(const Row& r) { return "Panels/Panel" + std::to_string(r.icon) + "/" + r.list; }
+std::string inRow(const Row& r, int n) { return rowPath(r) + "/" + n_(r.balloon, n); }
 
 // How wide a thing is under the finger: its collider, or, for a button that
 // has not started yet (in a hidden panel), the picture its collider is fitted to.
@@ -66,7 +73,7 @@ TEST(DecorationStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
   ShippedGame g;
   ASSERT_TRUE(g.start("Decoration"));
   Engine& e = g.engine;
-  SceneObject& stage = e.require("Stage");
+  SceneObject& stage = e.require(names::kStage);
   auto& scene = stage.getComponent<DecorationScene>();
   EXPECT_TRUE(e.require("Play").findComponent<PlayingScene>());
   int nexts = 0;  // "Next" reaches one operation: the stage's own
@@ -78,7 +85,7 @@ TEST(DecorationStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
   for (int k = 0; k < 4; ++k) {
     ASSERT_TRUE(scene.Paneelsss[k]) << k;
     EXPECT_EQ(scene.Paneelsss[k]->activeSelf(), k == 0) << k;  // the first row is open at the start
-    SceneObject& icon = e.require(n_("Icon", k + 1));
+    SceneObject& icon = e.require(n_(names::kIcon, k + 1));
     expectButton(icon, stage, "Iconss", k + 1);
     expectComposed(icon);
   }
@@ -88,7 +95,7 @@ TEST(DecorationStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
   for (const Row& r : kRows) {
     SCOPED_TRACE(r.list);
     const auto& pictures = r.icon == 1 ? scene.BaloonssA : scene.BaloonssB;
-    SceneObject& row = *e.findPath(std::string(r.icon == 1 ? "Panels/Panel1/" : "Panels/Panel2/") + r.list);
+    SceneObject& row = *e.findPath(rowPath(r));
     ASSERT_EQ(row.childCount(), 4u);
     for (int n = 1; n <= 4; ++n) {
       SceneObject& balloon = row.child(n - 1);
@@ -108,30 +115,30 @@ TEST(DecorationStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
     }
   }
 
-  SceneObject& pump = e.require("air-calnder");
+  SceneObject& pump = e.require(names::kPump);
   EXPECT_EQ(pump.getComponent<PivraButton>().ActionDown, "Cylynder");
   EXPECT_FALSE(pump.getComponent<PivraButton>().isEnabled());
   EXPECT_EQ(pump.getComponent<PivraButton>().targetObject.get(), &stage);
   EXPECT_TRUE(pump.getComponent<AirPump>().handle);
   EXPECT_GE(worldWidth(pump), 1.3f);
   expectComposed(pump);
-  EXPECT_TRUE(e.require("BS").getComponent<AudioSource>().clip);
+  EXPECT_TRUE(e.require(names::kPumpSound).getComponent<AudioSource>().clip);
 
-  for (auto [shown, list, prefix] : {std::tuple{"Banner", &scene.Bannersssss, "Panels/Panel3/BannerCard"},
-                                     std::tuple{"B.Day", &scene.Textsssss, "Panels/Panel4/TextCard"}}) {
+  for (auto [shown, list, prefix] : {std::tuple{names::kBanner, &scene.Bannersssss, "Panels/Panel3/BannerCard"},
+                                     std::tuple{names::kBirthdayText, &scene.Textsssss, "Panels/Panel4/TextCard"}}) {
     SCOPED_TRACE(shown);
     EXPECT_FALSE(e.require(shown).getComponent<SpriteRenderer>().isEnabled());
     ASSERT_EQ(list->size(), 5u);
     EXPECT_EQ((*list)[0], (*list)[1]);  // the spare copy for element 0
     for (int n = 1; n <= 4; ++n) {
       SceneObject& card = *e.findPath(n_(prefix, n));
-      expectButton(card, stage, shown == std::string("Banner") ? "TopBanner" : "Bdaytexts", n);
+      expectButton(card, stage, shown == std::string(names::kBanner) ? "TopBanner" : "Bdaytexts", n);
       EXPECT_EQ(card.getComponent<SpriteRenderer>().sprite.name(), (*list)[n].name() + "_card");
     }
     expectComposed(e.require(shown));
   }
 
-  SceneObject& next = e.require("Next");
+  SceneObject& next = e.require(names::kNext);
   expectButton(next, stage, "next", 0);
   EXPECT_GT(next.getComponent<SpriteRenderer>().worldBounds().min.x, 11.1f);  // out of sight on the widest screens
   EXPECT_GE(next.position().y, -3.2f);
@@ -156,26 +163,26 @@ TEST(DecorationStage, TheLockedPumpAndALockedRowShakeTheirHeadsAndGiveNothing) {
   ASSERT_TRUE(g.start("Decoration"));
   Engine& e = g.engine;
   g.seconds(1);
-  auto notYet = [&](const char* object) {
+  auto notYet = [&](const std::string& object) {
     return AudioSystem::of(e).count(AudioEventKind::OneShot, object, "kit_not_yet");
   };
-  const Vec3 pump = e.require("air-calnder").position();
+  const Vec3 pump = e.require(names::kPump).position();
   g.tap(pump.x, pump.y);  // nothing on the nozzle yet
   g.seconds(0.5);
-  EXPECT_EQ(notYet("air-calnder"), 1u);
-  EXPECT_EQ(AudioSystem::of(e).count(AudioEventKind::Play, "BS"), 0u);
+  EXPECT_EQ(notYet(names::kPump), 1u);
+  EXPECT_EQ(AudioSystem::of(e).count(AudioEventKind::Play, names::kPumpSound), 0u);
 
-  SceneObject& red = e.require("Ballon1");
+  SceneObject& red = e.require(n_(names::kRoundBalloon, 1));
   const Vec3 tray = red.position();
   g.tap(tray.x, tray.y + 0.7f);
   g.seconds(1.6);  // the press, then the hop onto the nozzle
   const Vec3 onNozzle = red.position();
   // The rest of the row waits while one balloon is on the nozzle.
-  SceneObject& blue = e.require("Ballon2");
+  SceneObject& blue = e.require(n_(names::kRoundBalloon, 2));
   const Vec3 blueAt = blue.position();
   g.tap(blueAt.x, blueAt.y + 0.7f);
   g.seconds(1.1);
-  EXPECT_EQ(notYet("Panels/Panel1/ScroolBallons/Ballon2"), 1u);
+  EXPECT_EQ(notYet(inRow(kRows[0], 2)), 1u);
   EXPECT_EQ(blue.position(), blueAt);
   EXPECT_EQ(red.position(), onNozzle);
   EXPECT_NEAR(red.eulerAngles().z, 0, 1e-3);  // still upright on the nozzle
@@ -184,8 +191,8 @@ TEST(DecorationStage, TheLockedPumpAndALockedRowShakeTheirHeadsAndGiveNothing) {
   g.seconds(0.3);
   g.tap(onNozzle.x + 1.0f, onNozzle.y);
   g.seconds(0.5);
-  EXPECT_EQ(notYet("air-calnder/Ballon1"), 0u);
-  EXPECT_EQ(notYet("air-calnder"), 1u);
+  EXPECT_EQ(notYet(std::string(names::kPump) + "/" + red.name()), 0u);
+  EXPECT_EQ(notYet(names::kPump), 1u);
   EXPECT_EQ(e.log().errorCount(), 0u);
 }
 
@@ -193,40 +200,40 @@ TEST(DecorationStage, ARoundBalloonIsBlownAndHungWithTheHeartsPanelOpenWhileTheH
   ShippedGame g;
   ASSERT_TRUE(g.start("Decoration"));
   Engine& e = g.engine;
-  auto& scene = e.require("Stage").getComponent<DecorationScene>();
+  auto& scene = e.require(names::kStage).getComponent<DecorationScene>();
   auto& hint = e.requireComponent<kit::StageHint>();
-  auto notYet = [&](const char* object) {
+  auto notYet = [&](const std::string& object) {
     return AudioSystem::of(e).count(AudioEventKind::OneShot, object, "kit_not_yet");
   };
-  auto tapOn = [&](const char* name) {
+  auto tapOn = [&](const std::string& name) {
     const Vec3 at = e.require(name).position();
     g.tap(at.x, at.y);
   };
   g.seconds(1);
-  SceneObject& red = e.require("Ballon1");
+  SceneObject& red = e.require(n_(names::kRoundBalloon, 1));
   const Vec3 tray = red.position();
   g.tap(tray.x, tray.y + 0.7f);
   g.seconds(0.1);
-  tapOn("Icon2");  // the hearts panel, while the red balloon waits to hop onto the nozzle
+  tapOn(n_(names::kIcon, 2));  // the hearts panel, while the red balloon waits to hop onto the nozzle
   g.seconds(0.2);
   ASSERT_TRUE(e.findPath("Panels/Panel2")->activeSelf());
-  EXPECT_EQ(hint.target(), &e.require("air-calnder"));  // the red balloon is still the one to blow
+  EXPECT_EQ(hint.target(), &e.require(names::kPump));  // the red balloon is still the one to blow
   // The hearts wait their turn (the second one: the red balloon still covers the first).
-  SceneObject& waiting = e.require("BallonA2");
+  SceneObject& waiting = e.require(n_(names::kHeartBalloon, 2));
   const Vec3 waitingAt = waiting.position();
   g.tap(waitingAt.x, waitingAt.y + 0.7f);
   g.seconds(0.3);
-  EXPECT_EQ(notYet("Panels/Panel2/ScroolBallons1/BallonA2"), 1u);
+  EXPECT_EQ(notYet(inRow(kRows[1], 2)), 1u);
   EXPECT_FALSE(scene.AA);
-  SceneObject& heart = e.require("BallonA1");
+  SceneObject& heart = e.require(n_(names::kHeartBalloon, 1));
   const Vec3 heartAt = heart.position();
 
   // Pumped in the middle of its hop, it lands on the nozzle at once and is blown there.
-  const Vec3 nozzle = e.require("air-calnder").worldMatrix().point({1.59f, 0.99f, 0});
+  const Vec3 nozzle = e.require(names::kPump).worldMatrix().point({1.59f, 0.99f, 0});
   ASSERT_GT(std::abs(red.position().y - nozzle.y), 0.2f);
-  tapOn("air-calnder");
+  tapOn(names::kPump);
   g.seconds(0.1);
-  EXPECT_EQ(AudioSystem::of(e).count(AudioEventKind::Play, "BS"), 1u);
+  EXPECT_EQ(AudioSystem::of(e).count(AudioEventKind::Play, names::kPumpSound), 1u);
   EXPECT_EQ(red.getComponent<SpriteRenderer>().sprite.name(), scene.BaloonssA[0].name());
   EXPECT_NEAR(red.position().x, nozzle.x, 1e-3);
   EXPECT_NEAR(red.position().y, nozzle.y, 1e-3);
@@ -240,37 +247,37 @@ TEST(DecorationStage, ARoundBalloonIsBlownAndHungWithTheHeartsPanelOpenWhileTheH
   EXPECT_NEAR(red.position().y, nozzle.y, 1e-3);
   EXPECT_EQ(hint.target(), &red);
   const Vec3 knot = red.position();
-  const Vec3 place = e.require("b1").position();
+  const Vec3 place = e.require(n_(names::kRoundPlace, 1)).position();
   g.drag(knot.x + 1.0f, knot.y, place.x + 1.0f, place.y, 0.6);
   g.seconds(0.2);
-  EXPECT_EQ(e.find("Ballon1"), nullptr);
+  EXPECT_EQ(e.find(n_(names::kRoundBalloon, 1)), nullptr);
   EXPECT_EQ(scene.A, 1);
-  EXPECT_FLOAT_EQ(e.require("b1").getComponent<SpriteRenderer>().color.a, 1);
+  EXPECT_FLOAT_EQ(e.require(n_(names::kRoundPlace, 1)).getComponent<SpriteRenderer>().color.a, 1);
   EXPECT_EQ(hint.target(), &heart);  // the hearts' turn, on the panel that is open
 
   g.tap(heartAt.x, heartAt.y + 0.7f);
   g.seconds(1.1);
   EXPECT_TRUE(scene.AA);
-  EXPECT_EQ(heart.parent(), &e.require("air-calnder"));
-  EXPECT_EQ(hint.target(), &e.require("air-calnder"));
-  tapOn("air-calnder");
+  EXPECT_EQ(heart.parent(), &e.require(names::kPump));
+  EXPECT_EQ(hint.target(), &e.require(names::kPump));
+  tapOn(names::kPump);
   g.seconds(0.8);
   const Vec3 heartKnot = heart.position();
-  const Vec3 heartPlace = e.require("C1").position();
+  const Vec3 heartPlace = e.require(n_(names::kHeartPlace, 1)).position();
   g.drag(heartKnot.x + 1.0f, heartKnot.y, heartPlace.x + 1.0f, heartPlace.y, 0.6);
   g.seconds(0.2);
   EXPECT_EQ(scene.B, 1);
 
   // Back on the round balloons, the next one is free to pick.
-  tapOn("Icon1");
+  tapOn(n_(names::kIcon, 1));
   g.seconds(0.3);
-  SceneObject& blue = e.require("Ballon2");
-  EXPECT_EQ(hint.target(), &e.require("Icon3"));
+  SceneObject& blue = e.require(n_(names::kRoundBalloon, 2));
+  EXPECT_EQ(hint.target(), &e.require(n_(names::kIcon, 3)));
   const Vec3 blueAt = blue.position();
   g.tap(blueAt.x, blueAt.y + 0.7f);
   g.seconds(1.1);
-  EXPECT_EQ(blue.parent(), &e.require("air-calnder"));
-  EXPECT_EQ(notYet("Panels/Panel1/ScroolBallons/Ballon2"), 0u);
+  EXPECT_EQ(blue.parent(), &e.require(names::kPump));
+  EXPECT_EQ(notYet(inRow(kRows[0], 2)), 0u);
   EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();
 }
 
@@ -278,14 +285,14 @@ TEST(DecorationStage, PlayedByPointerFromEntryIntoTheGiftStage) {
   ShippedGame g;
   ASSERT_TRUE(g.start("Decoration"));
   Engine& e = g.engine;
-  auto& scene = e.require("Stage").getComponent<DecorationScene>();
+  auto& scene = e.require(names::kStage).getComponent<DecorationScene>();
   auto& hint = e.requireComponent<kit::StageHint>();
   g.seconds(1);
-  EXPECT_EQ(hint.target(), &e.require("Ballon1"));  // the first thing to touch is shown
+  EXPECT_EQ(hint.target(), &e.require(n_(names::kRoundBalloon, 1)));  // the first thing to touch is shown
 
   for (const Row& r : kRows) {
     if (r.icon == 2) {
-      const Vec3 icon = e.require("Icon2").position();
+      const Vec3 icon = e.require(n_(names::kIcon, 2)).position();
       g.tap(icon.x, icon.y);
       g.seconds(0.3);
     }
@@ -295,8 +302,8 @@ TEST(DecorationStage, PlayedByPointerFromEntryIntoTheGiftStage) {
       const Vec3 inRow = balloon.position();
       g.tap(inRow.x, inRow.y + 0.7f);  // on the limp balloon, above its knot
       g.seconds(1.1);
-      EXPECT_EQ(hint.target(), &e.require("air-calnder"));
-      const Vec3 pump = e.require("air-calnder").position();
+      EXPECT_EQ(hint.target(), &e.require(names::kPump));
+      const Vec3 pump = e.require(names::kPump).position();
       g.tap(pump.x, pump.y);
       g.seconds(0.3);
       // Blown up on the nozzle: grabbed by its middle and carried to its place.
@@ -313,8 +320,8 @@ TEST(DecorationStage, PlayedByPointerFromEntryIntoTheGiftStage) {
   EXPECT_EQ(scene.B, 4);
 
   for (auto [icon, card, shown, picture] :
-       {std::tuple{"Icon3", "BannerCard2", "Banner", "decoration/banner_stars"},
-        std::tuple{"Icon4", "TextCard4", "B.Day", "decoration/text_board"}}) {
+       {std::tuple{n_(names::kIcon, 3), "BannerCard2", names::kBanner, "decoration/banner_stars"},
+        std::tuple{n_(names::kIcon, 4), "TextCard4", names::kBirthdayText, "decoration/text_board"}}) {
     const Vec3 i = e.require(icon).position();
     g.tap(i.x, i.y);
     g.seconds(0.3);
@@ -325,12 +332,16 @@ TEST(DecorationStage, PlayedByPointerFromEntryIntoTheGiftStage) {
     EXPECT_TRUE(e.require(shown).getComponent<SpriteRenderer>().isEnabled());
   }
   g.seconds(1.1);
-  const Vec3 next = e.require("Next").position();
+  const Vec3 next = e.require(names::kNext).position();
   EXPECT_FLOAT_EQ(next.x, DecorationScene::kNextX);
 
   const auto heard = heardObjects(e);
-  for (const char* on : {"BS:decoration_pump", "air-calnder/BalloonOn:decoration_stretch", "Banner:decoration_flutter",
-                         "B.Day:decoration_chime", "Feedback/Sounds/", "Feedback/click"})
+  auto playing = [](const std::string& object, const char* clip) { return object + ":" + clip; };
+  for (const std::string& on :
+       {playing(names::kPumpSound, "decoration_pump"),
+        playing(std::string(names::kPump) + "/" + names::kBalloonOnSound, "decoration_stretch"),
+        playing(names::kBanner, "decoration_flutter"), playing(names::kBirthdayText, "decoration_chime"),
+        std::string("Feedback/Sounds/"), std::string("Feedback/click")})
     EXPECT_TRUE(heardOn(heard, on)) << on;
   bool squeaked = false;  // a blown balloon answers the finger
   for (const auto& h : heard) squeaked |= h.find(":decoration_rub") != std::string::npos;

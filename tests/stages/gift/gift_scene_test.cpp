@@ -16,7 +16,9 @@
 #include "shell/game_manager.h"
 #include "shell/grown_up_gate.h"
 #include "shell/links.h"
+#include "stages/gift/gift_names.h"
 #include "stages/gift/gift_scene.h"
+#include "stages/kit/stage_kit.h"
 #include "support/motion_track.h"
 #include "support/shipped_game.h"
 
@@ -25,6 +27,7 @@ using testing_support::followsMove;
 using testing_support::MotionTrack;
 using testing_support::recordFor;
 using testing_support::ShippedGame;
+namespace names = gift::names;
 
 namespace {
 
@@ -61,8 +64,8 @@ std::string room(int startA = 1) {
   return R"({"objects": [
     {"name": "Stage", "components": [{"type": "GiftScene", "A": )" + std::to_string(startA) + R"(}]},
     {"name": "bg"},
-    )" + boxes() + "," + places + "," + endButton("Reply", 2, "R") + "," + endButton("Next", 0, "next") + "," +
-         endButton("Rate", -2, "Rateus") + R"(
+    )" + boxes() + "," + places + "," + endButton(names::kReplay, 2, "R") + "," +
+         endButton(names::kNext, 0, "next") + "," + endButton(names::kRate, -2, "Rateus") + R"(
   ], "include": ["scenes/shared/camera.json", "scenes/shared/feedback.json", "scenes/shared/grown_up_gate.json"]})";
 }
 
@@ -71,8 +74,9 @@ struct Room : ShippedGame {
     EXPECT_TRUE(engine.loadSceneText(room(startA), "room.json", *engine.buildList().indexOf("Gift"))) << lastError();
     frames(1);
   }
-  GiftScene& stage() { return engine.require("Stage").getComponent<GiftScene>(); }
+  GiftScene& stage() { return engine.require(names::kStage).getComponent<GiftScene>(); }
   SceneObject& at(const std::string& name) { return engine.require(name); }
+  SceneObject& at(const char* prefix, int n) { return engine.require(kit::numbered(prefix, n)); }
   std::size_t cheers() {
     std::size_t n = 0;
     for (const auto& ev : AudioSystem::of(engine).events())
@@ -84,9 +88,9 @@ struct Room : ShippedGame {
   // lifted the frame it is placed; returns the game time of that frame (-1:
   // never placed).
   double carry(int n, std::optional<Vec2> to = std::nullopt) {
-    const std::string gift = "Gift" + std::to_string(n);
+    const std::string gift = kit::numbered(names::kPresent, n);
     const Vec2 from = at(gift).position().xy() + kGrab;
-    const Vec2 goal = to.value_or(at("Item" + std::to_string(n)).position().xy()) + kGrab;
+    const Vec2 goal = to.value_or(at(names::kPlace, n).position().xy()) + kGrab;
     input().pointerDown(screen(from.x, from.y));
     frames(1);
     double placed = -1;
@@ -100,12 +104,12 @@ struct Room : ShippedGame {
     frames(1);
     return placed;
   }
-  bool placeShown(int n) { return at("Item" + std::to_string(n)).getComponent<SpriteRenderer>().isEnabled(); }
+  bool placeShown(int n) { return at(names::kPlace, n).getComponent<SpriteRenderer>().isEnabled(); }
   static constexpr Vec2 kGrab{-0.45f, 0.4f};
   // Taps box n and plays on until its button has answered (the release's
   // little shrink takes a few frames): the box's time 0.
   void open(int n) {
-    SceneObject& box = at("Front" + std::to_string(n));
+    SceneObject& box = at(names::kBox, n);
     const Vec3 p = box.position();
     tap(p.x, p.y);
     for (int i = 0; i < 30 && box.getComponent<PivraButton>().isEnabled(); ++i) frames(1);
@@ -117,49 +121,49 @@ TEST(GiftScene, APressedBoxWobblesItsLidFliesOffAt3sAndOnlyThenThePresentCanBeTa
   g.open(1);
   const double pressed = g.engine.clock().time;
   EXPECT_EQ(GameManager::Instance().Count, 1);
-  EXPECT_EQ(g.at("Front1").findComponent<BoxCollider>(), nullptr);
-  EXPECT_FALSE(g.at("Front1").getComponent<PivraButton>().isEnabled());
+  EXPECT_EQ(g.at(names::kBox, 1).findComponent<BoxCollider>(), nullptr);
+  EXPECT_FALSE(g.at(names::kBox, 1).getComponent<PivraButton>().isEnabled());
 
-  const Vec3 lidHome = g.at("Top1").position();
+  const Vec3 lidHome = g.at(names::kLid, 1).position();
   float widest = 0;
   while (g.engine.clock().time - pressed < 1.9) {
-    widest = std::max(widest, std::abs(g.at("Front1").eulerAngles().z));
+    widest = std::max(widest, std::abs(g.at(names::kBox, 1).eulerAngles().z));
     g.frames(1);
   }
   EXPECT_GT(widest, 1.0f);  // a wobble the child sees
   g.seconds(0.25);
-  EXPECT_NEAR(g.at("Front1").eulerAngles().z, 0, 1e-3);  // still again after 2 s
+  EXPECT_NEAR(g.at(names::kBox, 1).eulerAngles().z, 0, 1e-3);  // still again after 2 s
 
   g.seconds(2.95 - (g.engine.clock().time - pressed));
-  EXPECT_EQ(g.at("Top1").position(), lidHome);
+  EXPECT_EQ(g.at(names::kLid, 1).position(), lidHome);
   g.seconds(0.3);  // the lid is on its way at 3.25 s, the present not yet free
-  EXPECT_NE(g.at("Top1").position(), lidHome);
-  EXPECT_EQ(g.at("Gift1").findComponent<Drag3>(), nullptr);
+  EXPECT_NE(g.at(names::kLid, 1).position(), lidHome);
+  EXPECT_EQ(g.at(names::kPresent, 1).findComponent<Drag3>(), nullptr);
   const std::size_t cheersBefore = g.cheers();
 
   g.seconds(0.3);  // 3.55 s: landed far right, present free, a cheer
-  EXPECT_NEAR(g.at("Top1").position().x, GiftScene::kLidAway.x, 1e-3);
-  EXPECT_NEAR(g.at("Top1").position().y, GiftScene::kLidAway.y, 1e-3);
-  EXPECT_EQ(g.at("Gift1").componentsOf<Drag3>().size(), 1u);
+  EXPECT_NEAR(g.at(names::kLid, 1).position().x, GiftScene::kLidAway.x, 1e-3);
+  EXPECT_NEAR(g.at(names::kLid, 1).position().y, GiftScene::kLidAway.y, 1e-3);
+  EXPECT_EQ(g.at(names::kPresent, 1).componentsOf<Drag3>().size(), 1u);
   EXPECT_EQ(g.cheers(), cheersBefore + 1);
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
 }
 
 TEST(GiftScene, ASecondPressOnAnOpenedBoxDoesNothing) {
   Room g;
-  g.engine.sendMessage(g.at("Stage"), "a");
+  g.engine.sendMessage(g.at(names::kStage), "a");
   g.open(1);
   g.seconds(0.5);
   g.open(1);
   g.seconds(3.5);
-  EXPECT_EQ(g.at("Gift1").componentsOf<Drag3>().size(), 1u);
+  EXPECT_EQ(g.at(names::kPresent, 1).componentsOf<Drag3>().size(), 1u);
   EXPECT_EQ(g.cheers(), 1u);  // one present let out, once
   g.seconds(3.5);
   EXPECT_EQ(g.cheers(), 1u);
   // The lights came on with the first touch; a press of the box after that finds them on.
-  g.engine.sendMessage(g.at("Stage"), "a");
+  g.engine.sendMessage(g.at(names::kStage), "a");
   g.frames(1);
-  EXPECT_EQ(g.engine.find("bg"), nullptr);
+  EXPECT_EQ(g.engine.find(names::kSpotlight), nullptr);
   EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
 }
 
@@ -167,7 +171,7 @@ TEST(GiftScene, APresentLetGoShortGoesBackAndTakesItsPlaceOffTheShelf) {
   Room g;
   g.open(1);
   g.seconds(3.6);
-  const Vec3 taken = g.at("Gift1").position();
+  const Vec3 taken = g.at(names::kPresent, 1).position();
   EXPECT_FALSE(g.placeShown(1));
   // Held over the table, halfway to the shelf, its faint place shows.
   g.input().pointerDown(g.screen(taken.x + Room::kGrab.x, taken.y + Room::kGrab.y));
@@ -178,7 +182,7 @@ TEST(GiftScene, APresentLetGoShortGoesBackAndTakesItsPlaceOffTheShelf) {
   g.input().pointerUp(g.screen(1.5f, 1));
   g.frames(1);
   EXPECT_FALSE(g.placeShown(1)) << "a missed present leaves no place on the shelf";
-  EXPECT_EQ(g.at("Gift1").position(), taken);
+  EXPECT_EQ(g.at(names::kPresent, 1).position(), taken);
   // Carried short once more, by the same steps as a placing carry.
   EXPECT_LT(g.carry(1, Vec2{2.0f, 0.5f}), 0);
   EXPECT_FALSE(g.placeShown(1));
@@ -187,7 +191,7 @@ TEST(GiftScene, APresentLetGoShortGoesBackAndTakesItsPlaceOffTheShelf) {
   EXPECT_GT(g.carry(1), 0);
   g.seconds(2);
   EXPECT_TRUE(g.placeShown(1));
-  EXPECT_FLOAT_EQ(g.at("Item1").getComponent<SpriteRenderer>().color.a, 1);
+  EXPECT_FLOAT_EQ(g.at(names::kPlace, 1).getComponent<SpriteRenderer>().color.a, 1);
 }
 
 TEST(GiftScene, EachPresentPlacedTakesItsBoxAwayAndDropsTheNextOne) {
@@ -197,19 +201,19 @@ TEST(GiftScene, EachPresentPlacedTakesItsBoxAwayAndDropsTheNextOne) {
   const double placed = g.carry(1);
   ASSERT_GT(placed, 0);
   EXPECT_EQ(g.stage().A, 2);
-  EXPECT_EQ(g.engine.find("Front1"), nullptr);
-  EXPECT_FLOAT_EQ(g.at("Item1").getComponent<SpriteRenderer>().color.a, 1);
+  EXPECT_EQ(g.engine.find(kit::numbered(names::kBox, 1)), nullptr);
+  EXPECT_FLOAT_EQ(g.at(names::kPlace, 1).getComponent<SpriteRenderer>().color.a, 1);
   // The next box falls from its wait at y 9 onto the table and bounces there.
   const double now = g.engine.clock().time;
-  const MotionTrack drop = recordFor(g, 1.3, [&] { return g.at("Front2").position().y; });
+  const MotionTrack drop = recordFor(g, 1.3, [&] { return g.at(names::kBox, 2).position().y; });
   EXPECT_TRUE(followsMove(drop, {.from = 9, .to = -0.97f, .start = placed - now, .seconds = 1,
                                  .curve = testing_support::curve::outBounce}));
 }
 
 TEST(GiftScene, TheFourthPresentBringsTheThreeEndButtonsTwoSecondsLaterApart) {
   Room g(4);  // the first three are in their places: their boxes gone, the fourth on the table
-  for (const char* placed : {"Front1", "Front2", "Front3"}) g.engine.destroy(g.at(placed));
-  g.at("Front4").setPosition({0, -0.97f, 0});
+  for (int placed = 1; placed <= 3; ++placed) g.engine.destroy(g.at(names::kBox, placed));
+  g.at(names::kBox, 4).setPosition({0, -0.97f, 0});
   g.frames(1);
   g.open(4);
   g.seconds(3.6);
@@ -217,10 +221,11 @@ TEST(GiftScene, TheFourthPresentBringsTheThreeEndButtonsTwoSecondsLaterApart) {
   ASSERT_GT(placed, 0);
   EXPECT_EQ(g.stage().A, 5);
   g.seconds(0.95 - (g.engine.clock().time - placed));  // the first second they wait
-  for (const char* name : {"Next", "Reply", "Rate"}) EXPECT_FLOAT_EQ(g.at(name).position().x, -12) << name;
+  for (const char* name : {names::kNext, names::kReplay, names::kRate})
+    EXPECT_FLOAT_EQ(g.at(name).position().x, -12) << name;
   g.seconds(1.1);
   float lowest = 99;
-  for (const char* name : {"Reply", "Next", "Rate"}) {
+  for (const char* name : {names::kReplay, names::kNext, names::kRate}) {
     SceneObject& b = g.at(name);
     EXPECT_NEAR(b.position().x, -3.55f, 1e-3) << name;
     const auto bounds = b.getComponent<SpriteRenderer>().worldBounds();
@@ -234,7 +239,7 @@ TEST(GiftScene, TheEndButtonsGoHomePlayAgainOrToTheStorePage) {
     const char* button;
     int scene;  // -1: stays
   };
-  for (const Case& c : {Case{"Reply", 2}, Case{"Next", 1}, Case{"Rate", -1}}) {
+  for (const Case& c : {Case{names::kReplay, 2}, Case{names::kNext, 1}, Case{names::kRate, -1}}) {
     SCOPED_TRACE(c.button);
     Room g(5);
     const int here = g.engine.sceneIndex();
@@ -265,14 +270,14 @@ TEST(GiftScene, TheEndButtonsGoHomePlayAgainOrToTheStorePage) {
 
 TEST(GiftScene, AMissingLidLeavesTheBoxOpenedWithoutClickOrPresent) {
   Room g;
-  g.engine.destroy(g.at("Top1"));
+  g.engine.destroy(g.at(names::kLid, 1));
   g.frames(1);
   g.open(1);
   g.seconds(4);
   EXPECT_EQ(g.engine.log().errorCount(), 1u);
-  EXPECT_NE(g.lastError().find("Top1"), std::string::npos) << g.lastError();
-  EXPECT_EQ(g.at("Front1").findComponent<BoxCollider>(), nullptr);
-  EXPECT_EQ(g.at("Gift1").findComponent<Drag3>(), nullptr);
+  EXPECT_NE(g.lastError().find(kit::numbered(names::kLid, 1)), std::string::npos) << g.lastError();
+  EXPECT_EQ(g.at(names::kBox, 1).findComponent<BoxCollider>(), nullptr);
+  EXPECT_EQ(g.at(names::kPresent, 1).findComponent<Drag3>(), nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "shell/scene_flow.h"
+#include "stages/gift/gift_names.h"
 #include "stages/gift/gift_scene.h"
 #include "stages/kit/stage_hint.h"
 #include "support/motion_track.h"
@@ -23,6 +24,7 @@ using testing_support::followsMove;
 using testing_support::MotionTrack;
 using testing_support::recordFor;
 using testing_support::ShippedGame;
+namespace names = gift::names;
 
 namespace {
 
@@ -40,19 +42,19 @@ TEST(GiftStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
   ShippedGame g;
   ASSERT_TRUE(g.start("Gift"));
   Engine& e = g.engine;
-  SceneObject& stage = e.require("Stage");
+  SceneObject& stage = e.require(names::kStage);
   EXPECT_EQ(stage.getComponent<GiftScene>().A, 1);
   EXPECT_TRUE(e.require("Play").findComponent<PlayingScene>());
   int nexts = 0;  // "Next" reaches one operation: the stage's own
   for (const auto& c : stage.components()) nexts += c->type() && c->type()->operation("next");
   EXPECT_EQ(nexts, 1);
   EXPECT_TRUE(e.findComponent<kit::StageHint>());
-  EXPECT_TRUE(e.find("bg"));
+  EXPECT_TRUE(e.find(names::kSpotlight));
   EXPECT_EQ(e.require("Sounds").childCount(), 9u);
 
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(n);
-    SceneObject& box = e.require(n_("Front", n));
+    SceneObject& box = e.require(n_(names::kBox, n));
     const auto& press = box.getComponent<PivraButton>();
     EXPECT_EQ(press.targetObject.get(), &stage);
     EXPECT_EQ(press.ActionUp, "BtnPress");
@@ -68,15 +70,15 @@ TEST(GiftStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
     } else {
       EXPECT_GT(at.min.y, 6.67f + 1.2f);  // out of sight on the tallest screens, lid and bow too
     }
-    SceneObject& lid = e.require(n_("Top", n));
+    SceneObject& lid = e.require(n_(names::kLid, n));
     EXPECT_EQ(lid.parent(), &box);
     // Sent to x 12, the lid is gone even on the widest screens.
     EXPECT_GE(lid.getComponent<SpriteRenderer>().worldBounds().min.x - lid.position().x, -1e-3f);
-    SceneObject& gift = e.require(n_("Gift", n));
-    EXPECT_EQ(gift.tag(), n_("I", n));
+    SceneObject& gift = e.require(n_(names::kPresent, n));
+    EXPECT_EQ(gift.tag(), n_(names::kPresentTag, n));
     EXPECT_TRUE(gift.findComponent<BoxCollider>());
     EXPECT_GT(gift.position().z, box.position().z);  // the box takes the press while closed
-    SceneObject& place = e.require(n_("Item", n));
+    SceneObject& place = e.require(n_(names::kPlace, n));
     const auto& ghost = place.getComponent<SpriteRenderer>();
     EXPECT_EQ(ghost.sprite.name(), gift.getComponent<SpriteRenderer>().sprite.name());
     EXPECT_FALSE(ghost.isEnabled());
@@ -85,7 +87,8 @@ TEST(GiftStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
     expectOnScreen(place);
   }
 
-  for (auto [name, action] : {std::pair{"Next", "next"}, std::pair{"Reply", "R"}, std::pair{"Rate", "Rateus"}}) {
+  for (auto [name, action] :
+       {std::pair{names::kNext, "next"}, std::pair{names::kReplay, "R"}, std::pair{names::kRate, "Rateus"}}) {
     SceneObject& b = e.require(name);
     EXPECT_EQ(b.getComponent<PivraButton>().ActionUp, action);
     EXPECT_EQ(b.getComponent<PivraButton>().targetObject.get(), &stage);
@@ -101,47 +104,49 @@ TEST(GiftStage, PlayedByPointerFromEntryToTheEndOfTheGameAndHome) {
   Engine& e = g.engine;
   auto& hint = e.requireComponent<kit::StageHint>();
   g.seconds(1);
-  EXPECT_EQ(hint.target(), &e.require("Front1"));
+  EXPECT_EQ(hint.target(), &e.require(n_(names::kBox, 1)));
   const Vec3 friendly = e.require("Friend").position();
   g.tap(friendly.x, friendly.y + 2);  // the friend giggles
 
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(n);
-    const Vec3 box = e.require(n_("Front", n)).position();
+    const Vec3 box = e.require(n_(names::kBox, n)).position();
     EXPECT_NEAR(box.y, -0.97f, 1e-3);
     g.tap(box.x, box.y);
     g.seconds(0.5);
     if (n == 1) {
-      EXPECT_EQ(e.find("bg"), nullptr);  // the lights are on
+      EXPECT_EQ(e.find(names::kSpotlight), nullptr);  // the lights are on
     }
     g.seconds(3.2);
     // Out of its box and free: carried to its place on the shelf.
-    const Vec3 from = e.require(n_("Gift", n)).position();
+    const Vec3 from = e.require(n_(names::kPresent, n)).position();
     EXPECT_GT(from.y, box.y + 1);
-    const Vec3 to = e.require(n_("Item", n)).position();
+    const Vec3 to = e.require(n_(names::kPlace, n)).position();
     g.drag(from.x, from.y, to.x, to.y, 0.6);
     g.frames(2);
-    EXPECT_EQ(e.find(n_("Gift", n)), nullptr);
-    EXPECT_EQ(e.find(n_("Front", n)), nullptr);
-    EXPECT_FLOAT_EQ(e.require(n_("Item", n)).getComponent<SpriteRenderer>().color.a, 1);
+    EXPECT_EQ(e.find(n_(names::kPresent, n)), nullptr);
+    EXPECT_EQ(e.find(n_(names::kBox, n)), nullptr);
+    EXPECT_FLOAT_EQ(e.require(n_(names::kPlace, n)).getComponent<SpriteRenderer>().color.a, 1);
     g.seconds(1.1);  // the next box has bounced in
   }
-  EXPECT_EQ(e.require("Stage").getComponent<GiftScene>().A, 5);
+  EXPECT_EQ(e.require(names::kStage).getComponent<GiftScene>().A, 5);
   g.seconds(1.2);
 
   // The celebration: the three end buttons in a column, confetti, praise and a happy friend.
-  for (const char* name : {"Reply", "Next", "Rate"}) EXPECT_NEAR(e.require(name).position().x, -3.55f, 1e-3) << name;
+  for (const char* name : {names::kReplay, names::kNext, names::kRate})
+    EXPECT_NEAR(e.require(name).position().x, -3.55f, 1e-3) << name;
   EXPECT_EQ(e.findPath("Friend/Picture")->getComponent<SpriteRenderer>().sprite.name(), "character/character_happy");
   EXPECT_TRUE(e.findPath("Celebration/Confetti1")->getComponent<ParticleSystem>().isPlaying());
   std::set<std::string> heard;
   for (const auto& ev : AudioSystem::of(e).events())
     if (ev.kind == AudioEventKind::Play || ev.kind == AudioEventKind::OneShot) heard.insert(ev.object);
-  for (const char* on : {"Friend", "GiftSounds/Rattle", "GiftSounds/LidPop", "GiftSounds/BoxLand", "GiftSounds/Fanfare",
-                         "Feedback/Amazing", "Feedback/Amazing you did it", "Feedback/particle_1"})
+  for (const char* on : {names::kRattleSound, names::kLidPopSound, names::kBoxLandSound, names::kFanfareSound})
+    EXPECT_TRUE(heard.count(std::string("GiftSounds/") + on)) << on;
+  for (const char* on : {"Friend", "Feedback/Amazing", "Feedback/Amazing you did it", "Feedback/particle_1"})
     EXPECT_TRUE(heard.count(on)) << on;
-  EXPECT_EQ(hint.target(), &e.require("Next"));
+  EXPECT_EQ(hint.target(), &e.require(names::kNext));
 
-  const Vec3 home = e.require("Next").position();
+  const Vec3 home = e.require(names::kNext).position();
   g.tap(home.x, home.y);
   g.seconds(0.5);
   EXPECT_EQ(e.sceneIndex(), *e.buildList().indexOf("Scene1"));
@@ -158,7 +163,7 @@ TEST(GiftStage, APresentHeldBeforeItIsFreeAndABoxTappedAsItLandsAreTakenFromWher
   g.seconds(1);
   g.tap(0, -0.97f);
   g.seconds(2);
-  SceneObject& teddy = e.require("Gift1");
+  SceneObject& teddy = e.require(n_(names::kPresent, 1));
   const Vec3 inBox = teddy.position();
   g.input().touchDown(1, g.screen(inBox.x + 0.3f, inBox.y + 0.3f));
   g.seconds(2);  // the lid flies off, the teddy rises out under the finger and comes free
@@ -169,20 +174,20 @@ TEST(GiftStage, APresentHeldBeforeItIsFreeAndABoxTappedAsItLandsAreTakenFromWher
   g.input().touchMove(1, g.screen(inBox.x + 1.8f, inBox.y + 1.3f));
   g.frames(2);
   EXPECT_LT(distance(teddy.position(), freed + Vec3{1.5f, 1, 0}), 1e-3f);
-  EXPECT_TRUE(e.require("Item1").getComponent<SpriteRenderer>().isEnabled());
+  EXPECT_TRUE(e.require(n_(names::kPlace, 1)).getComponent<SpriteRenderer>().isEnabled());
   g.input().touchUp(1, g.screen(inBox.x + 1.8f, inBox.y + 1.3f));
   g.frames(1);
   EXPECT_EQ(teddy.position(), freed) << "back on its box, not somewhere in the room";
-  EXPECT_FALSE(e.require("Item1").getComponent<SpriteRenderer>().isEnabled());
+  EXPECT_FALSE(e.require(n_(names::kPlace, 1)).getComponent<SpriteRenderer>().isEnabled());
 
   // Placed by one finger; the second box is tapped by another as it bounces.
-  SceneObject& box2 = e.require("Front2");
-  const Vec3 place = e.require("Item1").position();
+  SceneObject& box2 = e.require(n_(names::kBox, 2));
+  const Vec3 place = e.require(n_(names::kPlace, 1)).position();
   g.input().touchDown(2, g.screen(freed.x, freed.y));
   g.frames(1);
   g.input().touchMove(2, g.screen(place.x, place.y));
   g.frames(1);
-  ASSERT_EQ(e.find("Gift1"), nullptr);
+  ASSERT_EQ(e.find(n_(names::kPresent, 1)), nullptr);
   while (box2.position().y > 2 && e.clock().time < 20) g.frames(1);  // falling past the shelf
   while (box2.position().y < -0.9f && e.clock().time < 20) g.frames(1);  // touched the table, bouncing up
   g.input().touchDown(3, g.screen(box2.position().x, box2.position().y));
@@ -195,7 +200,7 @@ TEST(GiftStage, APresentHeldBeforeItIsFreeAndABoxTappedAsItLandsAreTakenFromWher
   g.seconds(2.5);
   EXPECT_NEAR(box2.position().y, -0.97f, 1e-3);
   // The duck rises out of its box, landed by now, as the lid flies off 3 s after the tap.
-  SceneObject& duck = e.require("Gift2");
+  SceneObject& duck = e.require(n_(names::kPresent, 2));
   const double watched = e.clock().time;
   const MotionTrack rise = recordFor(g, 1.5, [&] { return duck.position().y; });
   EXPECT_TRUE(followsMove(rise, {.from = -0.97f, .to = -0.97f + 1.5f, .start = opened + 3 - watched, .seconds = 0.5,

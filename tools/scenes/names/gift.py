@@ -16,6 +16,8 @@ PRESENT_TAG = "I"
 PLACE = "Item"
 # The spotlight that lights the first box; the room is lit once it goes.
 SPOTLIGHT = "bg"
+# Where the box in turn stands on the table; each next one drops in to there.
+BOX_Y = -0.97
 # The end buttons: home, play again, rate.
 NEXT = "Next"
 REPLAY = "Reply"
