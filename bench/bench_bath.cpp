@@ -5,9 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "stage_frames.h"
 #include "platform/animation/particle_system.h"
 #include "platform/engine.h"
+#include "stage_frames.h"
 #include "stages/bath/bath_names.h"
 #include "stages/bath/bath_walk.h"
 

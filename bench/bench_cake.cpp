@@ -37,7 +37,8 @@ void frames(benchmark::State& state, Stage& s, Step step) {
     s.engine.frame(kFrame);
     made += bench_support::allocations.load(std::memory_order_relaxed) - before;
   }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
 }
 
 // The flour pours (1 s to 4 s after it went in) while a finger moves over the table.

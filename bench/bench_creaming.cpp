@@ -22,8 +22,8 @@
 #include "platform/engine.h"
 #include "platform/physics/display.h"
 #include "stages/creaming/creaming_names.h"
-#include "support/shipped_game.h"
 #include "support/offscreen_window.h"
+#include "support/shipped_game.h"
 
 using namespace platform;
 namespace names = creaming::names;
@@ -44,7 +44,8 @@ struct Scatter {
 
 // A smear like the trail's: a copy of "DPM" under "AB" at a point of the cake.
 void smear(Engine& e, Scatter& where) {
-  SceneObject& stamp = e.instantiate(e.require(names::kSmear), {where.next(0.3f, 4.4f), where.next(-1.5f, 1.4f), 0}, Quat{});
+  SceneObject& stamp =
+      e.instantiate(e.require(names::kSmear), {where.next(0.3f, 4.4f), where.next(-1.5f, 1.4f), 0}, Quat{});
   stamp.setParent(&e.require(names::kTrail), true);
 }
 
@@ -138,7 +139,12 @@ void CreamingDrawsTheTrailOffScreen(benchmark::State& state) {
   state.counters["masks drawn/frame"] = masksDrawn / 600.0;
   state.counters["stamps"] = static_cast<double>(stamps);
 }
-BENCHMARK(CreamingDrawsTheTrailOffScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(CreamingDrawsTheTrailOffScreen)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2);
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "stage_frames.h"
 #include "platform/engine.h"
+#include "stage_frames.h"
 #include "stages/decoration/decoration_names.h"
 #include "stages/kit/stage_kit.h"
 #include "support/shipped_game.h"

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "stage_frames.h"
 #include "platform/animation/particle_system.h"
 #include "platform/engine.h"
+#include "stage_frames.h"
 #include "stages/gift/gift_names.h"
 #include "stages/kit/stage_kit.h"
 #include "support/shipped_game.h"

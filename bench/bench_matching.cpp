@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "stage_frames.h"
 #include "platform/engine.h"
+#include "stage_frames.h"
 #include "stages/matching/matching_names.h"
 #include "support/shipped_game.h"
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "app/runner/headless_runner.h"
@@ -64,7 +64,8 @@ std::string busyScene() {
     s << R"(, {"name": "S)" << i << R"(", "position": [)" << number(r.next(-8.5f, 8.5f)) << ", "
       << number(r.next(-4.5f, 4.5f)) << R"(, 0], "rotation": [0, )" << number(i % 7 == 0 ? 50.0f : 0.0f) << ", "
       << number(r.next(0, 360)) << R"(], "scale": [)" << number(scale) << ", " << number(scale) << R"(, 1],
-       "components": [{"type": "SpriteRenderer", "sprite": ")" << pictures[i % 5] << R"(", "sortingOrder": )" << i;
+       "components": [{"type": "SpriteRenderer", "sprite": ")"
+      << pictures[i % 5] << R"(", "sortingOrder": )" << i;
     if (masked) s << R"(, "maskInteraction": ")" << (i % 2 ? "VisibleInsideMask" : "VisibleOutsideMask") << R"(")";
     s << "}]}";
   }
@@ -72,7 +73,8 @@ std::string busyScene() {
     s << R"(, {"name": "Particles)" << p << R"(", "position": [)" << number(-5 + 5 * p) << R"(, 2, 0],
        "components": [{"type": "ParticleSystem", "looping": true, "duration": 1, "rate": 60, "lifetime": [1.5, 2],
                        "speed": [0.5, 2], "spread": 360, "startSize": 0.3, "endSize": 0.05, "maxParticles": 150,
-                       "sortingOrder": 600, "sprite": )" << (p == 1 ? "null" : "\"fixture/star\"") << "}]}";
+                       "sortingOrder": 600, "sprite": )"
+      << (p == 1 ? "null" : "\"fixture/star\"") << "}]}";
   s << "]}";
   return s.str();
 }
@@ -116,10 +118,13 @@ void BM_RunnerDraws600Frames(benchmark::State& state) {
     app::Runner runner(options(assets, 10.0), log, std::cerr);  // 600 frames at 60 per second
     std::unique_ptr<app::SceneDrawer> drawer;
     app::RunnerHooks hooks;
-    hooks.setUp = [](platform::Engine& e, const app::Options&) { platform::Display::find(e)->setSize(kWidth, kHeight); };
+    hooks.setUp = [](platform::Engine& e, const app::Options&) {
+      platform::Display::find(e)->setSize(kWidth, kHeight);
+    };
     std::vector<platform::SceneObject*> masked;
     hooks.afterFrame = [&](platform::Engine&) {
-      for (platform::SceneObject* o : masked) o->setLocalRotation(platform::Quat::axisAngle({0, 0, 1}, 1) * o->localRotation());
+      for (platform::SceneObject* o : masked)
+        o->setLocalRotation(platform::Quat::axisAngle({0, 0, 1}, 1) * o->localRotation());
       drawer->draw();
       window.present();
     };
@@ -166,14 +171,16 @@ std::string maskedCrowdScene() {
   for (int i = 0; i < 600; ++i) {
     s << (i ? ", " : "") << R"({"name": "S)" << i << R"(", "position": [)" << number(float(i % 30) * 0.55f - 8) << ", "
       << number(float(i / 30) * 0.45f - 4.5f) << R"(, 0], "scale": [0.4, 0.4, 1],
-       "components": [{"type": "SpriteRenderer", "sprite": "fixture/star", "sortingOrder": )" << i % 12;
+       "components": [{"type": "SpriteRenderer", "sprite": "fixture/star", "sortingOrder": )"
+      << i % 12;
     if (i % 3 != 0) s << R"(, "maskInteraction": "VisibleInsideMask")";
     s << "}]}";
   }
   s << R"(]}, {"name": "AB", "children": [)";
   for (int m = 0; m < 3000; ++m)
     s << (m ? ", " : "") << R"({"name": "Smear", "position": [)" << number(r.next(-8.4f, 8.4f)) << ", "
-      << number(r.next(-4.7f, 4.7f)) << R"(, 0], "scale": [0.3, 0.3, 1], "components": [{"type": "SpriteMask", "sprite": "fixture/disc"}]})";
+      << number(r.next(-4.7f, 4.7f))
+      << R"(, 0], "scale": [0.3, 0.3, 1], "components": [{"type": "SpriteMask", "sprite": "fixture/disc"}]})";
   s << "]}]}";
   return s.str();
 }
@@ -194,7 +201,9 @@ void BM_RunnerDrawsMovingMaskedCrowd(benchmark::State& state) {
     app::Runner runner(options(assets, 10.0), log, std::cerr);
     std::unique_ptr<app::SceneDrawer> drawer;
     app::RunnerHooks hooks;
-    hooks.setUp = [](platform::Engine& e, const app::Options&) { platform::Display::find(e)->setSize(kWidth, kHeight); };
+    hooks.setUp = [](platform::Engine& e, const app::Options&) {
+      platform::Display::find(e)->setSize(kWidth, kHeight);
+    };
     std::vector<platform::SceneObject*> moving;
     int frame = 0;
     double drawSeconds = 0;
@@ -242,7 +251,7 @@ void BM_RunnerDrawsMovingMaskedCrowd(benchmark::State& state) {
   state.counters["masks drawn/frame"] = masksDrawn;
   state.counters["maskLayers"] = layers;
   state.counters["most layer passes"] = passes;  // 1 when every frame's parts fitted the layers at once
-  state.counters["screensDrawn"] = screens;  // the frame's quads, in screen areas
+  state.counters["screensDrawn"] = screens;      // the frame's quads, in screen areas
   fs::remove_all(assets);
 }
 BENCHMARK(BM_RunnerDrawsMovingMaskedCrowd)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);

@@ -73,7 +73,8 @@ void BM_BuildRenderListOf1000Sprites(benchmark::State& state) {
     ++builds;
   }
   state.counters["items"] = static_cast<double>(render.list().items.size());
-  state.counters["allocs/build"] = static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(builds);
+  state.counters["allocs/build"] =
+      static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(builds);
 }
 BENCHMARK(BM_BuildRenderListOf1000Sprites);
 
@@ -141,7 +142,8 @@ void BM_UpdateAndListOf400MaskedSpritesUnder3000Masks(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(render.list().items.size());
   state.counters["masks"] = static_cast<double>(render.list().masks.size());
   state.counters["mask refs"] = static_cast<double>(refs);
-  state.counters["allocs/frame"] = static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] =
+      static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_UpdateAndListOf400MaskedSpritesUnder3000Masks)->Unit(benchmark::kMicrosecond);
 

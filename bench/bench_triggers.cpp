@@ -44,8 +44,8 @@ struct Layout {
     halfWidth = float(columns) * kSpacing / 2;
     halfHeight = float(rows) * kSpacing / 2;
     for (int i = 0; i < count; ++i)
-      spots.push_back({float(i % columns) * kSpacing - halfWidth, float(i / columns) * kSpacing - halfHeight,
-                       float(i % 7) * 10});
+      spots.push_back(
+          {float(i % columns) * kSpacing - halfWidth, float(i / columns) * kSpacing - halfHeight, float(i % 7) * 10});
     for (int i = 0; i < colliders; ++i) order.push_back(scrambled ? int((std::int64_t(i) * 7919) % colliders) : i);
   }
 
@@ -112,8 +112,8 @@ void oursStep(benchmark::State& state, bool moving, bool scrambled) {
     physics.fixedStep(engine);
   }
   state.counters["contacts"] = double(physics.contactCount());
-  state.counters["allocs/step"] =
-      double(bench_support::allocations.load() - before) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["allocs/step"] = double(bench_support::allocations.load() - before) /
+                                  double(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 // Box2D: spots are sensors on still (or, moving, kinematic) bodies, tools are

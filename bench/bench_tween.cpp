@@ -57,12 +57,10 @@ void startTableTweens(Engine& engine) {
     switch (i % 4) {
       case 0: table_tween::moveTo(o, Args::of("x", f, "y", 2.0f, "time", 1.0f, "loopType", Loop::pingPong)); break;
       case 1: table_tween::rotateBy(o, Args::of("z", 1.0f, "speed", 700.0f, "loopType", Loop::loop)); break;
-      case 2:
-        table_tween::scaleTo(o, Args::of("x", 0.8f, "y", 0.8f, "time", 0.5f, "loopType", Loop::pingPong));
-        break;
+      case 2: table_tween::scaleTo(o, Args::of("x", 0.8f, "y", 0.8f, "time", 0.5f, "loopType", Loop::pingPong)); break;
       case 3:
-        table_tween::moveTo(o, Args::of("path", std::vector<Vec3>{{0, 0, 0}, {1, 2, 0}, {3, 1, 0}, {4, 0, 0}},
-                                        "time", 2.0f, "loopType", Loop::loop));
+        table_tween::moveTo(o, Args::of("path", std::vector<Vec3>{{0, 0, 0}, {1, 2, 0}, {3, 1, 0}, {4, 0, 0}}, "time",
+                                        2.0f, "loopType", Loop::loop));
         break;
     }
   }

@@ -61,8 +61,8 @@ void oursAdvance(benchmark::State& state, bool mixed) {
     engine.clock().advance(kFrame);
     system.advance(engine);
   }
-  state.counters["allocs/frame"] =
-      double(bench_support::allocations.load() - before) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["allocs/frame"] = double(bench_support::allocations.load() - before) /
+                                   double(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 using Tween3 = tweeny::tween<float, float, float>;
@@ -79,9 +79,7 @@ Tween3 peerTween(int kind, float f, float& duration, bool& yoyo) {
   duration = 1;
   yoyo = false;
   switch (kind) {
-    case 0:
-      yoyo = true;
-      return tweeny::from(0.f, 0.f, 0.f).to(f, 1.f, 0.f).during(1000).via(tweeny::easing::backInOut);
+    case 0: yoyo = true; return tweeny::from(0.f, 0.f, 0.f).to(f, 1.f, 0.f).during(1000).via(tweeny::easing::backInOut);
     case 1: return tweeny::from(0.f, 0.f, 0.f).to(0.f, 0.f, 90 * f).during(1000).via(tweeny::easing::linear);
     case 2:
       duration = 0.5f + f;
@@ -149,19 +147,19 @@ void peerAdvance(benchmark::State& state, bool mixed) {
   for (int i = 0; i < 2; ++i) frame();
   const long before = bench_support::allocations.load();
   for (auto _ : state) frame();
-  state.counters["allocs/frame"] =
-      double(bench_support::allocations.load() - before) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["allocs/frame"] = double(bench_support::allocations.load() - before) /
+                                   double(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 void registerAll() {
   for (const bool mixed : {true, false}) {
     const std::string shape = mixed ? "mixed" : "move";
-    benchmark::RegisterBenchmark(("Advance10000Tweens/ours/" + shape).c_str(),
-                                 [=](benchmark::State& s) { oursAdvance(s, mixed); })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("Advance10000Tweens/peer/" + shape).c_str(),
-                                 [=](benchmark::State& s) { peerAdvance(s, mixed); })
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Advance10000Tweens/ours/" + shape).c_str(), [=](benchmark::State& s) {
+      oursAdvance(s, mixed);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Advance10000Tweens/peer/" + shape).c_str(), [=](benchmark::State& s) {
+      peerAdvance(s, mixed);
+    })->Unit(benchmark::kMicrosecond);
   }
 }
 

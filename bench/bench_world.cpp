@@ -57,7 +57,8 @@ void BM_PhysicsStep500Triggers20Movers(benchmark::State& state) {
   Engine engine;
   PhysicsSystem& physics = engine.addSystem<PhysicsSystem>();
   for (int i = 0; i < 500; ++i) {
-    BoxCollider& area = addBox(engine, "spot" + std::to_string(i), {(i % 25) * 1.5f - 18, (i / 25) * 1.5f - 15, 0}, true);
+    BoxCollider& area =
+        addBox(engine, "spot" + std::to_string(i), {(i % 25) * 1.5f - 18, (i / 25) * 1.5f - 15, 0}, true);
     area.object().addComponent<Counter>();
     area.object().setEulerAngles({0, 0, float(i % 7) * 10});
   }

@@ -8,8 +8,6 @@ void switchAdsOff(platform::AdNetworks& networks) {
   networks.setPlacement(std::make_unique<NoPlacementAds>());
 }
 
-bool adsSwitchedOff(platform::AdNetworks& networks) {
-  return dynamic_cast<NoUnitAds*>(&networks.unit()) != nullptr;
-}
+bool adsSwitchedOff(platform::AdNetworks& networks) { return dynamic_cast<NoUnitAds*>(&networks.unit()) != nullptr; }
 
 }  // namespace ads

@@ -13,8 +13,8 @@ void ZwirlRotateHelperSplash::PlayTween() {
 }
 
 void ZwirlScaleHelperSplash::PlayTween() {
-  Args args = Args::of("x", EndPoint.x, "y", EndPoint.y, "time", time, "ease", EaseType, "delay", delay,
-                       "loopType", loopType);
+  Args args =
+      Args::of("x", EndPoint.x, "y", EndPoint.y, "time", time, "ease", EaseType, "delay", delay, "loopType", loopType);
   if (toTransform == ToTransform::ScaleFrom)
     lib::scaleFrom(object(), args);
   else
@@ -22,8 +22,8 @@ void ZwirlScaleHelperSplash::PlayTween() {
 }
 
 void ZwirlMoveHelperSplash::PlayTween() {
-  Args args = Args::of("x", EndPoint.x, "y", EndPoint.y, "time", time, "ease", EaseType, "delay", delay,
-                       "loopType", loopType);
+  Args args =
+      Args::of("x", EndPoint.x, "y", EndPoint.y, "time", time, "ease", EaseType, "delay", delay, "loopType", loopType);
   if (toTransform == ToTransform::MoveFrom)
     lib::moveFrom(object(), args);
   else

@@ -2,7 +2,6 @@
 // tween of the argument-table library on its target.
 
 #include "feedback/zentiko.h"
-
 #include "platform/engine.h"
 #include "platform/tween/table_tween.h"
 
@@ -21,9 +20,7 @@ SceneObject& named(const std::string& name) { return platform::Engine::current()
 void zentiko::move(SceneObject& str, float val_1, float val_2, float t) {
   lib::moveTo(str, Args::of("x", val_1, "y", val_2, "ease", Ease::Linear, "time", t));
 }
-void zentiko::move(const std::string& str, float val_1, float val_2, float t) {
-  move(named(str), val_1, val_2, t);
-}
+void zentiko::move(const std::string& str, float val_1, float val_2, float t) { move(named(str), val_1, val_2, t); }
 
 void zentiko::move_x(SceneObject& str, float val, float t) {
   lib::moveTo(str, Args::of("x", val, "ease", Ease::Linear, "time", t));
@@ -48,9 +45,7 @@ void zentiko::rotate_by(const std::string& str, float val) { rotate_by(named(str
 void zentiko::scale(SceneObject& str, float val_1, float val_2, float t) {
   lib::scaleTo(str, Args::of("x", val_1, "y", val_2, "ease", Ease::Linear, "time", t));
 }
-void zentiko::scale(const std::string& str, float val_1, float val_2, float t) {
-  scale(named(str), val_1, val_2, t);
-}
+void zentiko::scale(const std::string& str, float val_1, float val_2, float t) { scale(named(str), val_1, val_2, t); }
 
 void zentiko::scale_x(SceneObject& str, float val, float t) {
   lib::scaleTo(str, Args::of("x", val, "ease", Ease::Linear, "time", t));
@@ -65,9 +60,7 @@ void zentiko::scale_y(const std::string& str, float val, float t) { scale_y(name
 void zentiko::shake(SceneObject& str, float val_1, float val_2, float t) {
   lib::rotateTo(str, Args::of("x", val_1, "y", val_2, "ease", Ease::Linear, "time", t, "loopType", Loop::loop));
 }
-void zentiko::shake(const std::string& str, float val_1, float val_2, float t) {
-  shake(named(str), val_1, val_2, t);
-}
+void zentiko::shake(const std::string& str, float val_1, float val_2, float t) { shake(named(str), val_1, val_2, t); }
 
 void zentiko::shake_x(SceneObject& str, float val, float t) {
   lib::rotateTo(str, Args::of("x", val, "ease", Ease::Linear, "time", t, "loopType", Loop::loop));
@@ -85,8 +78,7 @@ void zentiko::shake_z(SceneObject& str, float val, float t) {
 void zentiko::shake_z(const std::string& str, float val, float t) { shake_z(named(str), val, t); }
 
 void zentiko::pop_up(SceneObject& str) {
-  lib::scaleTo(str,
-               Args::of("x", 0.8f, "y", 0.8f, "ease", Ease::Linear, "time", 0.5f, "loopType", Loop::pingPong));
+  lib::scaleTo(str, Args::of("x", 0.8f, "y", 0.8f, "ease", Ease::Linear, "time", 0.5f, "loopType", Loop::pingPong));
 }
 void zentiko::pop_up(const std::string& str) { pop_up(named(str)); }
 
@@ -106,9 +98,7 @@ void zentiko::move_path(const std::string& obj, const std::string& path_name, fl
 void zentiko::move_to(SceneObject& ob, SceneObject& ob2, float t) {
   lib::moveTo(ob, Args::of("position", ob2.position(), "ease", Ease::Linear, "time", t));
 }
-void zentiko::move_to(const std::string& ob, const std::string& ob2, float t) {
-  move_to(named(ob), named(ob2), t);
-}
+void zentiko::move_to(const std::string& ob, const std::string& ob2, float t) { move_to(named(ob), named(ob2), t); }
 
 platform::Sequence zentiko::call_out_fun(platform::ObjectRef obj) {
   lib::moveTo(*obj, Args::of("y", 1.0f, "ease", Ease::Spring, "time", 1.0f));

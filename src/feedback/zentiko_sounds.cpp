@@ -61,9 +61,9 @@ void zentiko::outstanding() { playSound("Outstanding"); }
 void zentiko::splendid() { playSound("Splendid"); }
 
 const char* zentiko::clickName(int k) {
-  static const char* const names[] = {"click-1",  "click-2",  "click-3",  "click-4", "click-5", "click-6",
-                                      "click-7",  "click-8",  "click-9",  "click-10", "click-11", "Click-12",
-                                      "click_1",  "click_2",  "click_3",  "click_4",  "click_5",  "click_6"};
+  static const char* const names[] = {"click-1", "click-2", "click-3", "click-4",  "click-5",  "click-6",
+                                      "click-7", "click-8", "click-9", "click-10", "click-11", "Click-12",
+                                      "click_1", "click_2", "click_3", "click_4",  "click_5",  "click_6"};
   return (k >= 1 && k <= 18) ? names[k - 1] : names[0];
 }
 

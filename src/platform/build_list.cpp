@@ -34,8 +34,7 @@ BuildList BuildList::parse(const std::string& text, const std::string& fileName)
       if (!s["name"].is_string()) throw LoadError(where + ": \"name\" must be a text");
       e.name = s["name"].get<std::string>();
     }
-    if (!e.name.empty() && list.indexOf(e.name))
-      throw LoadError(where + ": the name '" + e.name + "' is used twice");
+    if (!e.name.empty() && list.indexOf(e.name)) throw LoadError(where + ": the name '" + e.name + "' is used twice");
     list.scenes.push_back(std::move(e));
     ++index;
   }

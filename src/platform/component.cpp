@@ -4,9 +4,7 @@
 
 namespace platform {
 
-std::string Component::typeName() const {
-  return type_ ? type_->name : engine().registry().nameOf(typeid(*this));
-}
+std::string Component::typeName() const { return type_ ? type_->name : engine().registry().nameOf(typeid(*this)); }
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;

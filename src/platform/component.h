@@ -23,12 +23,12 @@ class Component : public std::enable_shared_from_this<Component> {
   Component& operator=(const Component&) = delete;
 
   // Lifecycle hooks, in the order the engine calls them.
-  virtual void created() {}   // once, the first time its object is active
-  virtual void enabled() {}   // each time it becomes enabled in an active object
-  virtual void start() {}     // once, before its first every-frame call
-  virtual void update() {}    // every frame while enabled in an active object
-  virtual void disabled() {}  // each time it stops being enabled and active
-  virtual void destroyed() {} // once, when it or its object is removed
+  virtual void created() {}    // once, the first time its object is active
+  virtual void enabled() {}    // each time it becomes enabled in an active object
+  virtual void start() {}      // once, before its first every-frame call
+  virtual void update() {}     // every frame while enabled in an active object
+  virtual void disabled() {}   // each time it stops being enabled and active
+  virtual void destroyed() {}  // once, when it or its object is removed
 
   // Pointer on this object's collider: press, every held frame, release.
   virtual void pointerDown() {}

@@ -119,7 +119,6 @@ bool writeDataFile(const fs::path& file, const std::string& text) {
   return true;
 }
 
-
 void removeLeftovers(const fs::path& file) {
   std::error_code ec;
   const std::string name = file.filename().string();
@@ -129,6 +128,5 @@ void removeLeftovers(const fs::path& file) {
       fs::remove(it->path(), rec);
     }
 }
-
 
 }  // namespace platform

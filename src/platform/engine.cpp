@@ -494,10 +494,8 @@ bool Engine::sendMessage(SceneObject& target, std::string_view operation, std::o
     guard(c, operation, [&] { op->call(c, argument.value_or(0)); });
   }
   if (missingNumber)
-    log_.error("message '" + std::string(operation) + "' to '" + target.path() +
-               "' needs a number and carried none");
-  if (!received)
-    log_.error("message '" + std::string(operation) + "' to '" + target.path() + "' has no receiver");
+    log_.error("message '" + std::string(operation) + "' to '" + target.path() + "' needs a number and carried none");
+  if (!received) log_.error("message '" + std::string(operation) + "' to '" + target.path() + "' has no receiver");
   return received;
 }
 

@@ -46,8 +46,9 @@ int hexDigit(char c) {
 namespace {
 template <class T>
 T* copyOf(const std::vector<std::pair<const T*, T*>>& pairs, T* source) {
-  auto it = std::lower_bound(pairs.begin(), pairs.end(), source,
-                             [](const std::pair<const T*, T*>& p, const T* s) { return std::less<const T*>()(p.first, s); });
+  auto it = std::lower_bound(pairs.begin(), pairs.end(), source, [](const std::pair<const T*, T*>& p, const T* s) {
+    return std::less<const T*>()(p.first, s);
+  });
   return it != pairs.end() && it->first == source ? it->second : source;
 }
 }  // namespace

@@ -51,7 +51,7 @@ struct TemplateLibrary;
 // A reference by path, resolved once the whole scene has been built.
 struct PendingReference {
   std::string path;
-  std::string where;  // object path and field, for the message
+  std::string where;                       // object path and field, for the message
   std::function<bool(SceneObject*)> bind;  // false: the object lacks what the field needs
 };
 

@@ -19,8 +19,8 @@ std::size_t Log::count(std::string_view text) const {
 }
 
 std::size_t Log::errorCount() const {
-  return static_cast<std::size_t>(std::count_if(
-      lines_.begin(), lines_.end(), [](const LogLine& l) { return l.level == LogLevel::Error; }));
+  return static_cast<std::size_t>(
+      std::count_if(lines_.begin(), lines_.end(), [](const LogLine& l) { return l.level == LogLevel::Error; }));
 }
 
 std::string Log::format(const LogLine& line) {

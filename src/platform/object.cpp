@@ -39,9 +39,7 @@ void SceneObject::setActive(bool active) {
   engine_->refreshActivation(*this);
 }
 
-Vec3 SceneObject::position() const {
-  return parent_ ? parent_->worldMatrix().point(localPosition_) : localPosition_;
-}
+Vec3 SceneObject::position() const { return parent_ ? parent_->worldMatrix().point(localPosition_) : localPosition_; }
 
 void SceneObject::setPosition(Vec3 world) {
   // Under a flattened parent (a scale of 0 on an axis) the world place is met
@@ -61,17 +59,12 @@ void SceneObject::setRotation(Quat world) {
   moved();
 }
 
-Vec3 SceneObject::lossyScale() const {
-  return parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vec3 SceneObject::lossyScale() const { return parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_; }
 
-Mat4 SceneObject::worldMatrix() const {
-  return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
-}
+Mat4 SceneObject::worldMatrix() const { return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix(); }
 
 SceneObject& SceneObject::child(std::size_t index) const {
-  if (index >= children_.size())
-    throw LookupError("'" + name_ + "' has no child number " + std::to_string(index));
+  if (index >= children_.size()) throw LookupError("'" + name_ + "' has no child number " + std::to_string(index));
   return *children_[index];
 }
 

@@ -128,9 +128,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool removalPending_ = false;
   bool removed_ = false;
   bool survive_ = false;
-  bool attached_ = false;  // part of the scene (not a template being built)
-  bool watched_ = false;   // a collider at or below it is in the physics world (or was)
-  std::uint64_t moveMark_ = 0;  // the physics world's mark: listed as moved since its last look
+  bool attached_ = false;             // part of the scene (not a template being built)
+  bool watched_ = false;              // a collider at or below it is in the physics world (or was)
+  std::uint64_t moveMark_ = 0;        // the physics world's mark: listed as moved since its last look
   int nameSlot_ = -1, tagSlot_ = -1;  // in the engine's lookup lists while part of the scene
   Vec3 localPosition_;
   Quat localRotation_;

@@ -33,7 +33,8 @@ std::shared_ptr<SceneObject> Engine::copyTree(const SceneObject& source, SceneOb
   for (const auto& c : source.components_) {
     if (c->removed_) continue;
     if (!c->type_)
-      throw LookupError("'" + source.path() + "' carries a component whose class is not registered; it cannot be copied");
+      throw LookupError("'" + source.path() +
+                        "' carries a component whose class is not registered; it cannot be copied");
     auto made = c->type_->create();
     made->type_ = c->type_;
     made->enabled_ = c->enabled_;

@@ -11,11 +11,11 @@ void registerPlatformComponents(ComponentRegistry& registry);
 // pointer events, tweens, animation and particles, physics.
 void installPlatformSystems(Engine& engine);
 
-void registerPhysicsComponents(ComponentRegistry& registry);   // physics/: colliders, cameras, input
-void registerSpriteComponents(ComponentRegistry& registry);    // sprites/: sprites, masks, UI, sprite effects
-void registerMediaComponents(ComponentRegistry& registry);     // media/: audio, services, ad clients
-void registerAnimationComponents(ComponentRegistry& registry); // animation/: animation players, particles
-void registerMotionComponents(ComponentRegistry& registry);    // tween/: tweens, eases, paths
+void registerPhysicsComponents(ComponentRegistry& registry);    // physics/: colliders, cameras, input
+void registerSpriteComponents(ComponentRegistry& registry);     // sprites/: sprites, masks, UI, sprite effects
+void registerMediaComponents(ComponentRegistry& registry);      // media/: audio, services, ad clients
+void registerAnimationComponents(ComponentRegistry& registry);  // animation/: animation players, particles
+void registerMotionComponents(ComponentRegistry& registry);     // tween/: tweens, eases, paths
 void installPhysicsSystems(Engine& engine);
 void installSpriteSystems(Engine& engine);
 void installMediaSystems(Engine& engine);

@@ -82,20 +82,19 @@ class TypeBuilder {
   // A field read and written through the class's own functions.
   template <class V>
   TypeBuilder& property(std::string name, V (T::*get)() const, void (T::*set)(V)) {
-    type_.fields.push_back({std::move(name),
-                            [set](Component& c, const Json& j, LoadContext& ctx) {
-                              std::decay_t<V> v{};
-                              FieldCodec<std::decay_t<V>>::read(j, v, ctx);
-                              (static_cast<T&>(c).*set)(v);
-                            },
-                            [get](const Component& c) {
-                              return FieldCodec<std::decay_t<V>>::write((static_cast<const T&>(c).*get)());
-                            },
-                            [get, set](const Component& from, Component& to, const CopyMap& copies) {
-                              std::decay_t<V> v = (static_cast<const T&>(from).*get)();
-                              FieldRemap<std::decay_t<V>>::remap(v, copies);
-                              (static_cast<T&>(to).*set)(v);
-                            }});
+    type_.fields.push_back(
+        {std::move(name),
+         [set](Component& c, const Json& j, LoadContext& ctx) {
+           std::decay_t<V> v{};
+           FieldCodec<std::decay_t<V>>::read(j, v, ctx);
+           (static_cast<T&>(c).*set)(v);
+         },
+         [get](const Component& c) { return FieldCodec<std::decay_t<V>>::write((static_cast<const T&>(c).*get)()); },
+         [get, set](const Component& from, Component& to, const CopyMap& copies) {
+           std::decay_t<V> v = (static_cast<const T&>(from).*get)();
+           FieldRemap<std::decay_t<V>>::remap(v, copies);
+           (static_cast<T&>(to).*set)(v);
+         }});
     return *this;
   }
 

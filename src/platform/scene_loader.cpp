@@ -1,9 +1,9 @@
 #include "platform/scene_loader.h"
 
+#include <cmath>
+
 #include "platform/engine.h"
 #include "platform/json_read.h"
-
-#include <cmath>
 
 namespace platform {
 
@@ -131,8 +131,7 @@ void collectSources(Engine& engine, const std::string& text, const std::string& 
 
 }  // namespace
 
-std::vector<std::shared_ptr<SceneObject>> SceneLoader::loadScene(const std::string& text,
-                                                                 const std::string& fileName) {
+std::vector<std::shared_ptr<SceneObject>> SceneLoader::loadScene(const std::string& text, const std::string& fileName) {
   auto library = std::make_shared<TemplateLibrary>();
   library->file = fileName;
   std::vector<std::unique_ptr<Json>> docs;
@@ -186,8 +185,8 @@ std::shared_ptr<SceneObject> SceneLoader::buildObject(const Json& spec, Context&
   for (const SceneObject* p = parent; p; p = p->parent_) ++depth;
   if (depth > kMaxObjectDepth) {
     const std::string root = ctx.objectPath.substr(0, ctx.objectPath.find('/'));
-    throw LoadError(ctx.fileName() + ": " + root + "/.../" + name +
-                    ": objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep");
+    throw LoadError(ctx.fileName() + ": " + root + "/.../" + name + ": objects nest more than " +
+                    std::to_string(kMaxObjectDepth) + " levels deep");
   }
 
   auto object = std::make_shared<SceneObject>(engine_, name);
@@ -216,8 +215,9 @@ std::shared_ptr<SceneObject> SceneLoader::buildObject(const Json& spec, Context&
   auto checkTransform = [&](const char* key, Vec3 t) {
     for (float c : {t.x, t.y, t.z})
       if (!(std::fabs(c) <= kMaxTransformValue))
-        throw LoadError(ctx.where() + ": " + key + ": expected values from -" + std::to_string(int(kMaxTransformValue)) +
-                        " to " + std::to_string(int(kMaxTransformValue)) + ", found " + spec[key].dump());
+        throw LoadError(ctx.where() + ": " + key + ": expected values from -" +
+                        std::to_string(int(kMaxTransformValue)) + " to " + std::to_string(int(kMaxTransformValue)) +
+                        ", found " + spec[key].dump());
     return t;
   };
   Vec3 v;

@@ -23,8 +23,8 @@ SequenceRunner::Slot* gRunning = nullptr;
 const Clock* gClock = nullptr;
 }  // namespace
 
-void detail::suspendRunningSequence(coro::coroutine_handle<> at, SequenceWait::Kind kind,
-                                    double seconds, std::function<bool()> condition) {
+void detail::suspendRunningSequence(coro::coroutine_handle<> at, SequenceWait::Kind kind, double seconds,
+                                    std::function<bool()> condition) {
   assert(gRunning && "a sequence waited outside the sequence runner");
   if (!gRunning) return;
   SequenceWait& w = gRunning->wait;

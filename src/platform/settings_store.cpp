@@ -103,7 +103,8 @@ std::optional<SettingsStore::Values> SettingsStore::readStored(bool starting) {
   std::error_code ec;
   if (!fs::exists(*file_, ec)) return std::nullopt;
   const std::string name = file_->filename().string();
-  const std::string goingOn = starting ? "starting with empty settings" : "this game's settings are written in its place";
+  const std::string goingOn =
+      starting ? "starting with empty settings" : "this game's settings are written in its place";
   auto setAside = [&](const std::string& why) -> std::optional<Values> {
     const fs::path aside = keepAside(*file_);
     log_->error("settings file '" + name + "' " + why + "; kept aside as '" + aside.filename().string() + "', " +

@@ -39,13 +39,13 @@ void openLinkBehindGate(platform::Engine& engine, const std::string& url, std::f
 
 class GrownUpGate : public platform::Component {
  public:
-  platform::ObjectRef panel;                   // shown while the gate is open
-  platform::ObjectRef card;                    // the panel's picture, popped in when shown; may be unset
-  platform::ObjectRef question;                // a text label: "7 + 5 ="
-  std::vector<platform::ObjectRef> slots;      // text labels for the answer's digits
+  platform::ObjectRef panel;               // shown while the gate is open
+  platform::ObjectRef card;                // the panel's picture, popped in when shown; may be unset
+  platform::ObjectRef question;            // a text label: "7 + 5 ="
+  std::vector<platform::ObjectRef> slots;  // text labels for the answer's digits
   platform::ClipRef openSound;
   platform::ClipRef wrongSound;
-  float wrongAnswerSeconds = 0.8f;             // a wrong answer shows this long before the gate closes
+  float wrongAnswerSeconds = 0.8f;  // a wrong answer shows this long before the gate closes
 
   // The gate of the current scene; nullptr when it has none.
   static GrownUpGate* find(platform::Engine& engine);

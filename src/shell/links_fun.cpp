@@ -3,7 +3,7 @@
 #include "shell/links.h"
 
 const platform::EnumNames& enumNames(Links_Fun::SelectAccount) {
-  static const platform::EnumNames names{{"Vantiq", 0},  {"Morvel", 1},  {"Skelda", 2}, {"Trunix", 3},
+  static const platform::EnumNames names{{"Vantiq", 0},  {"Morvel", 1},  {"Skelda", 2},  {"Trunix", 3},
                                          {"Quillon", 4}, {"Pellaro", 5}, {"Wistrane", 6}};
   return names;
 }

@@ -60,7 +60,8 @@ void Pause_Menu_New::close() {
   SceneObject& button = e.require(kPauseButton);
   switchColliders(button, false);
   const Vec3 home = button.position();
-  for (const char* name : {"rate", "back", "home", "restart", "close"}) tween::move(e.require(name), home, kSlideSeconds);
+  for (const char* name : {"rate", "back", "home", "restart", "close"})
+    tween::move(e.require(name), home, kSlideSeconds);
   open_ = false;
   showSocialButton(button, false);
 }

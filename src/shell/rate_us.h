@@ -8,7 +8,7 @@
 
 class RateUs : public platform::Component {
  public:
-  platform::ObjectRef oth;  // the prompt panel
+  platform::ObjectRef oth;      // the prompt panel
   static std::int32_t counter;  // shared by every prompt for the run
 
   void start() override;

@@ -1,11 +1,12 @@
 // Interstitial triggers: the attempt order of each call type, the home-menu
 // rule, the ad-free start, and the ad settings handed to the clients.
 
+#include "ads/plenvo_generic.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "ads/plenvo_generic.h"
 #include "platform/media/ad_networks.h"
 #include "shell/ads_ids.h"
 #include "support/game_fixture.h"
@@ -77,7 +78,8 @@ const char* kAds = R"({
 
 // An inactive trigger, with or without the holder of the ad settings.
 std::string triggerScene(bool withAdsIds = false) {
-  return std::string(R"({"objects": [)") + (withAdsIds ? R"({"name": "Ids", "components": [{"type": "AdsIds"}]},)" : "") +
+  return std::string(R"({"objects": [)") +
+         (withAdsIds ? R"({"name": "Ids", "components": [{"type": "AdsIds"}]},)" : "") +
          R"({"name": "Trigger", "active": false, "components": [{"type": "PlenvoGeneric", "CallTypeName": "none"}]}]})";
 }
 
@@ -124,6 +126,8 @@ TEST(PlenvoGeneric, EachCallTypeTriesTheNetworksInItsOrderAndStopsAtTheFirstRead
     std::set<std::string, std::less<>> cached;
     Calls expected;
   };
+  // One row a case, as the columns line up:
+  // clang-format off
   const Case cases[] = {
       {C::UnitPlacementLocation, false, false, {},
        {"unit ready?", "placement ready?", "location has GameLoopEnd"}},  // no ad, no caching
@@ -147,6 +151,7 @@ TEST(PlenvoGeneric, EachCallTypeTriesTheNetworksInItsOrderAndStopsAtTheFirstRead
        {"location has GameLoopEnd", "location cache GameLoopEnd", "placement ready?", "placement show"}},
       {C::none, true, true, {"GameLoopEnd"}, {}},
   };
+  // clang-format on
   AdGame g;
   ASSERT_TRUE(g.load(triggerScene()));
   g.afterTheQuietStart();

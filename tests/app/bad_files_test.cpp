@@ -100,8 +100,8 @@ TEST_F(BadFiles, EachGivesOneClearLineAndTheGameGoesOnOrEndsWithStatusTwo) {
       "is kept aside as 'settings.json.damaged', the other settings stay";
   const BadFile cases[] = {
       // Scenes: refused with status 2, naming the file and the place.
-      {"a number beyond a double in a scene", "assets/scenes/start.json", scene(R"({"name": "Door", "position": [1e999, 0]})"),
-       2, "scenes/start.json: a number too large"},
+      {"a number beyond a double in a scene", "assets/scenes/start.json",
+       scene(R"({"name": "Door", "position": [1e999, 0]})"), 2, "scenes/start.json: a number too large"},
       {"a negative one in a field", "assets/scenes/start.json",
        scene(R"({"name": "Door", "components": [{"type": "AudioSource", "volume": -1e309}]})"), 2,
        "scenes/start.json: a number too large"},
@@ -149,8 +149,8 @@ TEST_F(BadFiles, EachGivesOneClearLineAndTheGameGoesOnOrEndsWithStatusTwo) {
        "settings/links.json: a number too large"},
       {"build settings nested deep", "assets/settings/build.json", nestedArrays(30000), 0,
        "settings/build.json: nested more than 200 levels deep"},
-      {"ad settings with a number beyond a double", "assets/settings/ads.json",
-       R"({"unit": {"loadSeconds": 1e999}})", 0, "; no ad network will have ads"},
+      {"ad settings with a number beyond a double", "assets/settings/ads.json", R"({"unit": {"loadSeconds": 1e999}})",
+       0, "; no ad network will have ads"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -57,8 +57,8 @@ struct Played {
 
 Played play(const std::string& scriptPath) {
   const fs::path data = fs::temp_directory_path() / "party-input-commands";
-  app::Options options = app::parseOptions(
-      {"--headless", "--assets", kFixtures, "--data-dir", data.string(), "--script", scriptPath});
+  app::Options options =
+      app::parseOptions({"--headless", "--assets", kFixtures, "--data-dir", data.string(), "--script", scriptPath});
   std::ostringstream out, err;
   app::Runner runner(options, out, err);
   app::RunnerHooks hooks;
@@ -68,8 +68,10 @@ Played play(const std::string& scriptPath) {
     engine.registry().add<BackKeyLog>("BackKeyLog");
   };
   Played r;
-  if (runner.prepare(hooks)) r.status = runner.run(hooks);
-  else r.status = runner.status();
+  if (runner.prepare(hooks))
+    r.status = runner.run(hooks);
+  else
+    r.status = runner.status();
   r.out = out.str();
   r.err = err.str();
   if (r.status != 2) {
@@ -90,7 +92,7 @@ TEST(InputCommands, TheFixtureScriptDragsTheRightObjectIntoTheTriggerArea) {
   EXPECT_EQ(r.count("Tool down"), 4u);  // the drag, the finger, the hold, the press
   EXPECT_EQ(r.count("Tool up"), 4u);
   EXPECT_LT(down, r.first("Tool drag"));
-  EXPECT_GE(r.count("Tool drag"), 25u);  // every frame of half a second
+  EXPECT_GE(r.count("Tool drag"), 25u);   // every frame of half a second
   EXPECT_EQ(r.count("Behind down"), 1u);  // only the tap beside the tool
 
   // Dropped where the last move left it, still inside the area: entered once, by both sides, then staying.
@@ -135,9 +137,9 @@ TEST(InputCommands, ABadLineEndsTheRunWithStatusTwo) {
   const fs::path dir = fs::temp_directory_path() / "party-input-commands-bad";
   fs::create_directories(dir);
   const char* lines[] = {
-      "press 1",         "move a 2",          "release now",        "tap 1 2 3",
-      "drag 0 0 1 1 -1", "drag 0 0 1 1",      "hold 1 1 -0.5",      "touch x down 0 0",
-      "touch 1.5 up 0 0", "touch 1 sideways 0 0", "touch 1 down 0", "key home",
+      "press 1",        "move a 2",      "release now",      "tap 1 2 3",        "drag 0 0 1 1 -1",
+      "drag 0 0 1 1",   "hold 1 1 -0.5", "touch x down 0 0", "touch 1.5 up 0 0", "touch 1 sideways 0 0",
+      "touch 1 down 0", "key home",
   };
   for (const char* line : lines) {
     const fs::path script = dir / "bad.script";

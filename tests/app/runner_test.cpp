@@ -22,7 +22,8 @@ struct RunResult {
 class RunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("party-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = fs::temp_directory_path() /
+          ("party-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -66,11 +67,11 @@ TEST_F(RunnerTest, EnabledAndDisabledExpectationsReadTheFirstComponentOfTheirTyp
     int status;
   };
   const Case cases[] = {
-      {"expect enabled Door BoxCollider", 0},           {"expect disabled Door BoxCollider", 1},
-      {"expect disabled Door/Handle BoxCollider", 0},   {"expect enabled Door/Handle BoxCollider", 1},
-      {"expect disabled Handle BoxCollider", 0},        // by name, where it is no path from the roots
-      {"expect enabled Door SpriteMask", 1},            {"expect disabled Door SpriteMask", 1},
-      {"expect disabled Nobody BoxCollider", 1},        {"expect enabled Door/Nobody BoxCollider", 1},
+      {"expect enabled Door BoxCollider", 0},         {"expect disabled Door BoxCollider", 1},
+      {"expect disabled Door/Handle BoxCollider", 0}, {"expect enabled Door/Handle BoxCollider", 1},
+      {"expect disabled Handle BoxCollider", 0},  // by name, where it is no path from the roots
+      {"expect enabled Door SpriteMask", 1},          {"expect disabled Door SpriteMask", 1},
+      {"expect disabled Nobody BoxCollider", 1},      {"expect enabled Door/Nobody BoxCollider", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -202,7 +203,7 @@ TEST_F(RunnerTest, DumpWritesEveryObjectWithItsTransformAndLogGoesToAFile) {
   fs::path dump = dir / "scene.json";
   fs::path log = dir / "run.log";
   RunResult r = run({"--headless", "--seconds", "1", "--log", log.string(), "--script",
-               script("wait 0.25\ndump " + dump.string() + "\nexpect log nothing said this\n")});
+                     script("wait 0.25\ndump " + dump.string() + "\nexpect log nothing said this\n")});
   EXPECT_EQ(r.status, 1);
   std::ifstream logIn(log);
   std::string logText((std::istreambuf_iterator<char>(logIn)), std::istreambuf_iterator<char>());
@@ -256,7 +257,8 @@ class RefusedScene : public RunnerTest {
     const std::string go = R"({"name": "Menu", "components": [{"type": "Main"}]},
         {"name": "Go", "components": [{"type": "BoxCollider", "size": [2, 2, 0.2]},
                                       {"type": "PivraButton", "targetObject": "Menu", "ActionUp": "Next"}]})";
-    put("splash.json", R"({"objects": [)" + camera + R"(, {"name": "Splash", "components": [{"type": "SceneSwitch", "time": 1}]}]})");
+    put("splash.json",
+        R"({"objects": [)" + camera + R"(, {"name": "Splash", "components": [{"type": "SceneSwitch", "time": 1}]}]})");
     put("home.json", R"({"objects": [)" + camera + ", " + go + "]}");
     put("stage.json", R"({"objects": [)" + camera + ", " + go + "]}");
     put("last.json", R"({"objects": [)" + camera + "]}");
@@ -271,7 +273,8 @@ class RefusedScene : public RunnerTest {
 TEST_F(RefusedScene, HeadlessTheRunEndsWithStatusTwoNamingTheFileAndTheReason) {
   put("home.json", kBroken);
   std::ostringstream out, err;
-  int status = app::runHeadless({"--headless", "--seconds", "3"}, out, err, (dir / "game").string(), (dir / "data").string());
+  int status =
+      app::runHeadless({"--headless", "--seconds", "3"}, out, err, (dir / "game").string(), (dir / "data").string());
   EXPECT_EQ(status, 2);
   EXPECT_EQ(err.str(), "party: home.json: Door: unknown component 'NoSuchComponent'; the scene is refused\n");
 }

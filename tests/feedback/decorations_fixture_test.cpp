@@ -33,14 +33,15 @@ class DecorationsFixture : public ::testing::Test {
     double now = 0;
     for (std::size_t i = 0; i < times.size(); ++i) {
       fs::path dump = dir / ("at" + std::to_string(i) + ".json");
-      script << "wait " << times[i] - now << "\n" << "dump " << dump.string() << "\n";
+      script << "wait " << times[i] - now << "\n"
+             << "dump " << dump.string() << "\n";
       now = times[i];
     }
     fs::path scriptFile = dir / "dumps.script";
     std::ofstream(scriptFile) << script.str();
     std::ostringstream out, err;
-    int status = app::runHeadless({"--headless", "--script", scriptFile.string()}, out, err, kFixtures,
-                                  (dir / "data").string());
+    int status =
+        app::runHeadless({"--headless", "--script", scriptFile.string()}, out, err, kFixtures, (dir / "data").string());
     EXPECT_EQ(status, 0) << out.str() << err.str();
     EXPECT_EQ(out.str().find(" error "), std::string::npos) << out.str();
     std::vector<json> dumps;

@@ -1,6 +1,7 @@
+#include "feedback/splash_decorations.h"
+
 #include <gtest/gtest.h>
 
-#include "feedback/splash_decorations.h"
 #include "feedback/toggle_sprite.h"
 #include "motion_game.h"
 #include "platform/media/audio.h"
@@ -101,8 +102,7 @@ TEST(SplashDecorations, ScalingTouchesXAndYOnly) {
     SCOPED_TRACE(c.direction);
     MotionGame g;
     std::string component = R"({"type": "ZwirlScaleHelperSplash", "EndPoint": [0, 0, 5], "toTransform": ")";
-    ASSERT_TRUE(g.load(scene(component + c.direction + "\"}", R"(, "scale": [2, 3, 2])")))
-        << g.lastError();
+    ASSERT_TRUE(g.load(scene(component + c.direction + "\"}", R"(, "scale": [2, 3, 2])"))) << g.lastError();
     SceneObject& deco = g.at("Deco");
     g.frames(1);
     EXPECT_NEAR(distance(deco.localScale(), c.at0), 0, kTol);
@@ -154,7 +154,8 @@ struct ToggleGame : MotionGame {
   explicit ToggleGame(const std::string& fields, const std::string& parts = R"({"type": "SpriteRenderer",
       "sprite": "fx/eyes_open"}, {"type": "AudioSource", "clip": "blink"})") {
     EXPECT_TRUE(load(scene(parts + R"(, {"type": "Toggle_Sprite",
-        "spritesToToggle": ["fx/eyes_open", "fx/eyes_shut"])" + fields + "}")))
+        "spritesToToggle": ["fx/eyes_open", "fx/eyes_shut"])" +
+                           fields + "}")))
         << lastError();
   }
   SceneObject& deco() { return *engine.findPath("Deco"); }

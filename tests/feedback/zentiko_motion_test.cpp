@@ -151,7 +151,7 @@ TEST_F(ZentikoMotion, CallOutFunSpringsUpHoldsThenSpringsHigher) {
     g.frames(1);
     highest = std::max(highest, box.position().y);
   }
-  EXPECT_GT(highest, 1.1f);  // the spring overshoots...
+  EXPECT_GT(highest, 1.1f);                // the spring overshoots...
   EXPECT_NEAR(box.position().y, 1, kTol);  // ...and settles by the end of the first second
   g.run(0.95);
   EXPECT_NEAR(box.position().y, 1, kTol);

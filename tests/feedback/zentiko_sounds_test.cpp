@@ -22,8 +22,8 @@ struct FeedbackGame : GameFixture {
     files["sounds/beep.wav"] = testing_support::tinyWav();
     files["art/fx/star.svg"] = testing_support::squareSvg(32);
     Json objects = Json::array();
-    std::vector<std::string> sounds = {"particle_1", "particles_3", "Amazing", "Amazing you did it", "Fantastic",
-                                       "Great job", "Nice work", "Very good", "Outstanding", "Splendid"};
+    std::vector<std::string> sounds = {"particle_1", "particles_3", "Amazing",   "Amazing you did it", "Fantastic",
+                                       "Great job",  "Nice work",   "Very good", "Outstanding",        "Splendid"};
     for (int k = 1; k <= 18; ++k) sounds.push_back(zentiko::clickName(k));
     for (const auto& s : sounds)
       objects.push_back({{"name", s}, {"components", {{{"type", "AudioSource"}, {"clip", "beep"}}}}});

@@ -27,7 +27,9 @@ class Receiver : public Component {
 // Two snap-back things, a button, and a scrolling list of buttons.
 struct HandsGame : GameFixture {
   HandsGame() {
-    engine.registry().add<Receiver>("Receiver").operation("Pressed", &Receiver::Pressed)
+    engine.registry()
+        .add<Receiver>("Receiver")
+        .operation("Pressed", &Receiver::Pressed)
         .operation("Pick", &Receiver::Pick);
     files["art/fx/square.svg"] = testing_support::squareSvg(140);
     std::string list;
@@ -47,8 +49,10 @@ struct HandsGame : GameFixture {
         {"type": "PivraButton", "targetObject": "Target", "ActionUp": "Pressed"}]},
       {"name": "List", "position": [-3, -3.5, 0], "components": [{"type": "ScrollView", "content": "List/Content",
         "viewportSize": [6, 2], "vertical": false}],
-       "children": [{"name": "Content", "position": [-2.3, 0, 0], "children": [)" + list + R"(]}]}
-    ]})")) << lastError();
+       "children": [{"name": "Content", "position": [-2.3, 0, 0], "children": [)" +
+                     list + R"(]}]}
+    ]})"))
+        << lastError();
     frames(1);
   }
   Vec3 at(const char* name) { return engine.require(name).position(); }
@@ -105,8 +109,9 @@ TEST(SmallHands, AThingTakenOutOfTheChildsHandsStaysWhereItWas) {
     const char* how;
     void (*take)(SceneObject&);
   };
-  for (const Case c : {Case{"collider switched off", [](SceneObject& o) { o.getComponent<BoxCollider>().setEnabled(false); }},
-                       Case{"collider removed", [](SceneObject& o) { o.engine().destroy(o.getComponent<BoxCollider>()); }}}) {
+  for (const Case c :
+       {Case{"collider switched off", [](SceneObject& o) { o.getComponent<BoxCollider>().setEnabled(false); }},
+        Case{"collider removed", [](SceneObject& o) { o.engine().destroy(o.getComponent<BoxCollider>()); }}}) {
     SCOPED_TRACE(c.how);
     HandsGame g;
     g.restPalm();

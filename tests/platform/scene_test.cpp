@@ -81,13 +81,16 @@ TEST(SceneFiles, BadInputRefusesTheWholeSceneAndKeepsTheCurrentOne) {
       {"wrong type", R"({"objects": [{"name": "A", "children": [{"name": "B",
            "components": [{"type": "Everything", "count": "three"}]}]}]})",
        "test.json: A/B: Everything.count: expected a whole number, found a text"},
-      {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "target": "A/Gone"}]}]})",
+      {"dangling reference",
+       R"({"objects": [{"name": "A", "components": [{"type": "Everything", "target": "A/Gone"}]}]})",
        "test.json: A: Everything.target: reference 'A/Gone' leads nowhere"},
-      {"reference lacking the part", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "probe": "A"}]}]})",
+      {"reference lacking the part",
+       R"({"objects": [{"name": "A", "components": [{"type": "Everything", "probe": "A"}]}]})",
        "test.json: A: Everything.probe: 'A' lacks the part this field needs"},
       {"unknown enumeration", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "mood": "Sad"}]}]})",
        "test.json: A: Everything.mood: unknown value 'Sad'"},
-      {"bad template", R"({"objects": [], "templates": [{"name": "T", "components": [{"type": "Probe", "number": 1.5}]}]})",
+      {"bad template",
+       R"({"objects": [], "templates": [{"name": "T", "components": [{"type": "Probe", "number": 1.5}]}]})",
        "test.json: T: Probe.number: expected a whole number"},
       {"unknown template", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "spawn": "X"}]}]})",
        "no template named 'X'"},
@@ -128,10 +131,10 @@ TEST(BuildList, LoadsByIndexAndNameAtTheEndOfTheFrame) {
   EXPECT_NE(g.engine.find("Keeper"), nullptr);
   EXPECT_EQ(g.engine.roots().front()->name(), "InB");  // the scene's own objects come first
 
-  for (auto load : {std::function<void()>([&] { g.engine.loadScene(7); }),
-                    std::function<void()>([&] { g.engine.loadScene(-1); }),
-                    std::function<void()>([&] { g.engine.loadScene("Nowhere"); }),
-                    std::function<void()>([&] { g.engine.loadScene(2); })}) {
+  for (auto load :
+       {std::function<void()>([&] { g.engine.loadScene(7); }), std::function<void()>([&] { g.engine.loadScene(-1); }),
+        std::function<void()>([&] { g.engine.loadScene("Nowhere"); }),
+        std::function<void()>([&] { g.engine.loadScene(2); })}) {
     std::size_t errors = g.engine.log().errorCount();
     load();
     g.frames(1);

@@ -1,3 +1,5 @@
+#include "platform/settings_store.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 
 #include "platform/data_folder.h"
 #include "platform/log.h"
-#include "platform/settings_store.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -22,8 +23,9 @@ namespace {
 class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("party-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("party-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     file = dir / "settings.json";
   }
@@ -167,10 +169,10 @@ TEST_F(SettingsStoreTest, TwoGamesOnOneFolderKeepEachOthersKeys) {
 TEST_F(SettingsStoreTest, TwoTabsWithFoldersOfTheirOwnKeepEachOthersKeysThroughTheSharedCopy) {
   std::map<std::string, std::string> browser;  // by file name
   shareDataFolderThrough({[&](const fs::path& file) {
-                                 auto it = browser.find(file.filename().string());
-                                 if (it != browser.end()) std::ofstream(file, std::ios::binary) << it->second;
-                               },
-                               [&](const fs::path& file) { browser[file.filename().string()] = readFile(file); }});
+                            auto it = browser.find(file.filename().string());
+                            if (it != browser.end()) std::ofstream(file, std::ios::binary) << it->second;
+                          },
+                          [&](const fs::path& file) { browser[file.filename().string()] = readFile(file); }});
   const fs::path tabs[3] = {dir / "tab1" / "settings.json", dir / "tab2" / "settings.json",
                             dir / "tab3" / "settings.json"};
   for (const auto& tab : tabs) fs::create_directories(tab.parent_path());
@@ -242,7 +244,8 @@ TEST_F(SettingsStoreTest, TwoWritersOnOneFolderEachSucceedAndTheFileIsAlwaysWhol
 
   Log log;
   SettingsStore after(file, log);
-  EXPECT_EQ(after.values(), (SettingsStore::Values{{"a1", kWrites}, {"a2", kWrites}, {"b1", kWrites}, {"b2", kWrites}}));
+  EXPECT_EQ(after.values(),
+            (SettingsStore::Values{{"a1", kWrites}, {"a2", kWrites}, {"b1", kWrites}, {"b2", kWrites}}));
 }
 
 }  // namespace

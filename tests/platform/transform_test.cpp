@@ -61,7 +61,7 @@ TEST(Transform, UnderAFlattenedParentTheWorldPlaceIsKeptOnTheAxesThatAreNotFlat)
   struct Case {
     const char* what;
     Vec3 parentAt, parentTurn, parentScale;
-    Vec3 childAt;  // world, before and after the move under the parent
+    Vec3 childAt;   // world, before and after the move under the parent
     Vec3 expected;  // world, afterwards: the flat axis ends where the parent puts it
   };
   const Case cases[] = {

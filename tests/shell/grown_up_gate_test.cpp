@@ -1,10 +1,11 @@
 // The grown-up gate in front of the links that leave the game.
 
+#include "shell/grown_up_gate.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/media/application.h"
 #include "platform/sprites/ui.h"
-#include "shell/grown_up_gate.h"
 #include "shell/main_menu_button.h"
 #include "support/game_fixture.h"
 
@@ -26,7 +27,8 @@ std::string gateScene(const std::string& more = "") {
             std::to_string(d ? d : 10) + "}]}";
   return R"({"objects": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
-    {"name": "Stage", "components": [{"type": "BoxCollider", "size": [30, 20, 0.1]}]})" + more + R"(,
+    {"name": "Stage", "components": [{"type": "BoxCollider", "size": [30, 20, 0.1]}]})" +
+         more + R"(,
     {"name": "Gate", "position": [0, 0, -7], "components": [{"type": "GrownUpGate", "panel": "Gate/Panel",
        "question": "Gate/Panel/Question", "slots": ["Gate/Panel/Slot 1", "Gate/Panel/Slot 2"]}], "children": [
       {"name": "Panel", "active": false, "children": [
@@ -168,11 +170,13 @@ TEST(GrownUpGate, NothingOpensWithoutAGateOrWithoutALink) {
 TEST(GrownUpGate, OnTheHomeMenuRatedOnlyWhenPassedAndTheBackKeyClosesOnlyTheGate) {
   GateGame g;
   g.files["art/ui/sound_on.svg"] = testing_support::squareSvg();
-  ASSERT_TRUE(g.engine.loadSceneText(gateScene(R"(, {"name": "Menu", "components": [{"type": "MainMenuButton", "ExistPanel": "Exit",
+  ASSERT_TRUE(g.engine.loadSceneText(
+      gateScene(R"(, {"name": "Menu", "components": [{"type": "MainMenuButton", "ExistPanel": "Exit",
       "RateUs": "Rate", "soundBtn": "Sound", "soundOn": "ui/sound_on", "soundOff": "ui/sound_on"}]},
       {"name": "Sound", "position": [7, 4], "components": [{"type": "SpriteRenderer", "sprite": "ui/sound_on"},
          {"type": "PivraButton"}]},
-      {"name": "Exit", "active": false}, {"name": "Rate", "active": false})"), "home.json", 1));
+      {"name": "Exit", "active": false}, {"name": "Rate", "active": false})"),
+      "home.json", 1));
   g.frames(1);
   auto& menu = g.engine.require("Menu").getComponent<MainMenuButton>();
 

@@ -22,7 +22,8 @@ using testing_support::GameFixture;
 namespace {
 
 // The grown-up gate is off: these are the menu's own rules (the gate has its tests).
-const char* kLinks = R"({"grownUpGate": false, "storePrefix": "https://store.example/app?id=", "privacyPolicy": "https://example.org/privacy",
+const char* kLinks =
+    R"({"grownUpGate": false, "storePrefix": "https://store.example/app?id=", "privacyPolicy": "https://example.org/privacy",
   "moreGames": "https://store.example/dev?id=party", "document": "https://example.org/about",
   "social": {"Vantiq": "https://social.example/vantiq", "Morvel": "https://social.example/morvel",
              "Skelda": "https://social.example/skelda", "Trunix": "https://social.example/trunix",
@@ -286,7 +287,7 @@ TEST(ShippedLinks, EveryValueIsAWebAddressAndEveryAccountHasItsPage) {
   const auto links = nlohmann::json::parse(in);
   int addresses = 0;
   std::function<void(const nlohmann::json&, const std::string&)> visit = [&](const nlohmann::json& j,
-                                                                                const std::string& where) {
+                                                                             const std::string& where) {
     if (j.is_object()) {
       for (auto it = j.begin(); it != j.end(); ++it) visit(*it, where + "/" + it.key());
     } else if (!j.is_boolean()) {
@@ -340,15 +341,17 @@ TEST(RateUsPrompt, ShowsOnTheThirdAndEverySecondCreationUntilRated) {
 }
 
 TEST(PublisherAccount, EachAccountPicksItsPageAndTheLastTwoKeepTheSceneValue) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Vantiq", "https://social.example/vantiq"}, {"Quillon", "https://social.example/quillon"},
-      {"Pellaro", "kept"}, {"Wistrane", "kept"}};
+  const std::pair<const char*, const char*> cases[] = {{"Vantiq", "https://social.example/vantiq"},
+                                                       {"Quillon", "https://social.example/quillon"},
+                                                       {"Pellaro", "kept"},
+                                                       {"Wistrane", "kept"}};
   for (const auto& [account, expected] : cases) {
     SCOPED_TRACE(account);
     GameFixture g;
     g.files["settings/links.json"] = kLinks;
     ASSERT_TRUE(g.load(std::string(R"({"objects": [{"name": "L", "components": [{"type": "Links_Fun",
-        "facebook": "kept", "currentAccount": ")") + account + R"("}]}]})"));
+        "facebook": "kept", "currentAccount": ")") +
+                       account + R"("}]}]})"));
     g.frames(1);
     EXPECT_EQ(g.engine.require("L").getComponent<Links_Fun>().facebook, expected);
   }

@@ -25,11 +25,11 @@ const char* kCamera = R"({"name": "Main Camera", "tag": "MainCamera", "position"
                           "components": [{"type": "Camera"}]})";
 
 std::string panelButton(const char* name, float x, float y, const char* action, bool active = true) {
-  return std::string(R"({"name": ")") + name + R"(", "active": )" + (active ? "true" : "false") +
-         R"(, "position": [)" + std::to_string(x) + ", " + std::to_string(y) +
+  return std::string(R"({"name": ")") + name + R"(", "active": )" + (active ? "true" : "false") + R"(, "position": [)" +
+         std::to_string(x) + ", " + std::to_string(y) +
          R"(, -0.1], "components": [{"type": "BoxCollider", "size": [1.4, 1.4, 0.2]},
-            {"type": "PivraButton", "targetObject": "Pause Panel", "targetScale": 1, "ActionUp": ")" + action +
-         R"("}]})";
+            {"type": "PivraButton", "targetObject": "Pause Panel", "targetScale": 1, "ActionUp": ")" +
+         action + R"("}]})";
 }
 
 // A stage with the pause panel: the pause button in the corner shows it. The
@@ -46,7 +46,8 @@ std::string panelStage() {
                    "Pause Panel/Sound On", "Pause Panel/Sound Off", "Pause Panel/Rate", "Pause Panel/More"],
        "soundOn": "Pause Panel/Sound On", "soundOff": "Pause Panel/Sound Off"}], "children": [
        {"name": "Shade", "position": [0, 0, 0.5], "components": [{"type": "BoxCollider", "size": [30, 20, 0.1]}]},
-       )" + panelButton("Home", -3, 0, "Home_Fun") + "," + panelButton("Back", 0, 0, "Back_Fun") + "," +
+       )" +
+         panelButton("Home", -3, 0, "Home_Fun") + "," + panelButton("Back", 0, 0, "Back_Fun") + "," +
          panelButton("Restart", 3, 0, "Restart_Fun") + "," + panelButton("Resume", 0, 2.5, "PanelOff") + "," +
          panelButton("Sound Off", -3, -2.5, "Disable_sounds") + "," +
          panelButton("Sound On", -3, -2.5, "enable_sounds", false) + "," +
@@ -65,10 +66,11 @@ std::string fanStage(bool right) {
     {"name": "Stage", "components": [{"type": "Links_Fun", "currentAccount": "Morvel"}]},
     {"name": "PauseBtn", "position": [-7.75, 3.95, -4], "scale": [2, 2, 1], "components": [
        {"type": "BoxCollider", "size": [0.8, 0.8, 0.1]}, {"type": "Pause_Menu_Get_Name"},
-       {"type": "Pause_Menu_New", "Right": )" + (right ? "true" : "false") + R"(}, {"type": "PauseBackKey"}],
-     "children": [{"name": "Pause Face"}, )" + fanButton("restart") + "," + fanButton("back") + "," +
-         fanButton("rate") + "," + fanButton("close") + "," + fanButton("home") + "," + fanButton("fb", false) +
-         R"(]}]})";
+       {"type": "Pause_Menu_New", "Right": )" +
+         (right ? "true" : "false") + R"(}, {"type": "PauseBackKey"}],
+     "children": [{"name": "Pause Face"}, )" +
+         fanButton("restart") + "," + fanButton("back") + "," + fanButton("rate") + "," + fanButton("close") + "," +
+         fanButton("home") + "," + fanButton("fb", false) + R"(]}]})";
 }
 
 struct PauseGame : GameFixture {
@@ -84,7 +86,8 @@ struct PauseGame : GameFixture {
     files["fan_right.json"] = fanStage(true);
     engine.setBuildList(BuildList::parse(R"({"scenes": [{"file": "splash.json"},
         {"file": "home.json", "name": "Scene1"}, {"file": "panel.json"}, {"file": "panel.json"},
-        {"file": "fan.json"}, {"file": "fan_right.json"}]})", "build.json"));
+        {"file": "fan.json"}, {"file": "fan_right.json"}]})",
+                                         "build.json"));
     AdsIds::appId = "https://store.example/app?id=org.example.party";
     AdsIds::moreGames = "https://store.example/dev?id=party";
   }
@@ -276,8 +279,7 @@ TEST(PauseFan, OpensOutOfThePauseButtonBothWaysAndClosesBackIntoIt) {
 }
 
 TEST(PauseFan, EachWayOutLoadsItsSceneHalfASecondAfterThePress) {
-  const std::pair<const char*, int> cases[] = {
-      {"PauseBtn/home", 0}, {"PauseBtn/back", 1}, {"PauseBtn/restart", 4}};
+  const std::pair<const char*, int> cases[] = {{"PauseBtn/home", 0}, {"PauseBtn/back", 1}, {"PauseBtn/restart", 4}};
   for (const auto& [button, lands] : cases) {
     SCOPED_TRACE(button);
     PauseGame g;

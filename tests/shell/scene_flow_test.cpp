@@ -21,9 +21,10 @@ struct FlowGame : GameFixture {
         {"name": "Stage", "components": [{"type": "PlayingScene"}]},
         {"name": "BGS", "components": [{"type": "AudioSource", "clip": "tune", "loop": true}]}]})";
     files["quiet.json"] = R"({"objects": [{"name": "Stage", "components": [{"type": "PlayingScene"}]}]})";
-    engine.setBuildList(BuildList::parse(R"({"scenes": [{"file": "splash.json"}, {"file": "home.json", "name": "Scene1"},
+    engine.setBuildList(
+        BuildList::parse(R"({"scenes": [{"file": "splash.json"}, {"file": "home.json", "name": "Scene1"},
         {"file": "play.json"}, {"file": "quiet.json"}]})",
-                                         "build.json"));
+                         "build.json"));
   }
 };
 
@@ -110,7 +111,7 @@ TEST(SceneFlow, AKeptObjectBelowARootKeepsItsWholeTree) {
 
 struct BarCase {
   float startFill;
-  int framesToPause;  // frames until ad_call shows; -1: never
+  int framesToPause;     // frames until ad_call shows; -1: never
   int framesAfterPause;  // frames of filling after the pause until the overlay hides
 };
 
@@ -158,7 +159,8 @@ TEST(LoadingBar, ABarWithoutAnImageIsOneErrorLineAndTheCoverGoes) {
     SCOPED_TRACE(bar);
     GameFixture g;
     ASSERT_TRUE(g.load(std::string(R"({"objects": [
-        {"name": "Overlay", "components": [{"type": "loading_screen", "bar": )") + bar + R"(, "ad_call": "Ad"}],
+        {"name": "Overlay", "components": [{"type": "loading_screen", "bar": )") +
+                       bar + R"(, "ad_call": "Ad"}],
          "children": [{"name": "Bar"}]},
         {"name": "Ad", "active": false}]})"))
         << g.lastError();

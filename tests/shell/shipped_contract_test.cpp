@@ -59,8 +59,7 @@ TEST(ShippedContract, EveryButtonsMessagesReachAnOperationOfTheRightShape) {
           EXPECT_EQ(r.count, 1) << where << " sends " << b->ActionUp;
           const bool numbered = b->itemNumber != 0;
           EXPECT_EQ(r.withNumber, numbered ? r.count : 0)
-              << where << ": " << b->ActionUp << (numbered ? " is sent with " : " is sent without ")
-              << "a number";
+              << where << ": " << b->ActionUp << (numbered ? " is sent with " : " is sent without ") << "a number";
         }
       }
     });
@@ -102,7 +101,8 @@ TEST(ShippedContract, EveryButtonShowsItsPress) {
 // Reads written values back into a fresh component of the same class.
 class ReadBack : public LoadContext {
  public:
-  ReadBack(Engine& engine, std::shared_ptr<TemplateLibrary> templates) : engine_(engine), templates_(std::move(templates)) {}
+  ReadBack(Engine& engine, std::shared_ptr<TemplateLibrary> templates)
+      : engine_(engine), templates_(std::move(templates)) {}
   Engine& engine() override { return engine_; }
   std::string where() const override { return "read back"; }
   void defer(PendingReference ref) override { pending_.push_back(std::move(ref)); }

@@ -41,9 +41,11 @@ TEST(ShippedScenes, TheBuildListStartsWithTheSplashAndTheHomeMenu) {
 
 TEST(ShippedScenes, EveryPlaySceneHoldsTheFeedbackObjectsAndItsTune) {
   Shipped s;
-  std::vector<std::string> names = {"Hit_03", "particle_1", "particles_3", "particles_set_1", "particles_set_2",
-                                    "last_2 (1)", "Amazing", "Amazing you did it", "Fantastic", "Great job",
-                                    "Nice work", "Very good", "Outstanding", "Splendid", "Sounds", "BGS", "Next"};
+  std::vector<std::string> names = {
+      "Hit_03",     "particle_1", "particles_3",        "particles_set_1", "particles_set_2",
+      "last_2 (1)", "Amazing",    "Amazing you did it", "Fantastic",       "Great job",
+      "Nice work",  "Very good",  "Outstanding",        "Splendid",        "Sounds",
+      "BGS",        "Next"};
   for (int k = 1; k <= 18; ++k) names.push_back(zentiko_namespace::zentiko::clickName(k));
   for (int i = testing_support::kFirstStage; i < s.engine.buildList().size(); ++i) {
     SCOPED_TRACE(s.engine.buildList().scenes[i].file);

@@ -134,8 +134,8 @@ std::vector<Target> pressableTargets(Engine& engine, const char* root) {
   SceneObject* under = root ? engine.findPath(root) : nullptr;
   engine.visitActive([&](SceneObject& o) {
     if (root && &o != under && !(under && o.isDescendantOf(*under))) return true;
-    const bool pressable = o.findComponent<PivraButton>() || o.findComponent<kit::TouchAnswer>() ||
-                           o.findComponent<Pause_Menu_Get_Name>();
+    const bool pressable =
+        o.findComponent<PivraButton>() || o.findComponent<kit::TouchAnswer>() || o.findComponent<Pause_Menu_Get_Name>();
     if (!pressable) return true;
     for (Collider* c : o.componentsOf<Collider>())
       if (c->isEnabled()) {
@@ -272,7 +272,7 @@ TEST(ShippedShell, PropsAreWhollyInOrOutOfTheSafeAreaAndTheFriendStandsOnTheFloo
   ShippedGame s;
   ASSERT_TRUE(s.start("Scene1"));
   const float feet = s.engine.require("Friend").position().y;  // the picture's pivot is at its feet
-  constexpr float kFloorTop = -2.6f;  // the skirting board of the home background
+  constexpr float kFloorTop = -2.6f;                           // the skirting board of the home background
   EXPECT_LT(feet, kFloorTop);
   EXPECT_GT(feet, -5.0f);
 }

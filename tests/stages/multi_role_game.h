@@ -43,7 +43,8 @@ inline std::string slot(const std::string& name, float x, float y) {
 }
 inline std::string sounding(const std::string& name, bool particles = false, bool playing = false) {
   return R"({"name": ")" + name + R"(", "components": [{"type": "AudioSource", "clip": "tick", "loop": true,
-         "playOnAwake": )" + (playing ? "true" : "false") + "}" +
+         "playOnAwake": )" +
+         (playing ? "true" : "false") + "}" +
          (particles ? R"(, {"type": "ParticleSystem", "playOnAwake": false, "looping": true, "rate": 10})" : "") +
          "]},";
 }
@@ -69,16 +70,17 @@ struct PartyGame : testing_support::GameFixture {
            {"type": "AnimationPlayer", "enabled": false, "clips": [{"name": "stir", "duration": 3}]},
            {"type": "JellyEffect", "enabled": false}]},)";
     s += sounding("MS") + sounding("shave-cream_M1OjT9Nd", false, true) + sounding("P1", true) + sounding("P2", true);
-    for (int n = 1; n <= 4; ++n)
-      s += R"({"name": "Front)" + std::to_string(n) + R"(", "position": [0, 8, 0]},)";
-    for (const char* end : {"Next", "Reply", "Rate"}) s += std::string(R"({"name": ")") + end + R"(", "position": [12, 0, 0]},)";
+    for (int n = 1; n <= 4; ++n) s += R"({"name": "Front)" + std::to_string(n) + R"(", "position": [0, 8, 0]},)";
+    for (const char* end : {"Next", "Reply", "Rate"})
+      s += std::string(R"({"name": ")") + end + R"(", "position": [12, 0, 0]},)";
     for (const char* row : {"ScroolBallons", "ScroolBallons1"})
       s += std::string(R"({"name": ")") + row + R"(", "children": [
              {"name": "B1", "components": [{"type": "PivraButton", "enabled": false}]},
              {"name": "B2", "components": [{"type": "PivraButton", "enabled": false}]}]},)";
     s += R"({"name": "Sounds", "children": [)";
-    for (int k = 0; k < 9; ++k) s += std::string(k ? "," : "") + R"({"name": "s)" + std::to_string(k) +
-                                     R"(", "components": [{"type": "AudioSource", "clip": "tick"}]})";
+    for (int k = 0; k < 9; ++k)
+      s += std::string(k ? "," : "") + R"({"name": "s)" + std::to_string(k) +
+           R"(", "components": [{"type": "AudioSource", "clip": "tick"}]})";
     s += R"json(]},
       {"name": "Hit_03", "components": [{"type": "ParticleSystem", "playOnAwake": false}]},
       {"name": "Amazing", "components": [{"type": "AudioSource", "clip": "tick"}]},

@@ -9,12 +9,12 @@
 
 #include "game_registration.h"
 #include "platform/engine.h"
-#include "support/memory_assets.h"
 #include "platform/physics/camera.h"
 #include "platform/physics/input.h"
 #include "platform/register_platform.h"
-#include "support/play_controls.h"
 #include "shell/game_manager.h"
+#include "support/memory_assets.h"
+#include "support/play_controls.h"
 
 namespace testing_support {
 
@@ -23,8 +23,8 @@ inline std::string tinyWav(int samples = 2205) {
   auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
   auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
   std::uint32_t data = static_cast<std::uint32_t>(samples) * 2;
-  std::string w = "RIFF" + u32(36 + data) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(22050) + u32(44100) +
-                  u16(2) + u16(16) + "data" + u32(data);
+  std::string w = "RIFF" + u32(36 + data) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(22050) + u32(44100) + u16(2) +
+                  u16(16) + "data" + u32(data);
   w.append(data, '\0');
   return w;
 }
@@ -32,8 +32,8 @@ inline std::string tinyWav(int samples = 2205) {
 // The smallest picture the sprite library reads: 100 x 100 pixels, one world unit.
 inline std::string squareSvg(int px = 100) {
   std::string s = std::to_string(px);
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s + "\" viewBox=\"0 0 " + s +
-         " " + s + "\"><rect width=\"" + s + "\" height=\"" + s + "\" fill=\"#ff8800\"/></svg>";
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s + "\" viewBox=\"0 0 " + s + " " +
+         s + "\"><rect width=\"" + s + "\" height=\"" + s + "\" fill=\"#ff8800\"/></svg>";
 }
 
 struct GameFixture : PlayControls<GameFixture> {
@@ -53,7 +53,6 @@ struct GameFixture : PlayControls<GameFixture> {
   }
 
   bool load(const std::string& json) { return engine.loadSceneText(json, "test.json"); }
-
 };
 
 }  // namespace testing_support

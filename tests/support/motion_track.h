@@ -65,8 +65,14 @@ inline float inOutBack(float k) {
 inline float outBounce(float k) {
   const float n = 7.5625f, d = 2.75f;
   if (k < 1 / d) return n * k * k;
-  if (k < 2 / d) { k -= 1.5f / d; return n * k * k + 0.75f; }
-  if (k < 2.5f / d) { k -= 2.25f / d; return n * k * k + 0.9375f; }
+  if (k < 2 / d) {
+    k -= 1.5f / d;
+    return n * k * k + 0.75f;
+  }
+  if (k < 2.5f / d) {
+    k -= 2.25f / d;
+    return n * k * k + 0.9375f;
+  }
   k -= 2.625f / d;
   return n * k * k + 0.984375f;
 }
@@ -125,14 +131,15 @@ template <class Shape>
   float worstMiss = 0;
   for (const MotionSample& s : track) {
     float miss = 1e30f;
-    for (double shift : {0.0, -frame, frame}) miss = std::min(miss, std::abs(s.value - expectedAt(shape, s.time + shift)));
+    for (double shift : {0.0, -frame, frame})
+      miss = std::min(miss, std::abs(s.value - expectedAt(shape, s.time + shift)));
     if (miss > tolerance && miss > worstMiss) worst = &s, worstMiss = miss;
     if (s.time > shape.start && s.time < shape.start + shape.seconds) ++inside;
   }
   if (worst)
     return ::testing::AssertionFailure() << "at " << worst->time << " s the value is " << worst->value << ", the "
-                                         << what << " has it at " << expectedAt(shape, worst->time)
-                                         << " (tolerance " << tolerance << ")";
+                                         << what << " has it at " << expectedAt(shape, worst->time) << " (tolerance "
+                                         << tolerance << ")";
   if (inside < 3) return ::testing::AssertionFailure() << "too few samples during the " << what;
   return ::testing::AssertionSuccess();
 }
@@ -156,8 +163,8 @@ inline ::testing::AssertionResult staysStill(const MotionTrack& track, float tol
   if (track.empty()) return ::testing::AssertionFailure() << "no samples";
   for (const MotionSample& s : track)
     if (std::abs(s.value - track.front().value) > tolerance)
-      return ::testing::AssertionFailure() << "moved to " << s.value << " at " << s.time << " s from "
-                                           << track.front().value;
+      return ::testing::AssertionFailure()
+             << "moved to " << s.value << " at " << s.time << " s from " << track.front().value;
   return ::testing::AssertionSuccess();
 }
 

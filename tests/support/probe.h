@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "support/memory_assets.h"
 #include "platform/register_platform.h"
+#include "support/memory_assets.h"
 
 namespace testing_support {
 

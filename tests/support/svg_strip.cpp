@@ -124,8 +124,9 @@ std::optional<std::string> svgStrip(const std::string& svg, int width, int heigh
   }
   char sized[256];
   // "none": the strip keeps the full picture's scale on both axes, even where rounding made them differ a hair.
-  std::snprintf(sized, sizeof sized, " width=\"%d\" height=\"%d\" viewBox=\"%.9g %.9g %.9g %.9g\" preserveAspectRatio=\"none\">",
-                width, rows, box->x, box->y + top * unitsPerRow, box->width, rows * unitsPerRow);
+  std::snprintf(sized, sizeof sized,
+                " width=\"%d\" height=\"%d\" viewBox=\"%.9g %.9g %.9g %.9g\" preserveAspectRatio=\"none\">", width,
+                rows, box->x, box->y + top * unitsPerRow, box->width, rows * unitsPerRow);
   out += sized;
   out.append(svg, tag->end, std::string::npos);
   return out;

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/runner/input_commands.h"
 #include "game_registration.h"
 #include "platform/engine.h"
 #include "platform/physics/display.h"
 #include "platform/register_platform.h"
-#include "app/runner/input_commands.h"
 
 namespace app {
 
@@ -179,8 +179,8 @@ std::string Runner::summary() const {
   std::snprintf(seconds, sizeof seconds, "%.3f", engine.clock().time);
   std::string scene = std::to_string(engine.sceneIndex());
   if (const std::string name = engine.sceneName(); !name.empty()) scene += " '" + name + "'";
-  return "party: " + std::to_string(engine.clock().frameCount) + " frames, " + seconds + " s of game time, last scene " +
-         scene + ", errors: " + std::to_string(engine.log().errorCount());
+  return "party: " + std::to_string(engine.clock().frameCount) + " frames, " + seconds +
+         " s of game time, last scene " + scene + ", errors: " + std::to_string(engine.log().errorCount());
 }
 
 bool returnHomeAfterRefusal(platform::Engine& engine, const platform::Engine::RefusedScene& refused) {

@@ -32,9 +32,7 @@ Target reach(ScriptContext& ctx, const ScriptLine& line, bool needsCamera = true
   return t;
 }
 
-Vec2 toScreen(const Target& t, double x, double y) {
-  return t.camera->worldToScreen(Vec3(float(x), float(y), 0));
-}
+Vec2 toScreen(const Target& t, double x, double y) { return t.camera->worldToScreen(Vec3(float(x), float(y), 0)); }
 
 double number(const ScriptLine& line, std::size_t word) {
   double v = 0;
@@ -111,8 +109,7 @@ class StrokeAction : public ScriptAction {
         t.input->pointerUp(toScreen(t, to_.x, to_.y));
         stage_ = Stage::Done;
         return false;
-      case Stage::Done:
-        return true;
+      case Stage::Done: return true;
     }
     return true;
   }
@@ -140,12 +137,10 @@ ScriptCommand feeding(std::function<std::string(const ScriptLine&)> check,
 std::string checkTouch(const ScriptLine& l) {
   const std::string bad = "expected: touch ID down|move|up X Y";
   double id, v;
-  if (l.words.size() != 5 || !parseNumber(l.words[1], id) || id < 0 || id != std::floor(id) || id > 1e6)
-    return bad;
+  if (l.words.size() != 5 || !parseNumber(l.words[1], id) || id < 0 || id != std::floor(id) || id > 1e6) return bad;
   const std::string& phase = l.words[2];
   if (phase != "down" && phase != "move" && phase != "up") return bad;
-  if (!parseNumber(l.words[3], v) || !std::isfinite(v) || !parseNumber(l.words[4], v) || !std::isfinite(v))
-    return bad;
+  if (!parseNumber(l.words[3], v) || !std::isfinite(v) || !parseNumber(l.words[4], v) || !std::isfinite(v)) return bad;
   return {};
 }
 
@@ -158,10 +153,10 @@ void addInputCommands(ScriptCommands& commands) {
   commands.add("move", feeding(numbers(2, "move X Y"), [](const Target& t, const ScriptLine& l) {
                  t.input->pointerMove(toScreen(t, number(l, 1), number(l, 2)));
                }));
-  commands.add("release", feeding(
-                              numbers(0, "release"),
-                              [](const Target& t, const ScriptLine&) { t.input->pointerUp(t.input->latestPointer()); },
-                              false));
+  commands.add("release",
+               feeding(
+                   numbers(0, "release"),
+                   [](const Target& t, const ScriptLine&) { t.input->pointerUp(t.input->latestPointer()); }, false));
   commands.add("tap", {numbers(2, "tap X Y"), [](const ScriptLine& l, ScriptContext&) {
                          return std::unique_ptr<ScriptAction>(new TapAction(l, number(l, 1), number(l, 2)));
                        }});
@@ -187,7 +182,7 @@ void addInputCommands(ScriptCommands& commands) {
   commands.add("key", feeding(
                           [](const ScriptLine& l) {
                             return l.words.size() == 2 && l.words[1] == "back" ? std::string()
-                                                                                : std::string("expected: key back");
+                                                                               : std::string("expected: key back");
                           },
                           [](const Target& t, const ScriptLine&) { t.input->backKey(); }, false));
 }

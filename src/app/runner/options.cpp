@@ -65,17 +65,28 @@ Options parseOptions(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
       return args[++i];
     };
-    if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--headless") o.headless = true;
-    else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--fps") o.fps = static_cast<int>(parseInteger(a, value(), 1, 1000));
-    else if (a == "--seed") o.seed = static_cast<std::uint32_t>(parseInteger(a, value(), 0, UINT32_MAX));
-    else if (a == "--assets") o.assets = value();
-    else if (a == "--data-dir") o.dataDir = value();
-    else if (a == "--scene") o.scene = value();
-    else if (a == "--seconds") o.seconds = parseSeconds(a, value());
-    else if (a == "--script") o.script = value();
-    else if (a == "--log") o.logFile = value();
+    if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--headless")
+      o.headless = true;
+    else if (a == "--fullscreen")
+      o.fullscreen = true;
+    else if (a == "--fps")
+      o.fps = static_cast<int>(parseInteger(a, value(), 1, 1000));
+    else if (a == "--seed")
+      o.seed = static_cast<std::uint32_t>(parseInteger(a, value(), 0, UINT32_MAX));
+    else if (a == "--assets")
+      o.assets = value();
+    else if (a == "--data-dir")
+      o.dataDir = value();
+    else if (a == "--scene")
+      o.scene = value();
+    else if (a == "--seconds")
+      o.seconds = parseSeconds(a, value());
+    else if (a == "--script")
+      o.script = value();
+    else if (a == "--log")
+      o.logFile = value();
     else if (a == "--size") {
       const std::string& v = value();
       auto x = v.find('x');

@@ -8,17 +8,17 @@
 namespace app {
 
 struct Options {
-  bool help = false;               // --help: the usage, and nothing else
+  bool help = false;  // --help: the usage, and nothing else
   bool headless = false;
   bool fullscreen = false;
   int fps = 60;
   std::uint32_t seed = 1;
-  std::string assets;              // asset root; empty: the front end's default
-  std::string dataDir;             // settings folder; empty: the front end's default
-  std::string scene = "0";         // build index or scene name to start in
-  std::optional<double> seconds;   // stop after this much game time
+  std::string assets;             // asset root; empty: the front end's default
+  std::string dataDir;            // settings folder; empty: the front end's default
+  std::string scene = "0";        // build index or scene name to start in
+  std::optional<double> seconds;  // stop after this much game time
   std::string script;
-  std::string logFile;             // empty: standard output
+  std::string logFile;  // empty: standard output
   int width = 1280, height = 720;
 };
 

@@ -16,7 +16,7 @@
 namespace platform {
 class Engine;
 struct BuildList;
-}
+}  // namespace platform
 
 namespace app {
 

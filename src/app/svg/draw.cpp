@@ -123,11 +123,8 @@ class Sampler {
       }
     }
     switch (g.spread) {
-      case Spread::Pad:
-        break;
-      case Spread::Repeat:
-        t -= std::floor(t);
-        break;
+      case Spread::Pad: break;
+      case Spread::Repeat: t -= std::floor(t); break;
       case Spread::Reflect:
         t = std::fmod(std::abs(t), 2.0);
         if (t > 1) t = 2 - t;
@@ -206,15 +203,16 @@ class BandDrawer {
 
  private:
   void addShape(const Shape& shape) {
-    const bool fill = shape.fill.kind != Paint::Kind::None, strokes = shape.stroke.kind != Paint::Kind::None &&
-                                                                       shape.strokeStyle.width > 0;
+    const bool fill = shape.fill.kind != Paint::Kind::None,
+               strokes = shape.stroke.kind != Paint::Kind::None && shape.strokeStyle.width > 0;
     if ((!fill && !strokes) || edgeRows_ > kMostEdgeRows) return;
     const Matrix m = view_ * shape.transform;
     if (!m.finite()) return;
     // Which rows the shape may reach, its stroke's widest corner included.
     Box reach;
     const Box& b = shape.bounds;
-    for (Point corner : {Point{b.left, b.top}, Point{b.right, b.top}, Point{b.left, b.bottom}, Point{b.right, b.bottom}})
+    for (Point corner :
+         {Point{b.left, b.top}, Point{b.right, b.top}, Point{b.left, b.bottom}, Point{b.right, b.bottom}})
       reach.add(m.apply(corner));
     const double scale = m.largestScale();
     if (strokes) {
@@ -311,9 +309,9 @@ class BandDrawer {
   void drawJobRow(Job& job, int y) {
     const double firstSample = y + 0.5 / kSubScanlines, lastSample = y + (kSubScanlines - 0.5) / kSubScanlines;
     auto& active = job.active;
-    active.erase(std::remove_if(active.begin(), active.end(),
-                                [&](std::uint32_t e) { return edges_[e].bottom <= firstSample; }),
-                 active.end());
+    active.erase(
+        std::remove_if(active.begin(), active.end(), [&](std::uint32_t e) { return edges_[e].bottom <= firstSample; }),
+        active.end());
     while (job.nextEdge < job.endEdge && edges_[job.nextEdge].top <= lastSample) {
       if (edges_[job.nextEdge].bottom > firstSample) active.push_back(static_cast<std::uint32_t>(job.nextEdge));
       ++job.nextEdge;

@@ -47,8 +47,8 @@ struct Matrix {
   Point apply(Point p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
   // This matrix after `inner`: (m * inner).apply(p) == m.apply(inner.apply(p)).
   Matrix operator*(const Matrix& n) const {
-    return {a * n.a + c * n.b, b * n.a + d * n.b, a * n.c + c * n.d, b * n.c + d * n.d,
-            a * n.e + c * n.f + e, b * n.e + d * n.f + f};
+    return {a * n.a + c * n.b, b * n.a + d * n.b,     a * n.c + c * n.d,
+            b * n.c + d * n.d, a * n.e + c * n.f + e, b * n.e + d * n.f + f};
   }
   double determinant() const { return a * d - b * c; }
   // The largest stretch the matrix gives a length: how fine curves must be cut.

@@ -21,8 +21,7 @@ void endRun(Polylines& out, std::size_t begin, bool closed) {
 }
 }  // namespace
 
-void flatten(const Path& path, const Matrix& m, double tolerance, Polylines& out, double skipAbove,
-             double skipBelow) {
+void flatten(const Path& path, const Matrix& m, double tolerance, Polylines& out, double skipAbove, double skipBelow) {
   std::size_t pointIndex = 0, runBegin = out.points.size();
   Point last, start;
   for (Verb v : path.verbs) {
@@ -201,9 +200,7 @@ class Stroker {
       n1 = n1 * -1;
     }
     switch (style_.join) {
-      case LineJoin::Round:
-        arc(at, n0, turn);
-        return;
+      case LineJoin::Round: arc(at, n0, turn); return;
       case LineJoin::Miter: {
         double c = std::cos(std::abs(turn) / 2);
         if (c > 0 && 1 / c <= style_.miterLimit) {
@@ -214,9 +211,7 @@ class Stroker {
         }
         [[fallthrough]];
       }
-      case LineJoin::Bevel:
-        emit({at, at + n0 * half_, at + n1 * half_});
-        return;
+      case LineJoin::Bevel: emit({at, at + n0 * half_, at + n1 * half_}); return;
     }
   }
 
@@ -231,7 +226,8 @@ class Stroker {
     if (style_.cap == LineCap::Round) {
       arc(at, {1, 0}, 2 * kPi);
     } else if (style_.cap == LineCap::Square) {
-      emit({at + Point{-half_, -half_}, at + Point{half_, -half_}, at + Point{half_, half_}, at + Point{-half_, half_}});
+      emit(
+          {at + Point{-half_, -half_}, at + Point{half_, -half_}, at + Point{half_, half_}, at + Point{-half_, half_}});
     }
   }
 

@@ -32,8 +32,8 @@ struct Polylines {
 // `tolerance` from them (in the units `m` gives). A curve whose control
 // points all lie above `skipAbove` or all below `skipBelow` (after `m`)
 // becomes one line: it cannot touch the rows being drawn.
-void flatten(const Path& path, const Matrix& m, double tolerance, Polylines& out,
-             double skipAbove = -1e300, double skipBelow = 1e300);
+void flatten(const Path& path, const Matrix& m, double tolerance, Polylines& out, double skipAbove = -1e300,
+             double skipBelow = 1e300);
 
 // The dashes of `lines` as open runs, the pattern starting `offset` along each subpath.
 void dash(const Polylines& lines, const std::vector<double>& pattern, double offset, Polylines& out);

@@ -29,9 +29,7 @@ void Path::cubicTo(Point c1, Point c2, Point p) {
   points.push_back(p);
 }
 
-void Path::quadTo(Point from, Point c, Point p) {
-  cubicTo(from + (c - from) * (2.0 / 3), p + (c - p) * (2.0 / 3), p);
-}
+void Path::quadTo(Point from, Point c, Point p) { cubicTo(from + (c - from) * (2.0 / 3), p + (c - p) * (2.0 / 3), p); }
 
 void Path::close() { verbs.push_back(Verb::Close); }
 
@@ -57,7 +55,9 @@ void Path::arcTo(Point from, double rx, double ry, double rotation, bool large, 
   if (large == sweep) k = -k;
   const double cx1 = k * rx * y1 / ry, cy1 = -k * ry * x1 / rx;
   const double cx = cs * cx1 - sn * cy1 + (from.x + to.x) / 2, cy = sn * cx1 + cs * cy1 + (from.y + to.y) / 2;
-  auto angle = [](double ux, double uy, double vx, double vy) { return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy); };
+  auto angle = [](double ux, double uy, double vx, double vy) {
+    return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+  };
   const double theta = angle(1, 0, (x1 - cx1) / rx, (y1 - cy1) / ry);
   double delta = angle((x1 - cx1) / rx, (y1 - cy1) / ry, (-x1 - cx1) / rx, (-y1 - cy1) / ry);
   if (!sweep && delta > 0) delta -= 2 * kPi;
@@ -206,8 +206,7 @@ Path parsePathData(std::string_view d) {
         current = start;
         open = false;
         break;
-      default:
-        ok = false;
+      default: ok = false;
     }
     if (!ok) break;
     previous = upper;

@@ -40,8 +40,8 @@ struct Gradient {
   bool boundingBoxUnits = true;  // its geometry in fractions of the shape's box
   Matrix transform;              // gradientTransform
   Spread spread = Spread::Pad;
-  Point start{0, 0}, end{1, 0};                  // linear
-  Point centre{0.5, 0.5}, focus{0.5, 0.5};       // radial
+  Point start{0, 0}, end{1, 0};             // linear
+  Point centre{0.5, 0.5}, focus{0.5, 0.5};  // radial
   double radius = 0.5;
   // Premultiplied RGBA along the gradient, its stops already interpolated.
   std::vector<std::array<float, 4>> ramp;

@@ -41,7 +41,7 @@ struct Level {
   std::string_view name;
   Style style;
   Matrix transform;
-  float opacity = 1;  // the product of the opacities down to here
+  float opacity = 1;     // the product of the opacities down to here
   bool skipped = false;  // not drawn: defs, an element we do not draw, display none
   int gradient = -1;     // a gradient whose stops come next
 };
@@ -92,8 +92,10 @@ std::optional<PaintChoice> parsePaint(std::string_view text, const PaintChoice& 
     p.kind = Paint::Kind::Gradient;
     p.gradientId = std::string(id.substr(1));
     std::string_view rest = trim(text.substr(close + 1));
-    if (rest == "none") p.fallback = Colour{0, 0, 0, 0};
-    else if (auto c = parseColour(rest)) p.fallback = c;
+    if (rest == "none")
+      p.fallback = Colour{0, 0, 0, 0};
+    else if (auto c = parseColour(rest))
+      p.fallback = c;
     return p;
   }
   auto c = parseColour(text);
@@ -275,8 +277,9 @@ void PictureReader::applyStyle(const XmlTag& tag, Level& level, const Level& par
   level.transform = parent.transform;
   level.opacity = parent.opacity;
   Style& s = level.style;
-  const double diagonal =
-      std::sqrt((picture_.viewBox_.width() * picture_.viewBox_.width() + picture_.viewBox_.height() * picture_.viewBox_.height()) / 2);
+  const double diagonal = std::sqrt((picture_.viewBox_.width() * picture_.viewBox_.width() +
+                                     picture_.viewBox_.height() * picture_.viewBox_.height()) /
+                                    2);
   for (const XmlAttribute& a : tag.attributes) {
     if (a.name != "transform") continue;
     if (auto m = parseTransform(a.value)) level.transform = parent.transform * *m;
@@ -296,13 +299,19 @@ void PictureReader::applyStyle(const XmlTag& tag, Level& level, const Level& par
       double w = length(value, diagonal, -1);
       if (w >= 0) s.line.width = w;
     } else if (name == "stroke-linecap") {
-      if (value == "butt") s.line.cap = LineCap::Butt;
-      else if (value == "round") s.line.cap = LineCap::Round;
-      else if (value == "square") s.line.cap = LineCap::Square;
+      if (value == "butt")
+        s.line.cap = LineCap::Butt;
+      else if (value == "round")
+        s.line.cap = LineCap::Round;
+      else if (value == "square")
+        s.line.cap = LineCap::Square;
     } else if (name == "stroke-linejoin") {
-      if (value == "miter" || value == "miter-clip" || value == "arcs") s.line.join = LineJoin::Miter;
-      else if (value == "round") s.line.join = LineJoin::Round;
-      else if (value == "bevel") s.line.join = LineJoin::Bevel;
+      if (value == "miter" || value == "miter-clip" || value == "arcs")
+        s.line.join = LineJoin::Miter;
+      else if (value == "round")
+        s.line.join = LineJoin::Round;
+      else if (value == "bevel")
+        s.line.join = LineJoin::Bevel;
     } else if (name == "stroke-miterlimit") {
       auto v = parseNumber(value);
       if (v && *v >= 1) s.line.miterLimit = *v;
@@ -324,13 +333,17 @@ void PictureReader::applyStyle(const XmlTag& tag, Level& level, const Level& par
     } else if (name == "stroke-dashoffset") {
       s.line.dashOffset = length(value, diagonal, s.line.dashOffset);
     } else if (name == "fill-rule") {
-      if (value == "evenodd") s.fillRule = FillRule::EvenOdd;
-      else if (value == "nonzero") s.fillRule = FillRule::NonZero;
+      if (value == "evenodd")
+        s.fillRule = FillRule::EvenOdd;
+      else if (value == "nonzero")
+        s.fillRule = FillRule::NonZero;
     } else if (name == "display") {
       if (trim(value) == "none") level.skipped = true;
     } else if (name == "visibility") {
-      if (value == "hidden" || value == "collapse") s.visible = false;
-      else if (value == "visible") s.visible = true;
+      if (value == "hidden" || value == "collapse")
+        s.visible = false;
+      else if (value == "visible")
+        s.visible = true;
     }
   });
 }
@@ -390,17 +403,24 @@ void PictureReader::startGradient(bool radial, const XmlTag& tag, Level& level) 
     return v.empty() ? std::nullopt : parseLength(v);
   };
   for (const XmlAttribute& a : tag.attributes) {
-    if (a.name == "id") g.id = std::string(a.value);
-    else if (a.name == "href" || a.name == "xlink:href") g.href = std::string(trim(a.value));
+    if (a.name == "id")
+      g.id = std::string(a.value);
+    else if (a.name == "href" || a.name == "xlink:href")
+      g.href = std::string(trim(a.value));
     else if (a.name == "gradientUnits") {
-      if (a.value == "userSpaceOnUse") g.boundingBoxUnits = false;
-      else if (a.value == "objectBoundingBox") g.boundingBoxUnits = true;
+      if (a.value == "userSpaceOnUse")
+        g.boundingBoxUnits = false;
+      else if (a.value == "objectBoundingBox")
+        g.boundingBoxUnits = true;
     } else if (a.name == "gradientTransform") {
       g.transform = parseTransform(a.value);
     } else if (a.name == "spreadMethod") {
-      if (a.value == "pad") g.spread = Spread::Pad;
-      else if (a.value == "reflect") g.spread = Spread::Reflect;
-      else if (a.value == "repeat") g.spread = Spread::Repeat;
+      if (a.value == "pad")
+        g.spread = Spread::Pad;
+      else if (a.value == "reflect")
+        g.spread = Spread::Reflect;
+      else if (a.value == "repeat")
+        g.spread = Spread::Repeat;
     }
   }
   if (radial) {
@@ -456,9 +476,9 @@ int PictureReader::gradientIndex(const std::string& id) {
       if (!g.transform) g.transform = b.transform;
       if (!g.spread) g.spread = b.spread;
       if (g.radial == b.radial) {
-        for (auto member : {&GradientDefinition::x1, &GradientDefinition::y1, &GradientDefinition::x2, &GradientDefinition::y2,
-                            &GradientDefinition::cx, &GradientDefinition::cy, &GradientDefinition::r, &GradientDefinition::fx,
-                            &GradientDefinition::fy})
+        for (auto member : {&GradientDefinition::x1, &GradientDefinition::y1, &GradientDefinition::x2,
+                            &GradientDefinition::y2, &GradientDefinition::cx, &GradientDefinition::cy,
+                            &GradientDefinition::r, &GradientDefinition::fx, &GradientDefinition::fy})
           if (!(g.*member)) g.*member = b.*member;
       }
       href = b.href;

@@ -122,8 +122,8 @@ std::optional<Length> parseLength(std::string_view text) {
     std::string_view name;
     double pixels;
   };
-  static constexpr Unit units[] = {{"", 1},         {"px", 1},         {"pt", 96.0 / 72}, {"pc", 16},
-                                   {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96},       {"em", 16}};
+  static constexpr Unit units[] = {{"", 1},           {"px", 1},         {"pt", 96.0 / 72}, {"pc", 16},
+                                   {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96},        {"em", 16}};
   if (unit == "%") return Length{*v, true};
   for (const Unit& u : units)
     if (unit == u.name) return Length{clampNumber(*v * u.pixels), false};

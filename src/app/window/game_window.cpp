@@ -92,7 +92,8 @@ float GameWindow::frameSeconds() {
   std::uint64_t now = SDL_GetPerformanceCounter();
   float seconds = 1.0f / 60.0f;
   if (lastTick_ != 0)
-    seconds = static_cast<float>(static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    seconds =
+        static_cast<float>(static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency()));
   lastTick_ = now;
   return std::clamp(seconds, 0.0f, kLongestFrame);
 }
@@ -134,9 +135,7 @@ void GameWindow::handle(const SDL_Event& e, platform::Engine& engine) {
   };
 
   switch (e.type) {
-    case SDL_QUIT:
-      open_ = false;
-      return;
+    case SDL_QUIT: open_ = false; return;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateDisplay(engine);
@@ -144,9 +143,7 @@ void GameWindow::handle(const SDL_Event& e, platform::Engine& engine) {
     case SDL_RENDER_TARGETS_RESET:
       if (lost_ == Lost::Nothing) lost_ = Lost::RenderTargets;
       return;
-    case SDL_RENDER_DEVICE_RESET:
-      lost_ = Lost::Textures;
-      return;
+    case SDL_RENDER_DEVICE_RESET: lost_ = Lost::Textures; return;
     case SDL_APP_WILLENTERBACKGROUND:
       // Fingers on the screen are gone for the game once it leaves the screen.
       if (input)
@@ -163,11 +160,8 @@ void GameWindow::handle(const SDL_Event& e, platform::Engine& engine) {
       return;
     case SDL_KEYDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_FINGERUP:
-      touched_ = true;
-      break;
-    default:
-      break;
+    case SDL_FINGERUP: touched_ = true; break;
+    default: break;
   }
   if (!input) return;
   switch (e.type) {
@@ -196,8 +190,7 @@ void GameWindow::handle(const SDL_Event& e, platform::Engine& engine) {
         fingerUsed_[static_cast<std::size_t>(id)] = false;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -16,7 +16,7 @@ class Engine;
 namespace app {
 
 struct WindowSettings {
-  int width = 1280;   // window points (pixels of the surface off-screen)
+  int width = 1280;  // window points (pixels of the surface off-screen)
   int height = 720;
   bool fullscreen = false;
   bool offscreen = false;  // no window on a screen: a surface for screenshots

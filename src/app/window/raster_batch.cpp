@@ -180,8 +180,8 @@ RasterBatch::Piece RasterBatch::rasterise(const Strip& strip) {
   // No clearing: the picture writes every pixel of its rows, and the border is copied from them.
   piece.pixels.resize(std::size_t(width) * std::size_t(piece.rows));
   std::uint32_t* rows = piece.pixels.data() + std::size_t(width) * (first ? kBorder : 0);
-  parsed_[strip.picture]->draw(p.size.x, p.size.y, strip.top, strip.rows, reinterpret_cast<std::uint8_t*>(rows + kBorder),
-                               std::size_t(width) * 4);
+  parsed_[strip.picture]->draw(p.size.x, p.size.y, strip.top, strip.rows,
+                               reinterpret_cast<std::uint8_t*>(rows + kBorder), std::size_t(width) * 4);
   for (int y = 0; y < strip.rows; ++y) {
     std::uint32_t* row = rows + std::size_t(width) * std::size_t(y);
     for (int k = 0; k < kBorder; ++k) {

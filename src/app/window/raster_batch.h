@@ -20,8 +20,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -96,16 +96,16 @@ class RasterBatch {
 
   float pixelsPerUnit_;
   std::vector<Picture> pictures_;
-  std::vector<std::string> texts_;                  // by picture, until it is read
+  std::vector<std::string> texts_;                   // by picture, until it is read
   std::vector<std::optional<svg::Picture>> parsed_;  // by picture, while its strips are drawn
   std::vector<Strip> strips_;
   std::unique_ptr<std::once_flag[]> made_;  // by picture: read
   std::vector<int> stripsLeft_;             // by picture, under doneLock_
   std::mutex doneLock_;
   std::condition_variable doneSignal_;
-  std::deque<Piece> done_;  // drawn and not yet handed out
+  std::deque<Piece> done_;                                // drawn and not yet handed out
   std::vector<std::vector<std::uint32_t>> spareBuffers_;  // under doneLock_
-  std::size_t piecesLeft_ = 0;  // to hand out
+  std::size_t piecesLeft_ = 0;                            // to hand out
   std::atomic<std::size_t> next_{0};
   std::vector<std::thread> threads_;
   bool finished_ = false;

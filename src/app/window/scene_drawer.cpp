@@ -42,13 +42,13 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, platform::Engine& engine)
   // Multiplies what is drawn by the coverage's alpha, or by what it leaves uncovered.
   keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                            SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  keepOutside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                            SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  keepOutside_ =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   // A layer holds colour already multiplied by its alpha (it was drawn onto clear pixels).
-  premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  premultiplied_ =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   // A picture drawn onto a coverage: its own colour, and its alpha times the coverage.
   takeCoverage_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
                                              SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
@@ -184,9 +184,7 @@ void SceneDrawer::drawItem(const RenderItem& item) {
       if (picture) drawQuad(*picture, item.world, item.region, toSdlColor(item.color));
       return;
     }
-    case RenderKind::Text:
-      drawText(item);
-      return;
+    case RenderKind::Text: drawText(item); return;
   }
 }
 
@@ -239,8 +237,8 @@ void SceneDrawer::drawShine(const RenderItem& item, const SpritePicture& picture
     quadCorners(item.world, band, corners);
     const SDL_FPoint tex[4] = {{a, 1 - r.v0}, {b, 1 - r.v0}, {b, 1 - r.v1}, {a, 1 - r.v1}};
     SDL_Color ca = alphaAt(a), cb = alphaAt(b);
-    SDL_Vertex v[4] = {{corners[0], ca, tex[0]}, {corners[1], cb, tex[1]}, {corners[2], cb, tex[2]},
-                       {corners[3], ca, tex[3]}};
+    SDL_Vertex v[4] = {
+        {corners[0], ca, tex[0]}, {corners[1], cb, tex[1]}, {corners[2], cb, tex[2]}, {corners[3], ca, tex[3]}};
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, white, v, 4, kQuad, 6);
   }

@@ -76,7 +76,7 @@ class SceneDrawer {
     int reusedLayers = 0;  // 1 when the layers still held this frame's runs
     int masksDrawn = 0;    // mask quads drawn into the layers
     int layerPasses = 0;   // times the layers were drawn: more than once when the runs did not all fit
-    double pixels = 0;  // screen area of every quad drawn, masks and layers included
+    double pixels = 0;     // screen area of every quad drawn, masks and layers included
   };
   const Stats& stats() const { return stats_; }
 
@@ -108,12 +108,12 @@ class SceneDrawer {
   // screen each get a small part, not one box as big as the screen): each part
   // is drawn, cut and laid on the screen by itself, at the run's place.
   struct MaskedRun {
-    std::size_t first = 0, end = 0;  // the run's items; its parts share them
-    std::size_t firstItem = 0, itemCount = 0;  // this part's, into runItems_
-    std::size_t firstMask = 0, maskCount = 0;  // into runMasks_
+    std::size_t first = 0, end = 0;              // the run's items; its parts share them
+    std::size_t firstItem = 0, itemCount = 0;    // this part's, into runItems_
+    std::size_t firstMask = 0, maskCount = 0;    // into runMasks_
     std::uint32_t listFirst = 0, listCount = 0;  // the run's masks in the render list (RenderItem::firstMask)
-    SDL_Rect box{0, 0, 0, 0};   // on the screen
-    SDL_Rect slot{0, 0, 0, 0};  // in the layers
+    SDL_Rect box{0, 0, 0, 0};                    // on the screen
+    SDL_Rect slot{0, 0, 0, 0};                   // in the layers
     Cut cut = Cut::EachMask;
     bool ready = false;
     // A part that is one unturned picture wholly inside its box (its quad on
@@ -225,10 +225,10 @@ class SceneDrawer {
   // false when the list names a mask twice.
   bool orderList(const platform::RenderList& list, const platform::RenderItem& item, std::uint32_t& first,
                  std::uint32_t& count);
-  SDL_FPoint offset_{0, 0};  // from the screen to the current target (a layer slot)
+  SDL_FPoint offset_{0, 0};        // from the screen to the current target (a layer slot)
   SDL_Texture* screen_ = nullptr;  // what stands for the screen
   std::vector<std::uint32_t> signature_, lastSignature_;
-  bool layersHold_ = false;  // the layers hold the runs that lastSignature_ describes
+  bool layersHold_ = false;               // the layers hold the runs that lastSignature_ describes
   std::vector<CoverageRecord> coverage_;  // what the coverage layer's slots hold, run by run
   // Many parts inside one set of masks: the set's coverage is drawn once per
   // frame, each mask only into the slots of the parts it meets, cut to them.
@@ -239,8 +239,8 @@ class SceneDrawer {
   void maskQuad(const SpritePicture& picture, const platform::Mat4& world, SDL_Vertex* out) const;
   static void maskQuad(const SpritePicture& picture, const SDL_FPoint* corners, SDL_Vertex* out);
   // The piece of a mask inside `cut` (screen), moved from the part's box to its slot.
-  void queueMaskPiece(const SpritePicture& picture, const SDL_Vertex* quad, const MaskBox& placed,
-                      const SDL_FRect& cut, const SDL_Rect& box, const SDL_Rect& slot);
+  void queueMaskPiece(const SpritePicture& picture, const SDL_Vertex* quad, const MaskBox& placed, const SDL_FRect& cut,
+                      const SDL_Rect& box, const SDL_Rect& slot);
   // A convex polygon, as a fan of triangles.
   void queueMaskPolygon(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex* corners, int count);
   void flushMasks();

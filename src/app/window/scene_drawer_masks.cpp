@@ -5,9 +5,9 @@
 #include <cstring>
 #include <functional>
 
-#include "app/window/scene_drawer.h"
 #include "app/window/box_grid.h"
 #include "app/window/render_targets.h"
+#include "app/window/scene_drawer.h"
 #include "app/window/screen_rects.h"
 #include "app/window/sdl_context.h"
 #include "platform/engine.h"
@@ -494,8 +494,12 @@ int cutPolygon(const SDL_Vertex* in, int count, SDL_Vertex* out, int axis, float
       const float t = (at - along(a)) / (along(b) - along(a));
       SDL_Vertex c = a;
       c.position = {a.position.x + t * (b.position.x - a.position.x), a.position.y + t * (b.position.y - a.position.y)};
-      c.tex_coord = {a.tex_coord.x + t * (b.tex_coord.x - a.tex_coord.x), a.tex_coord.y + t * (b.tex_coord.y - a.tex_coord.y)};
-      if (axis == 0) c.position.x = at; else c.position.y = at;
+      c.tex_coord = {a.tex_coord.x + t * (b.tex_coord.x - a.tex_coord.x),
+                     a.tex_coord.y + t * (b.tex_coord.y - a.tex_coord.y)};
+      if (axis == 0)
+        c.position.x = at;
+      else
+        c.position.y = at;
       out[n++] = c;
     }
   }
@@ -516,7 +520,8 @@ void SceneDrawer::drawSharedCoverage(const RenderList& list, std::size_t from, s
     const MaskedRun& r = runs_[k];
     if (r.cut != Cut::Coverage) continue;
     // A lone picture's coverage is wanted only under the picture itself: elsewhere it would show.
-    const SDL_FRect cut = r.direct ? r.picture : SDL_FRect{float(r.box.x), float(r.box.y), float(r.box.w), float(r.box.h)};
+    const SDL_FRect cut =
+        r.direct ? r.picture : SDL_FRect{float(r.box.x), float(r.box.y), float(r.box.w), float(r.box.h)};
     for (std::size_t m = r.firstMask; m < r.firstMask + r.maskCount; ++m) {
       MaskBox& placed = maskBoxes_[static_cast<std::size_t>(runMasks_[m] - list.masks.data())];
       if (!placed.quadMade) {  // once a frame, however many parts the mask meets
@@ -559,10 +564,8 @@ void SceneDrawer::maskQuad(const SpritePicture& picture, const platform::Mat4& w
 void SceneDrawer::maskQuad(const SpritePicture& picture, const SDL_FPoint* corners, SDL_Vertex* out) {
   // Texture rows run top down; the unit square's v runs bottom up.
   const SDL_FRect& part = picture.uv;
-  const SDL_FPoint tex[4] = {{part.x, part.y + part.h},
-                             {part.x + part.w, part.y + part.h},
-                             {part.x + part.w, part.y},
-                             {part.x, part.y}};
+  const SDL_FPoint tex[4] = {
+      {part.x, part.y + part.h}, {part.x + part.w, part.y + part.h}, {part.x + part.w, part.y}, {part.x, part.y}};
   for (int i = 0; i < 4; ++i) out[i] = SDL_Vertex{corners[i], {255, 255, 255, 255}, tex[i]};
 }
 
@@ -670,7 +673,9 @@ void SceneDrawer::drawRunMasks(const MaskedRun& run, std::size_t first, std::siz
 void SceneDrawer::drawCoverage(const MaskedRun& run) {
   maskSignature_.clear();
   for (std::size_t m = run.firstMask; m < run.firstMask + run.maskCount; ++m) signMask(*runMasks_[m], maskSignature_);
-  auto sameRect = [](const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; };
+  auto sameRect = [](const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+  };
   CoverageRecord* held = nullptr;
   for (CoverageRecord& c : coverage_)
     if (c.live && !c.touched && sameRect(c.slot, run.slot) && sameRect(c.box, run.box)) {

@@ -104,8 +104,7 @@ bool SceneTransition::copyScreen(SDL_Point size) {
   return copied;
 }
 
-void SceneTransition::drawRing(SDL_FPoint centre, double inner, double outer, Uint8 innerAlpha,
-                               SDL_BlendMode mode) {
+void SceneTransition::drawRing(SDL_FPoint centre, double inner, double outer, Uint8 innerAlpha, SDL_BlendMode mode) {
   ringVertices_.clear();
   ringIndices_.clear();
   for (int i = 0; i <= kRingSegments; ++i) {

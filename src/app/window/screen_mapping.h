@@ -13,9 +13,9 @@ class Engine;
 namespace app {
 
 struct ScreenMapping {
-  SDL_FPoint origin{0, 0};  // where world (0, 0) shows
-  SDL_FPoint alongX{1, 0};  // pixels per world unit along x
-  SDL_FPoint alongY{0, -1}; // ... along y
+  SDL_FPoint origin{0, 0};   // where world (0, 0) shows
+  SDL_FPoint alongX{1, 0};   // pixels per world unit along x
+  SDL_FPoint alongY{0, -1};  // ... along y
   float pixelsPerUnit = 1;
 
   SDL_FPoint toScreen(platform::Vec3 p) const {

@@ -402,7 +402,8 @@ bool SpriteTextures::makeRoom(const platform::Sprite& sprite, SDL_Point size) {
   const bool small = fitsAtlas(pw, ph);
   bool placed = small && place(pw, ph, page, at);
   if (small) {
-    auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const SDL_Point& p) { return p.x == pw && p.y == ph; });
+    auto it =
+        std::find_if(waiting_.begin(), waiting_.end(), [&](const SDL_Point& p) { return p.x == pw && p.y == ph; });
     if (it != waiting_.end()) {
       *it = waiting_.back();
       waiting_.pop_back();

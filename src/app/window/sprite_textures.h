@@ -158,7 +158,7 @@ class SpriteTextures {
     int w = 0, h = 0;
     bool page = false;
   };
-  std::vector<Spare> spares_;  // the old scene's textures, between its last frame and the new scene's batch
+  std::vector<Spare> spares_;       // the old scene's textures, between its last frame and the new scene's batch
   std::vector<SDL_Point> waiting_;  // the sizes (padding included) of the batch's pictures still to place on the atlas
   std::vector<SDL_Point> sizes_;    // pageSizeFor's, kept between calls
   std::vector<std::size_t> order_;  // adopt's, kept between calls

@@ -118,6 +118,6 @@ class PivraButton : public platform::Component {
   bool upSent_ = false;
   platform::Vec3 restScale_{1, 1, 1};  // the size before the press that is being handled
   bool tinted_ = false;
-  platform::Color restColor_;   // the picture's colour before the tint
-  platform::Color tintColor_;   // the colour the tint gave it
+  platform::Color restColor_;  // the picture's colour before the tint
+  platform::Color tintColor_;  // the colour the tint gave it
 };

@@ -10,7 +10,6 @@
 // was handed out, never to where it was caught.
 
 #include <cstdint>
-
 #include <optional>
 
 #include "input/drag/drag_roles.h"

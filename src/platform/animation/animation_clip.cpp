@@ -123,19 +123,16 @@ void FieldCodec<AnimationClip>::read(const Json& j, AnimationClip& v, LoadContex
       } else if (key == "loop") {
         FieldCodec<bool>::read(*it, clip.loop, ctx);
       } else if (key == "sprite") {
-        readTrack(*it, clip.sprite, [&ctx](const Json& value, SpriteRef& out) {
-          FieldCodec<SpriteRef>::read(value, out, ctx);
-        });
+        readTrack(*it, clip.sprite,
+                  [&ctx](const Json& value, SpriteRef& out) { FieldCodec<SpriteRef>::read(value, out, ctx); });
       } else if (key == "position") {
         readTrack(*it, clip.position, vec3);
       } else if (key == "rotation") {
-        readTrack(*it, clip.rotation,
-                  [&ctx](const Json& value, Vec3& out) { out = readRotation(value, ctx); });
+        readTrack(*it, clip.rotation, [&ctx](const Json& value, Vec3& out) { out = readRotation(value, ctx); });
       } else if (key == "scale") {
         readTrack(*it, clip.scale, vec3);
       } else if (key == "alpha") {
-        readTrack(*it, clip.alpha,
-                  [&ctx](const Json& value, float& out) { FieldCodec<float>::read(value, out, ctx); });
+        readTrack(*it, clip.alpha, [&ctx](const Json& value, float& out) { FieldCodec<float>::read(value, out, ctx); });
       } else if (key == "events") {
         if (!it->is_array()) throw FieldError("expected an array of events, found " + jsonTypeName(*it));
         for (std::size_t i = 0; i < it->size(); ++i) {

@@ -26,8 +26,7 @@ std::string number(float v) {
 // The key frame in force at t: the last one at or before it (the first before the first).
 template <class V>
 const V& stepAt(const std::vector<AnimationKey<V>>& keys, float t) {
-  auto after =
-      std::upper_bound(keys.begin(), keys.end(), t, [](float at, const auto& k) { return at < k.time; });
+  auto after = std::upper_bound(keys.begin(), keys.end(), t, [](float at, const auto& k) { return at < k.time; });
   return after == keys.begin() ? keys.front().value : std::prev(after)->value;
 }
 
@@ -36,8 +35,7 @@ Vec3 mix(Vec3 a, Vec3 b, float t) { return lerp(a, b, t); }
 
 template <class V>
 V linearAt(const std::vector<AnimationKey<V>>& keys, float t) {
-  auto after =
-      std::upper_bound(keys.begin(), keys.end(), t, [](float at, const auto& k) { return at < k.time; });
+  auto after = std::upper_bound(keys.begin(), keys.end(), t, [](float at, const auto& k) { return at < k.time; });
   if (after == keys.begin()) return keys.front().value;
   if (after == keys.end()) return keys.back().value;
   const auto& a = *std::prev(after);
@@ -107,14 +105,12 @@ void AnimationPlayer::play(std::string_view name) {
       begin(static_cast<int>(i));
       return;
     }
-  throw LookupError("animation player on '" + object().path() + "' has no clip named '" + std::string(name) +
-                    "'");
+  throw LookupError("animation player on '" + object().path() + "' has no clip named '" + std::string(name) + "'");
 }
 
 void AnimationPlayer::PlayClip(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= clips_.size())
-    throw LookupError("animation player on '" + object().path() + "' has no clip number " +
-                      std::to_string(index));
+    throw LookupError("animation player on '" + object().path() + "' has no clip number " + std::to_string(index));
   begin(index);
 }
 
@@ -126,8 +122,7 @@ void AnimationPlayer::stop() {
 void AnimationPlayer::begin(int clipIndex) {
   const AnimationClip& c = clips_[static_cast<std::size_t>(clipIndex)];
   if (c.touchesRenderer() && !object().findComponent<SpriteRenderer>())
-    throw LookupError("clip '" + c.name + "' changes a sprite, but '" + object().path() +
-                      "' has no sprite renderer");
+    throw LookupError("clip '" + c.name + "' changes a sprite, but '" + object().path() + "' has no sprite renderer");
   clip_ = clipIndex;
   time_ = 0;
   passes_ = 0;

@@ -50,8 +50,7 @@ void AnimationSystem::advance(Engine& engine) {
   }
   for (std::size_t i = 0; i < particles_.size(); ++i) {
     ParticleSystem* p = particles_[i];
-    if (p && p->isPlaying() && p->isActiveAndEnabled())
-      engine.guard(*p, "particles", [&] { p->advance(dt); });
+    if (p && p->isPlaying() && p->isActiveAndEnabled()) engine.guard(*p, "particles", [&] { p->advance(dt); });
   }
   advancing_ = false;
   closeGaps(players_);
@@ -76,10 +75,9 @@ void AnimationSystem::collectRenderItems(RenderCollector& out) {
       item.kind = RenderKind::Particle;
       item.sprite = system.sprite.get();
       float size = system.sizeOf(p);
-      item.world =
-          toWorld *
-          Mat4::trs(p.position, Quat::axisAngle({0, 0, 1}, p.rotation), {size * shape.x, size * shape.y, 1}) *
-          centred;
+      item.world = toWorld *
+                   Mat4::trs(p.position, Quat::axisAngle({0, 0, 1}, p.rotation), {size * shape.x, size * shape.y, 1}) *
+                   centred;
       item.color = system.colorOf(p);
       item.sortingOrder = system.sortingOrder;
       item.hierarchyOrder = placed.hierarchyOrder;

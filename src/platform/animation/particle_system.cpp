@@ -50,8 +50,7 @@ void FieldCodec<ParticleRange>::read(const Json& j, ParticleRange& v, LoadContex
     v = ParticleRange(readFloat(j));
     return;
   }
-  if (!j.is_array() || j.size() != 2)
-    throw FieldError("expected a number or [min, max], found " + jsonTypeName(j));
+  if (!j.is_array() || j.size() != 2) throw FieldError("expected a number or [min, max], found " + jsonTypeName(j));
   ParticleRange r(readNumber(j[0]), readNumber(j[1]));
   if (r.min > r.max) throw FieldError("min " + number(r.min) + " is above max " + number(r.max));
   v = r;
@@ -63,8 +62,7 @@ Json FieldCodec<ParticleRange>::write(ParticleRange v) {
 }
 
 void FieldCodec<ParticleBurst>::read(const Json& j, ParticleBurst& v, LoadContext& ctx) {
-  if (!j.is_object())
-    throw FieldError("expected {\"time\": seconds, \"count\": particles}, found " + jsonTypeName(j));
+  if (!j.is_object()) throw FieldError("expected {\"time\": seconds, \"count\": particles}, found " + jsonTypeName(j));
   ParticleBurst b;
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() == "time")
@@ -79,9 +77,7 @@ void FieldCodec<ParticleBurst>::read(const Json& j, ParticleBurst& v, LoadContex
   v = b;
 }
 
-Json FieldCodec<ParticleBurst>::write(const ParticleBurst& v) {
-  return Json{{"time", v.time}, {"count", v.count}};
-}
+Json FieldCodec<ParticleBurst>::write(const ParticleBurst& v) { return Json{{"time", v.time}, {"count", v.count}}; }
 
 const EnumNames& enumNames(SimulationSpace) {
   static const EnumNames names{{"Local", 0}, {"World", 1}};
@@ -135,8 +131,7 @@ void ParticleSystem::setMaxParticles(int count) {
 // ---------------------------------------------------------------- control
 
 void ParticleSystem::play() {
-  if (pool_.size() != static_cast<std::size_t>(maxParticles_))
-    pool_.resize(static_cast<std::size_t>(maxParticles_));
+  if (pool_.size() != static_cast<std::size_t>(maxParticles_)) pool_.resize(static_cast<std::size_t>(maxParticles_));
   random_.seed(static_cast<std::uint32_t>(engine().random().range(0, std::numeric_limits<int>::max())));
   emitting_ = true;
   emissionTime_ = 0;
@@ -237,8 +232,7 @@ void ParticleSystem::emit(int count) {
 
 Vec3 ParticleSystem::spawnOffset() {
   switch (emitterShape) {
-    case EmitterShape::Point:
-      return {};
+    case EmitterShape::Point: return {};
     case EmitterShape::Box:
       return {random_.range(-0.5f, 0.5f) * emitterSize.x, random_.range(-0.5f, 0.5f) * emitterSize.y, 0};
     case EmitterShape::Circle: {

@@ -1,9 +1,8 @@
-#include "platform/register_platform.h"
-
 #include "platform/animation/animation_player.h"
 #include "platform/animation/animation_system.h"
 #include "platform/animation/particle_system.h"
 #include "platform/engine.h"
+#include "platform/register_platform.h"
 #include "platform/sprites/render_list.h"
 
 namespace platform {

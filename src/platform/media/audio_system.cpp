@@ -46,9 +46,7 @@ std::size_t AudioSystem::count(AudioEventKind kind, std::string_view objectPath,
   }));
 }
 
-bool AudioSystem::ownedBy(const Voice& v, const AudioSource& owner) {
-  return v.owner.lock().get() == &owner;
-}
+bool AudioSystem::ownedBy(const Voice& v, const AudioSource& owner) { return v.owner.lock().get() == &owner; }
 
 float AudioSystem::voiceVolume(const Voice& v, const AudioSource& owner) {
   return clamp01(owner.volume) * std::max(0.0f, v.volumeScale);

@@ -45,8 +45,7 @@ double BuildSettings::number(std::string_view key) const {
 
 bool BuildSettings::flag(std::string_view key) const {
   const auto& v = value(key, "true or false");
-  if (!v.is_boolean())
-    throw SettingsError(source_ + ": the setting '" + std::string(key) + "' must be true or false");
+  if (!v.is_boolean()) throw SettingsError(source_ + ": the setting '" + std::string(key) + "' must be true or false");
   return v.get<bool>();
 }
 

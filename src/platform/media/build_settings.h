@@ -8,11 +8,10 @@
 //   BuildSettings::load(engine, "settings/build.json").text("applicationId")
 //   settings.section("links").text("privacy")
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 

@@ -1,9 +1,8 @@
-#include "platform/register_platform.h"
-
 #include "platform/engine.h"
 #include "platform/media/ad_networks.h"
 #include "platform/media/application.h"
 #include "platform/media/audio.h"
+#include "platform/register_platform.h"
 
 namespace platform {
 

@@ -48,8 +48,7 @@ WavFormat readWavHeader(std::string_view bytes) {
       int blockAlign = u16(bytes, body + 12);
       f.bitsPerSample = u16(bytes, body + 14);
       if (f.channels < 1 || f.channels > 8) throw WavError("bad channel count " + std::to_string(f.channels));
-      if (f.sampleRate < 1 || f.sampleRate > 384000)
-        throw WavError("bad sample rate " + std::to_string(f.sampleRate));
+      if (f.sampleRate < 1 || f.sampleRate > 384000) throw WavError("bad sample rate " + std::to_string(f.sampleRate));
       if (f.bitsPerSample != 8 && f.bitsPerSample != 16 && f.bitsPerSample != 24 && f.bitsPerSample != 32)
         throw WavError("unsupported sample size " + std::to_string(f.bitsPerSample) + " bits");
       if (blockAlign != f.channels * f.bitsPerSample / 8)

@@ -77,7 +77,7 @@ void BoxTree::insertLeaf(int leaf) {
     const Node& n = nodes_[static_cast<std::size_t>(at)];
     const float here = n.box.reach();
     const float joined = unite(n.box, box).reach();
-    const float stop = 2 * joined;          // a new branch over this node and the leaf
+    const float stop = 2 * joined;                 // a new branch over this node and the leaf
     const float passedDown = 2 * (joined - here);  // what every branch below then grows by
     auto descend = [&](int child) {
       const Node& c = nodes_[static_cast<std::size_t>(child)];

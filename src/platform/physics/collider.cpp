@@ -50,9 +50,7 @@ Vec3 OrientedBox::reach() const {
   return r;
 }
 
-bool Collider::isLive() const {
-  return !removed() && isActiveAndEnabled() && !pendingRemoval(object());
-}
+bool Collider::isLive() const { return !removed() && isActiveAndEnabled() && !pendingRemoval(object()); }
 
 void Collider::enabled() {
   if (PhysicsSystem* physics = PhysicsSystem::find(engine())) physics->join(*this);

@@ -76,11 +76,10 @@ void Input::beginFrame(Engine&) {
   mouseWentDown_ = mouseWentUp_ = mouseMoved_ = false;
   back_ = false;
   changedFingers_.clear();
-  touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                [](const Touch& t) {
-                                  return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
-                                }),
-                 touches_.end());
+  touches_.erase(
+      std::remove_if(touches_.begin(), touches_.end(),
+                     [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; }),
+      touches_.end());
   for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
 
   std::size_t used = 0;

@@ -252,9 +252,9 @@ void PhysicsSystem::findPairs() {
   }
   std::sort(found_.begin(), found_.end());
   // A slot that was left and joined again between steps may be listed twice.
-  found_.erase(std::unique(found_.begin(), found_.end(),
-                           [](const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b; }),
-               found_.end());
+  found_.erase(
+      std::unique(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b; }),
+      found_.end());
 
   // This step's contacts, in the order the colliders joined so runs repeat
   // exactly: the last step's between colliders that stayed as they were,

@@ -24,8 +24,8 @@ struct RayHit {
 };
 
 enum class RayTargets {
-  All,      // 3D and 2D boxes
-  Only3D,   // 3D boxes only
+  All,     // 3D and 2D boxes
+  Only3D,  // 3D boxes only
 };
 
 class PhysicsSystem : public EngineSystem {
@@ -66,10 +66,10 @@ class PhysicsSystem : public EngineSystem {
     Collider* collider = nullptr;  // nullptr: a free slot
     std::uint64_t serial = 0;
     OrientedBox box;
-    Bounds bounds;  // the box's world-aligned bounds
-    Bounds fat;     // its leaf's box: the bounds with room to move
-    int leaf = -1;  // in solids_ (3D boxes) or flats_ (2D boxes)
-    bool solid = false;    // a 3D box: takes part in trigger areas
+    Bounds bounds;       // the box's world-aligned bounds
+    Bounds fat;          // its leaf's box: the bounds with room to move
+    int leaf = -1;       // in solids_ (3D boxes) or flats_ (2D boxes)
+    bool solid = false;  // a 3D box: takes part in trigger areas
     bool trigger = false;
     bool dirty = false;    // listed in dirty_: the box is out of date
     bool changed = false;  // listed in changed_: its contacts are to be found again

@@ -1,5 +1,3 @@
-#include "platform/register_platform.h"
-
 #include "platform/engine.h"
 #include "platform/physics/camera.h"
 #include "platform/physics/collider.h"
@@ -7,6 +5,7 @@
 #include "platform/physics/input.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/pointer_events.h"
+#include "platform/register_platform.h"
 
 namespace platform {
 

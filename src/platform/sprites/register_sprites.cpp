@@ -1,6 +1,5 @@
-#include "platform/register_platform.h"
-
 #include "platform/engine.h"
+#include "platform/register_platform.h"
 #include "platform/sprites/render_list.h"
 #include "platform/sprites/sprite_effects.h"
 #include "platform/sprites/sprite_library.h"

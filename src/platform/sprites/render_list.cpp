@@ -198,13 +198,12 @@ void RenderListBuilder::addObjectItems(const SceneObject& object, const Mat4& wo
       case Role::Mask: {
         auto* mask = static_cast<const SpriteMask*>(&comp);
         if (!mask->sprite) break;
-        out.masks.push_back({mask->sprite.get(), spriteQuadMatrix(world, *mask->sprite, mask->sprite->worldSize()),
-                             &object});
+        out.masks.push_back(
+            {mask->sprite.get(), spriteQuadMatrix(world, *mask->sprite, mask->sprite->worldSize()), &object});
         maskComponents_.push_back(mask);
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }

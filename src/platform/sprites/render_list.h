@@ -110,7 +110,9 @@ struct RenderList {
     clips.clear();
   }
   // The i-th mask acting on an item (i < item.maskCount).
-  const RenderMask& maskOf(const RenderItem& item, std::uint32_t i) const { return masks[maskRefs[item.firstMask + i]]; }
+  const RenderMask& maskOf(const RenderItem& item, std::uint32_t i) const {
+    return masks[maskRefs[item.firstMask + i]];
+  }
 };
 
 // What a RenderSource gets while the list is built.

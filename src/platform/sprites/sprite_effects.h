@@ -15,9 +15,9 @@ namespace platform {
 
 class ShineEffect : public Component {
  public:
-  float period = 3;      // seconds from one glint's start to the next
-  float duration = 0.6f; // seconds a glint takes to cross the picture
-  float width = 0.25f;   // the glint's width, as a fraction of the picture's width
+  float period = 3;       // seconds from one glint's start to the next
+  float duration = 0.6f;  // seconds a glint takes to cross the picture
+  float width = 0.25f;    // the glint's width, as a fraction of the picture's width
   Color color{1, 1, 1, 0.6f};
 
   // Where the glint's centre is across the picture, 0 (left edge) to 1 (right

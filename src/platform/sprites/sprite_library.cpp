@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 
 namespace platform {
 
@@ -244,8 +244,6 @@ void FieldCodec<SpriteRef>::read(const Json& j, SpriteRef& v, LoadContext& ctx) 
   throw FieldError("unknown sprite '" + name + "'" + hint);
 }
 
-Json FieldCodec<SpriteRef>::write(const SpriteRef& v) {
-  return v ? Json(v->name) : Json(nullptr);
-}
+Json FieldCodec<SpriteRef>::write(const SpriteRef& v) { return v ? Json(v->name) : Json(nullptr); }
 
 }  // namespace platform

@@ -28,8 +28,7 @@ Mat4 spriteQuadMatrix(const Mat4& objectToWorld, const Sprite& sprite, Vec2 size
 }
 
 SpriteBounds quadBounds(const Mat4& quad) {
-  const Vec3 corners[4] = {quad.point({0, 0, 0}), quad.point({1, 0, 0}), quad.point({0, 1, 0}),
-                           quad.point({1, 1, 0})};
+  const Vec3 corners[4] = {quad.point({0, 0, 0}), quad.point({1, 0, 0}), quad.point({0, 1, 0}), quad.point({1, 1, 0})};
   SpriteBounds b{corners[0], corners[0]};
   for (const Vec3& c : corners) {
     b.min = {std::min(b.min.x, c.x), std::min(b.min.y, c.y), std::min(b.min.z, c.z)};

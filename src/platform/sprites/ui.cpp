@@ -27,7 +27,7 @@ Vec2 UIImage::drawSize() const {
 
 namespace {
 
-constexpr float kStopSpeed = 0.01f;  // world units per second below which a glide ends
+constexpr float kStopSpeed = 0.01f;       // world units per second below which a glide ends
 constexpr float kVelocitySmoothing = 10;  // how fast the measured drag speed follows the finger
 
 struct Box {

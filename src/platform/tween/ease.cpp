@@ -64,13 +64,28 @@ float easeValue(Ease ease, float t) {
     case Ease::OutQuad: return t * (2 - t);
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
     case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: { float u = t - 1; return u * u * u + 1; }
-    case Ease::InOutCubic: { float u = 2 * t - 2; return t < 0.5f ? 4 * t * t * t : 0.5f * u * u * u + 1; }
+    case Ease::OutCubic: {
+      float u = t - 1;
+      return u * u * u + 1;
+    }
+    case Ease::InOutCubic: {
+      float u = 2 * t - 2;
+      return t < 0.5f ? 4 * t * t * t : 0.5f * u * u * u + 1;
+    }
     case Ease::InQuart: return t * t * t * t;
-    case Ease::OutQuart: { float u = t - 1; return 1 - u * u * u * u; }
-    case Ease::InOutQuart: { float u = t - 1; return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * u * u * u * u; }
+    case Ease::OutQuart: {
+      float u = t - 1;
+      return 1 - u * u * u * u;
+    }
+    case Ease::InOutQuart: {
+      float u = t - 1;
+      return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * u * u * u * u;
+    }
     case Ease::InQuint: return t * t * t * t * t;
-    case Ease::OutQuint: { float u = t - 1; return 1 + u * u * u * u * u; }
+    case Ease::OutQuint: {
+      float u = t - 1;
+      return 1 + u * u * u * u * u;
+    }
     case Ease::InOutQuint: {
       float u = t - 1;
       return t < 0.5f ? 16 * t * t * t * t * t : 1 + 16 * u * u * u * u * u;
@@ -85,7 +100,10 @@ float easeValue(Ease ease, float t) {
       if (t >= 1) return 1;
       return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
     case Ease::InCirc: return 1 - std::sqrt(std::max(0.0f, 1 - t * t));
-    case Ease::OutCirc: { float u = t - 1; return std::sqrt(std::max(0.0f, 1 - u * u)); }
+    case Ease::OutCirc: {
+      float u = t - 1;
+      return std::sqrt(std::max(0.0f, 1 - u * u));
+    }
     case Ease::InOutCirc: {
       if (t < 0.5f) return (1 - std::sqrt(std::max(0.0f, 1 - 4 * t * t))) / 2;
       float u = -2 * t + 2;
@@ -97,7 +115,10 @@ float easeValue(Ease ease, float t) {
     case Ease::OutBounce: return outBounce(t);
     case Ease::InOutBounce: return t < 0.5f ? (1 - outBounce(1 - 2 * t)) / 2 : (1 + outBounce(2 * t - 1)) / 2;
     case Ease::InBack: return t * t * ((s + 1) * t - s);
-    case Ease::OutBack: { float u = t - 1; return 1 + u * u * ((s + 1) * u + s); }
+    case Ease::OutBack: {
+      float u = t - 1;
+      return 1 + u * u * ((s + 1) * u + s);
+    }
     case Ease::InOutBack: {
       constexpr float s2 = s * 1.525f;
       float u = 2 * t;
@@ -118,15 +139,43 @@ float easeValue(Ease ease, float t) {
 
 const EnumNames& enumNames(Ease) {
   static const EnumNames names{
-      {"InQuad", 0},     {"OutQuad", 1},     {"InOutQuad", 2},     {"InCubic", 3},      {"OutCubic", 4},
-      {"InOutCubic", 5}, {"InQuart", 6},     {"OutQuart", 7},      {"InOutQuart", 8},   {"InQuint", 9},
-      {"OutQuint", 10},  {"InOutQuint", 11}, {"InSine", 12},       {"OutSine", 13},     {"InOutSine", 14},
-      {"InExpo", 15},    {"OutExpo", 16},    {"InOutExpo", 17},    {"InCirc", 18},      {"OutCirc", 19},
-      {"InOutCirc", 20}, {"Linear", 21},     {"Spring", 22},       {"InBounce", 23},    {"OutBounce", 24},
-      {"InOutBounce", 25}, {"InBack", 26},   {"OutBack", 27},      {"InOutBack", 28},   {"InElastic", 29},
-      {"OutElastic", 30}, {"InOutElastic", 31}, {"Punch", 32},
+      {"InQuad", 0},
+      {"OutQuad", 1},
+      {"InOutQuad", 2},
+      {"InCubic", 3},
+      {"OutCubic", 4},
+      {"InOutCubic", 5},
+      {"InQuart", 6},
+      {"OutQuart", 7},
+      {"InOutQuart", 8},
+      {"InQuint", 9},
+      {"OutQuint", 10},
+      {"InOutQuint", 11},
+      {"InSine", 12},
+      {"OutSine", 13},
+      {"InOutSine", 14},
+      {"InExpo", 15},
+      {"OutExpo", 16},
+      {"InOutExpo", 17},
+      {"InCirc", 18},
+      {"OutCirc", 19},
+      {"InOutCirc", 20},
+      {"Linear", 21},
+      {"Spring", 22},
+      {"InBounce", 23},
+      {"OutBounce", 24},
+      {"InOutBounce", 25},
+      {"InBack", 26},
+      {"OutBack", 27},
+      {"InOutBack", 28},
+      {"InElastic", 29},
+      {"OutElastic", 30},
+      {"InOutElastic", 31},
+      {"Punch", 32},
       // Also accepted: the three one-word names in lower case.
-      {"linear", 21},    {"spring", 22},     {"punch", 32},
+      {"linear", 21},
+      {"spring", 22},
+      {"punch", 32},
   };
   return names;
 }

@@ -60,8 +60,7 @@ TableTweenSystem& systemOf(const SceneObject& target) {
 bool sameWithoutCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -160,9 +159,7 @@ Vec3 curvePoint(const std::vector<Vec3>& p, std::size_t k, float u) {
 
 }  // namespace
 
-bool TableTweenSystem::conflicts(Operation a, Operation b) {
-  return familyOf(a) == familyOf(b) && isBy(a) == isBy(b);
-}
+bool TableTweenSystem::conflicts(Operation a, Operation b) { return familyOf(a) == familyOf(b) && isBy(a) == isBy(b); }
 
 void TableTweenSystem::launch(SceneObject& target, Operation operation, const table_tween::Args& args) {
   if (target.removed()) return;
@@ -179,8 +176,7 @@ void TableTweenSystem::launch(SceneObject& target, Operation operation, const ta
       if (const auto* name = std::get_if<std::string>(v)) {
         const std::vector<Vec3>* nodes = table_tween::findPath(target.engine(), *name);
         if (!nodes) {
-          target.engine().log().error("no tween path named '" + *name + "'; '" + target.path() +
-                                      "' does not move");
+          target.engine().log().error("no tween path named '" + *name + "'; '" + target.path() + "' does not move");
           return;
         }
         pathNodes = *nodes;
@@ -249,8 +245,7 @@ void TableTweenSystem::launch(SceneObject& target, Operation operation, const ta
       s.original = target.localScale();
       target.setLocalScale(masked(s.given, s.original, s.axes));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -351,29 +346,23 @@ void TableTweenSystem::apply(Slot& s, float e) {
         // Even speed along the curve: find the sample that far along.
         float along = std::clamp(e, 0.0f, 1.0f) * s.pathLength.back();
         auto it = std::upper_bound(s.pathLength.begin(), s.pathLength.end(), along);
-        std::size_t sample = std::min<std::size_t>(static_cast<std::size_t>(it - s.pathLength.begin()),
-                                                   s.pathLength.size() - 1);
+        std::size_t sample =
+            std::min<std::size_t>(static_cast<std::size_t>(it - s.pathLength.begin()), s.pathLength.size() - 1);
         sample = std::max<std::size_t>(sample, 1);
         float a = s.pathLength[sample - 1], b = s.pathLength[sample];
         float f = b > a ? (along - a) / (b - a) : 1.0f;
-        float u = (static_cast<float>((sample - 1) % kSamplesPerSegment) + std::clamp(f, 0.0f, 1.0f)) /
-                  kSamplesPerSegment;
+        float u =
+            (static_cast<float>((sample - 1) % kSamplesPerSegment) + std::clamp(f, 0.0f, 1.0f)) / kSamplesPerSegment;
         o.setPosition(curvePoint(s.path, (sample - 1) / kSamplesPerSegment, u));
         break;
       }
       [[fallthrough]];
-    case Operation::MoveFrom:
-      o.setPosition(masked(value, o.position(), s.axes));
-      break;
+    case Operation::MoveFrom: o.setPosition(masked(value, o.position(), s.axes)); break;
     case Operation::RotateTo:
     case Operation::RotateFrom:
-    case Operation::RotateBy:
-      o.setEulerAngles(value);
-      break;
+    case Operation::RotateBy: o.setEulerAngles(value); break;
     case Operation::ScaleTo:
-    case Operation::ScaleFrom:
-      o.setLocalScale(masked(value, o.localScale(), s.axes));
-      break;
+    case Operation::ScaleFrom: o.setLocalScale(masked(value, o.localScale(), s.axes)); break;
   }
 }
 

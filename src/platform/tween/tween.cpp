@@ -47,8 +47,7 @@ TweenHandle& TweenHandle::onStart(std::function<void()> callback) {
 
 TweenHandle& TweenHandle::onStart(Component& owner, std::function<void()> callback) {
   if (system_)
-    if (auto* s = system_->slot(index_, generation_))
-      s->onStart = {std::move(callback), owner.weak_from_this(), true};
+    if (auto* s = system_->slot(index_, generation_)) s->onStart = {std::move(callback), owner.weak_from_this(), true};
   return *this;
 }
 

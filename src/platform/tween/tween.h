@@ -117,8 +117,7 @@ TweenHandle scale(SceneObject& target, Vec3 to, float seconds);
 // half swings in all (at least two: out and back), each smaller than the one
 // before, those past the start scaled by `elasticity` (0..1).
 TweenHandle punchScale(SceneObject& target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-TweenHandle punchRotation(SceneObject& target, Vec3 punch, float seconds, int vibrato = 10,
-                          float elasticity = 1);
+TweenHandle punchRotation(SceneObject& target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 // The alpha of a sprite renderer's colour.
 TweenHandle fade(SpriteRenderer& renderer, float alpha, float seconds);
 

@@ -5,8 +5,8 @@
 namespace platform {
 
 const EnumNames& enumNames(TweenPresetKind) {
-  static const EnumNames names{{"Move", 0},       {"LocalMove", 1},  {"Rotate", 2},
-                               {"LocalRotate", 3}, {"RotateBy", 4},   {"Scale", 5},
+  static const EnumNames names{{"Move", 0},        {"LocalMove", 1},     {"Rotate", 2},
+                               {"LocalRotate", 3}, {"RotateBy", 4},      {"Scale", 5},
                                {"PunchScale", 6},  {"PunchRotation", 7}, {"Fade", 8}};
   return names;
 }

@@ -38,7 +38,7 @@ class TweenPreset : public Component {
   float delay = 0;
   int loops = 1;  // -1: forever
   LoopType loopType = LoopType::Restart;
-  int vibrato = 10;       // punches
+  int vibrato = 10;      // punches
   float elasticity = 1;  // punches
 
   // Starts this preset's tween on its object (a fade needs a SpriteRenderer there).

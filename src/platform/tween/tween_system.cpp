@@ -208,12 +208,8 @@ void TweenSystem::apply(Slot& s, long long pass, float fraction) {
     return s.change * punchCurve(e, halfSwings, s.elasticity);
   };
   switch (s.kind) {
-    case Kind::Move:
-      o.setPosition(masked(value, o.position(), s.axes));
-      break;
-    case Kind::LocalMove:
-      o.setLocalPosition(masked(value, o.localPosition(), s.axes));
-      break;
+    case Kind::Move: o.setPosition(masked(value, o.position(), s.axes)); break;
+    case Kind::LocalMove: o.setLocalPosition(masked(value, o.localPosition(), s.axes)); break;
     case Kind::Jump:
     case Kind::LocalJump: {
       value.y += s.power * hopHeight(e, s.jumps);
@@ -223,30 +219,14 @@ void TweenSystem::apply(Slot& s, long long pass, float fraction) {
         o.setLocalPosition(value);
       break;
     }
-    case Kind::Rotate:
-      o.setEulerAngles(value);
-      break;
-    case Kind::LocalRotate:
-      o.setLocalEulerAngles(value);
-      break;
-    case Kind::RotateByLocal:
-      o.setLocalRotation(s.fromRotation * Quat::fromEuler(s.change * along));
-      break;
-    case Kind::RotateByWorld:
-      o.setRotation(Quat::fromEuler(s.change * along) * s.fromRotation);
-      break;
-    case Kind::Scale:
-      o.setLocalScale(value);
-      break;
-    case Kind::PunchScale:
-      o.setLocalScale(s.from + punch());
-      break;
-    case Kind::PunchRotation:
-      o.setLocalRotation(s.fromRotation * Quat::fromEuler(punch()));
-      break;
-    case Kind::Fade:
-      detail::setSpriteAlpha(*s.renderer, value.x);
-      break;
+    case Kind::Rotate: o.setEulerAngles(value); break;
+    case Kind::LocalRotate: o.setLocalEulerAngles(value); break;
+    case Kind::RotateByLocal: o.setLocalRotation(s.fromRotation * Quat::fromEuler(s.change * along)); break;
+    case Kind::RotateByWorld: o.setRotation(Quat::fromEuler(s.change * along) * s.fromRotation); break;
+    case Kind::Scale: o.setLocalScale(value); break;
+    case Kind::PunchScale: o.setLocalScale(s.from + punch()); break;
+    case Kind::PunchRotation: o.setLocalRotation(s.fromRotation * Quat::fromEuler(punch())); break;
+    case Kind::Fade: detail::setSpriteAlpha(*s.renderer, value.x); break;
   }
 }
 
@@ -260,8 +240,7 @@ void TweenSystem::call(Engine& engine, Callback callback, const char* what, cons
   try {
     callback.fn();
   } catch (const std::exception& e) {
-    engine.log().error(std::string(what) + " on '" + (target ? target->path() : std::string("?")) +
-                       "': " + e.what());
+    engine.log().error(std::string(what) + " on '" + (target ? target->path() : std::string("?")) + "': " + e.what());
   }
 }
 

@@ -45,9 +45,7 @@ void cleaningScript::Btn(int Select) {
   tween::fade(icon.getComponent<SpriteRenderer>(), kUsedIconAlpha, 0.3f);
 
   switch (Select) {
-    case 1:
-      handOut(engine().require(names::kShampoo));
-      break;
+    case 1: handOut(engine().require(names::kShampoo)); break;
     case 2:
       handOut(engine().require(names::kSoap));
       BubbObj->setActive(true);

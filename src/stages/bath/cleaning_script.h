@@ -19,12 +19,12 @@
 
 class cleaningScript : public towelSscript {
  public:
-  std::vector<platform::Vec2> Pst;         // element 0: where every tool is handed out
-  platform::ObjectRef BubbObj;             // the soap spots, shown with the soap
-  std::vector<platform::SpriteRef> Toys;   // by toy number; 0 is a spare copy of 1
-  platform::Template toyinst;              // a thrown toy
-  platform::ObjectRef drops;               // the water drops, shown after the rinse
-  platform::ObjectRef Panelsss;            // the toy shelf, shown by the fourth icon
+  std::vector<platform::Vec2> Pst;        // element 0: where every tool is handed out
+  platform::ObjectRef BubbObj;            // the soap spots, shown with the soap
+  std::vector<platform::SpriteRef> Toys;  // by toy number; 0 is a spare copy of 1
+  platform::Template toyinst;             // a thrown toy
+  platform::ObjectRef drops;              // the water drops, shown after the rinse
+  platform::ObjectRef Panelsss;           // the toy shelf, shown by the fourth icon
 
   void start() override;
 

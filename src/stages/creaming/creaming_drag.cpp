@@ -37,9 +37,7 @@ void addDragRoles(ComponentRegistry& registry) {
   roles.add({
       .takes = DragRole::named(names::kSpoon),
       .letGo =
-          [](SceneObject& spoon) {
-            spoon.engine().require(names::kSpreadSound).getComponent<AudioSource>().stop();
-          },
+          [](SceneObject& spoon) { spoon.engine().require(names::kSpreadSound).getComponent<AudioSource>().stop(); },
   });
   roles.add({.takes = DragRole::named(names::kCone), .pressed = takeCone, .letGo = letGoOfCone});
 }

@@ -127,16 +127,13 @@ void creamingScript::pipe(SceneObject& spot) {
   mask.setEnabled(true);
 }
 
-SceneObject& creamingScript::pipedLayer(int cone) const {
-  return kit::requireNumbered(engine(), names::kPiped, cone);
-}
+SceneObject& creamingScript::pipedLayer(int cone) const { return kit::requireNumbered(engine(), names::kPiped, cone); }
 
 bool creamingScript::bringConeUp(float delay) {
   SceneObject& cone = theCone(engine());
   if (coneHeld_ || coneRise_.active() || !coneIsAway(cone)) return false;
   kit::setOutFromTheEdge(engine(), cone);  // it rises within the second, as from below a 16:9 screen
-  coneRise_ =
-      tween::move(cone, {names::kConeRest.x, names::kConeRest.y, 0}, 1).ease(Ease::InOutBack).delay(delay);
+  coneRise_ = tween::move(cone, {names::kConeRest.x, names::kConeRest.y, 0}, 1).ease(Ease::InOutBack).delay(delay);
   return true;
 }
 

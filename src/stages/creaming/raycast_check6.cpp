@@ -29,8 +29,8 @@ bool RaycastCheck6::claimCell(Vec2 p) {
   const auto ix = static_cast<std::int64_t>(std::floor(p.x / kStampSpacing));
   const auto iy = static_cast<std::int64_t>(std::floor(p.y / kStampSpacing));
   const std::int64_t key = (ix << 32) ^ (iy & 0xffffffff);
-  std::size_t slot = static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 51) &
-                     (kCells - 1);
+  std::size_t slot =
+      static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 51) & (kCells - 1);
   while (cells_[slot] != kEmpty) {
     if (cells_[slot] == key) return false;
     slot = (slot + 1) & (kCells - 1);

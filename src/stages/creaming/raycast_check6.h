@@ -28,8 +28,8 @@ class RaycastCheck6 : public platform::Component {
   // Marks the cell of a point as stamped; false when it already was.
   bool claimCell(platform::Vec2 p);
 
-  platform::Vec3 screenPoint;  // only its z is read: the depth of the pointer's world point
-  platform::Vec3 offset;       // the world point of the latest stamp
+  platform::Vec3 screenPoint;        // only its z is read: the depth of the pointer's world point
+  platform::Vec3 offset;             // the world point of the latest stamp
   std::vector<std::int64_t> cells_;  // open addressing; kEmpty where free
   int stamps_ = 0;
 };

@@ -18,11 +18,11 @@ namespace {
 
 // What tells the two rows apart.
 struct Row {
-  const char* tag;                    // a balloon's tag is this and its number
-  std::int32_t GameManager::*turn;    // the number of the balloon whose turn it is
-  const char* slot;                   // its place on the wall is this and the number
+  const char* tag;                  // a balloon's tag is this and its number
+  std::int32_t GameManager::*turn;  // the number of the balloon whose turn it is
+  const char* slot;                 // its place on the wall is this and the number
   std::int32_t BalloonsPlaced::*placed;
-  const char* buttons;                // the row of balloon buttons
+  const char* buttons;  // the row of balloon buttons
 };
 constexpr Row kFirst{names::kRoundTag, &GameManager::Ballon1, names::kRoundPlace, &BalloonsPlaced::A, names::kRoundRow};
 constexpr Row kSecond{names::kHeartTag, &GameManager::Ballon2, names::kHeartPlace, &BalloonsPlaced::B,

@@ -184,8 +184,7 @@ void DecorationScene::Bdaytexts(int Select) {
   show(names::kBirthdayText, Textsssss, Select, "Textsssss");
 }
 
-void DecorationScene::show(const char* name, const std::vector<SpriteRef>& pictures, int select,
-                           const char* listName) {
+void DecorationScene::show(const char* name, const std::vector<SpriteRef>& pictures, int select, const char* listName) {
   zentiko::click();
   SceneObject& shown = engine().require(name);
   zentiko::hit(shown);
@@ -201,8 +200,8 @@ void DecorationScene::show(const char* name, const std::vector<SpriteRef>& pictu
 void DecorationScene::next() { loadNextScene(engine()); }
 
 SceneObject* DecorationScene::firstFreeButton(int panel) const {
-  SceneObject* p = panel < static_cast<int>(Paneelsss.size()) ? Paneelsss[static_cast<std::size_t>(panel)].get()
-                                                               : nullptr;
+  SceneObject* p =
+      panel < static_cast<int>(Paneelsss.size()) ? Paneelsss[static_cast<std::size_t>(panel)].get() : nullptr;
   return (p && p->activeInHierarchy()) ? firstEnabledButton(*p) : nullptr;
 }
 
@@ -227,8 +226,8 @@ void DecorationScene::guide() {
   const bool made[kPanels] = {DD, AA, BB, CC};
   for (int k = 0; k < kPanels; ++k) {
     if (made[k]) continue;
-    SceneObject* panel = k < static_cast<int>(Paneelsss.size()) ? Paneelsss[static_cast<std::size_t>(k)].get()
-                                                                : nullptr;
+    SceneObject* panel =
+        k < static_cast<int>(Paneelsss.size()) ? Paneelsss[static_cast<std::size_t>(k)].get() : nullptr;
     if (panel && !panel->activeInHierarchy()) {
       StageHint::point(e, kit::requireNumbered(e, names::kIcon, k + 1));
       return;

@@ -25,10 +25,10 @@ class DecorationScene : public decoration::BalloonsPlaced {
   std::vector<platform::SpriteRef> Bannersssss;  // by button number; element 0 a spare copy of 1
   std::vector<platform::SpriteRef> Textsssss;    // by button number; element 0 a spare copy of 1
   std::vector<platform::ObjectRef> Paneelsss;    // the panels of icons 1 to 4
-  bool AA = false;  // a second-row balloon has been picked
-  bool BB = false;  // a banner has been chosen
-  bool CC = false;  // a birthday text has been chosen
-  bool DD = false;  // a first-row balloon has been picked
+  bool AA = false;                               // a second-row balloon has been picked
+  bool BB = false;                               // a banner has been chosen
+  bool CC = false;                               // a birthday text has been chosen
+  bool DD = false;                               // a first-row balloon has been picked
 
   static constexpr float kNextX = 3.66f;
   // Where a picked balloon sits on the pump, in the pump's own space.

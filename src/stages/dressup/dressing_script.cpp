@@ -13,7 +13,7 @@ using zentiko_namespace::zentiko;
 namespace {
 namespace names = dressup::names;
 const std::array<const char*, 3> kIcons = {names::kGlassesIcon, names::kBowsIcon, names::kCapsIcon};
-}
+}  // namespace
 
 void DressingScript::Btn(int select) {
   zentiko::click();

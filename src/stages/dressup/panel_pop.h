@@ -8,7 +8,7 @@
 
 class PanelPop : public platform::Component {
  public:
-  float from = 0.85f;    // the starting size, as a fraction of its own
+  float from = 0.85f;  // the starting size, as a fraction of its own
   float seconds = 0.3f;
 
   void created() override;

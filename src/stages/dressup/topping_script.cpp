@@ -54,8 +54,9 @@ int ToppingScript::Notification::subscribe(std::function<void()> listener) {
 }
 
 void ToppingScript::Notification::unsubscribe(int token) {
-  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l.first == token; }),
-                   listeners_.end());
+  listeners_.erase(
+      std::remove_if(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l.first == token; }),
+      listeners_.end());
 }
 
 void ToppingScript::Notification::raise() const {

@@ -87,10 +87,10 @@ class ToppingScript : public platform::Component {
   std::int32_t topint2 = 0;
   bool top4 = false;
   std::int32_t topint3 = 0;
-  bool A = false;  // glasses have landed
-  bool B = false;  // a bow has landed
-  bool C = false;  // a cap has landed
-  bool D = false;  // a glasses throw has been made
+  bool A = false;              // glasses have landed
+  bool B = false;              // a bow has landed
+  bool C = false;              // a cap has landed
+  bool D = false;              // a glasses throw has been made
   platform::Vec3 offset;       // the pointer's world point at the last press step
   platform::Vec3 screenPoint;  // its z is the depth of the pointer's world point
   Notification actionDown_;

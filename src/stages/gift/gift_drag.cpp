@@ -36,7 +36,8 @@ void place(SceneObject& present) {
   if (turn.A >= 5) {
     zentiko::particles_1();
     zentiko::amazing();
-    for (const char* name : {names::kNext, names::kReplay, names::kRate}) kit::slideIn(e.require(name), -3.55f).delay(1);
+    for (const char* name : {names::kNext, names::kReplay, names::kRate})
+      kit::slideIn(e.require(name), -3.55f).delay(1);
   } else {
     SceneObject& box = kit::requireNumbered(e, names::kBox, turn.A);
     kit::setOutFromTheEdge(e, box);

@@ -135,8 +135,9 @@ Sequence GiftScene::celebrate() {
   if (SceneObject* friendly = cheering.get()) {
     if (auto* blink = friendly->findComponent<Toggle_Sprite>()) blink->setEnabled(false);
     if (cheerPicture) friendly->getComponent<SpriteRenderer>().sprite = cheerPicture;
-    tween::moveY(*friendly, friendly->position().y + 0.45f, 0.3f).ease(Ease::OutQuad).loops(kEndlessLoops,
-                                                                                            LoopType::Yoyo);
+    tween::moveY(*friendly, friendly->position().y + 0.45f, 0.3f)
+        .ease(Ease::OutQuad)
+        .loops(kEndlessLoops, LoopType::Yoyo);
   }
   co_await wait(1.4);
   zentiko::amazing_u();

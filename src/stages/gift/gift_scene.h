@@ -27,7 +27,7 @@ class GiftScene : public gift::GiftTurn {
   platform::ObjectRef confetti;      // every particle system below it showers the end
 
   static constexpr platform::Vec3 kLidAway{22, 1, 0};  // off every window, 32:9 included
-  static constexpr float kLidWait = 3;                  // seconds from the press to the lid's jump
+  static constexpr float kLidWait = 3;                 // seconds from the press to the lid's jump
   static constexpr float kLidFlight = 0.5f;
 
   void start() override;

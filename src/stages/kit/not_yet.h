@@ -31,11 +31,11 @@ namespace kit {
 
 class NotYet : public platform::Component {
  public:
-  platform::ClipRef sound;   // played on the object's audio source; none: only the wobble
+  platform::ClipRef sound;  // played on the object's audio source; none: only the wobble
   float volume = 0.5f;
-  float wobble = 9;          // degrees of the shake about z; 0: none
-  platform::ObjectRef thing; // the thing stood in for; none: this object itself
-  platform::ObjectRef home;  // where the thing waits; none: wherever it is
+  float wobble = 9;           // degrees of the shake about z; 0: none
+  platform::ObjectRef thing;  // the thing stood in for; none: this object itself
+  platform::ObjectRef home;   // where the thing waits; none: wherever it is
 
   void start() override;
   void pointerDown() override;
@@ -49,10 +49,10 @@ class NotYet : public platform::Component {
   void followThing();
   void turnBy(float degrees);
 
-  double startedAt_ = -1;   // when the shake began; a burst of taps shakes once, not in a pile
+  double startedAt_ = -1;  // when the shake began; a burst of taps shakes once, not in a pile
   bool shaking_ = false;
-  float shown_ = 0;         // the shake's part of the turn drawn last frame
-  float drawnZ_ = 0;        // the z angle it left the thing at
+  float shown_ = 0;   // the shake's part of the turn drawn last frame
+  float drawnZ_ = 0;  // the z angle it left the thing at
 };
 
 }  // namespace kit

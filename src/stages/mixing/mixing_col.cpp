@@ -39,6 +39,8 @@ constexpr float kSwing = 0.5f;
 constexpr float kRise = 1.0f;
 constexpr float kGrow = 3.0f;
 
+// One row a case, as the columns line up:
+// clang-format off
 const MixingCol::Pour kPours[] = {
     {names::kBakingPowderTag, {-2.32f, 0.52f}, 84.95f, 1.44f, nullptr, names::kBakingPowderLayer, Ease::InOutBack,
      false, names::kFlour},
@@ -48,6 +50,7 @@ const MixingCol::Pour kPours[] = {
      names::kSugar},
     {names::kSugarTag, {-2.32f, 0.52f}, 84.95f, 1.44f, &MixingCol::SugarOpen, nullptr, Ease::Linear, true, names::kEgg},
 };
+// clang-format on
 
 // The salt is shaken: up with a soft ease, down with a bounce.
 struct Shake {
@@ -56,8 +59,8 @@ struct Shake {
   Ease ease;
 };
 constexpr Shake kSaltShakes[] = {
-    {1.0f, 1.55f, Ease::OutQuad}, {1.3f, 1.15f, Ease::OutBounce}, {1.8f, 1.55f, Ease::OutQuad},
-    {2.2f, 1.15f, Ease::OutBounce}, {2.6f, 1.55f, Ease::OutQuad}, {2.9f, 1.15f, Ease::OutBounce},
+    {1.0f, 1.55f, Ease::OutQuad},   {1.3f, 1.15f, Ease::OutBounce}, {1.8f, 1.55f, Ease::OutQuad},
+    {2.2f, 1.15f, Ease::OutBounce}, {2.6f, 1.55f, Ease::OutQuad},   {2.9f, 1.15f, Ease::OutBounce},
     {3.2f, 1.55f, Ease::OutQuad},
 };
 

@@ -14,9 +14,9 @@
 
 class MixingCol : public platform::Component {
  public:
-  platform::SpriteRef powder;     // the flour while it pours
-  platform::SpriteRef MilkOpen;   // the milk while it pours
-  platform::SpriteRef SugarOpen;  // the sugar while it pours
+  platform::SpriteRef powder;       // the flour while it pours
+  platform::SpriteRef MilkOpen;     // the milk while it pours
+  platform::SpriteRef SugarOpen;    // the sugar while it pours
   platform::ObjectRef Butteeeerss;  // the butter in the bowl, shown once it has slid in
 
   void triggerEnter(platform::Collider& other) override;

@@ -17,7 +17,7 @@ namespace {
 
 // Layers of the bowl that the stirring turns into batter.
 constexpr const char* kBowlLayers[] = {names::kBakingPowderLayer, names::kFlourLayer, names::kSaltLayer,
-                                          names::kEggLayer, names::kMilkLayer};
+                                       names::kEggLayer, names::kMilkLayer};
 
 Vec3 inTheBox(Vec3 at) {
   at.x = std::clamp(at.x, kSpoonMinX, kSpoonMaxX);

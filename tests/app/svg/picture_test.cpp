@@ -2,6 +2,8 @@
 // bands of rows giving the same bytes as the whole; broken texts refused
 // cleanly or drawn as far as they read.
 
+#include "app/svg/picture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,8 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "app/svg/picture.h"
 
 namespace {
 
@@ -32,14 +32,15 @@ Drawn draw(const std::string& text, int width, int height) {
 
 std::string svg(int width, int height, const std::string& body) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
-         std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
-         "\">" + body + "</svg>";
+         std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\">" +
+         body + "</svg>";
 }
 
 TEST(SvgPicture, CoverageIsTheAreaOfEachPixelTheShapeCovers) {
   // A rect from x 1.5 to 3.5, and a triangle over exactly half of pixel (0, 1).
-  Drawn d = draw(svg(4, 2, "<rect x='1.5' y='0' width='2' height='1' fill='#ff0000'/>"
-                           "<path d='M0 1 L1 1 L0 2 Z' fill='#0000ff'/>"),
+  Drawn d = draw(svg(4, 2,
+                     "<rect x='1.5' y='0' width='2' height='1' fill='#ff0000'/>"
+                     "<path d='M0 1 L1 1 L0 2 Z' fill='#0000ff'/>"),
                  4, 2);
   EXPECT_EQ(d.alpha(0, 0), 0);
   EXPECT_NEAR(d.alpha(1, 0), 128, 1);
@@ -77,8 +78,9 @@ TEST(SvgPicture, FillRulesDecideAboutAHole) {
 TEST(SvgPicture, GradientsRunFromTheirFirstStopToTheirLast) {
   const std::string stops = "<stop offset='0%' stop-color='#000000'/><stop offset='100%' stop-color='#ffffff'/>";
   // Across the middle half of the box: padded with the end colours outside it.
-  Drawn linear = draw(svg(200, 10, "<defs><linearGradient id='g' x1='25%' y1='0%' x2='75%' y2='0%'>" + stops +
-                                       "</linearGradient></defs><rect width='200' height='10' fill='url(#g)'/>"),
+  Drawn linear = draw(svg(200, 10,
+                          "<defs><linearGradient id='g' x1='25%' y1='0%' x2='75%' y2='0%'>" + stops +
+                              "</linearGradient></defs><rect width='200' height='10' fill='url(#g)'/>"),
                       200, 10);
   EXPECT_EQ(linear.at(10, 5)[0], 0);
   EXPECT_EQ(linear.at(49, 5)[0], 0);
@@ -88,8 +90,9 @@ TEST(SvgPicture, GradientsRunFromTheirFirstStopToTheirLast) {
   for (int x = 1; x < 200; ++x) ASSERT_GE(linear.at(x, 5)[0], linear.at(x - 1, 5)[0]) << x;
 
   // Radial over a wide box: a circle of half the box's mean side, not an ellipse.
-  Drawn radial = draw(svg(400, 100, "<defs><radialGradient id='g' cx='50%' cy='50%' r='25%'>" + stops +
-                                        "</radialGradient></defs><rect width='400' height='100' fill='url(#g)'/>"),
+  Drawn radial = draw(svg(400, 100,
+                          "<defs><radialGradient id='g' cx='50%' cy='50%' r='25%'>" + stops +
+                              "</radialGradient></defs><rect width='400' height='100' fill='url(#g)'/>"),
                       400, 100);
   EXPECT_LE(radial.at(200, 50)[0], 3);
   const double radius = 0.25 * std::sqrt((400.0 * 400 + 100 * 100) / 2);  // 72.9
@@ -99,9 +102,10 @@ TEST(SvgPicture, GradientsRunFromTheirFirstStopToTheirLast) {
   EXPECT_EQ(radial.at(200, 50)[3], 255);
 
   // Half transparent at its end, the stop's opacity with the fill's.
-  Drawn faded = draw(svg(100, 10, "<defs><linearGradient id='g'><stop offset='0' stop-color='#ff0000'/>"
-                                  "<stop offset='1' stop-color='#ff0000' stop-opacity='0.5'/></linearGradient></defs>"
-                                  "<rect width='100' height='10' fill='url(#g)' fill-opacity='0.5'/>"),
+  Drawn faded = draw(svg(100, 10,
+                         "<defs><linearGradient id='g'><stop offset='0' stop-color='#ff0000'/>"
+                         "<stop offset='1' stop-color='#ff0000' stop-opacity='0.5'/></linearGradient></defs>"
+                         "<rect width='100' height='10' fill='url(#g)' fill-opacity='0.5'/>"),
                      100, 10);
   EXPECT_NEAR(faded.alpha(0, 5), 128, 2);
   EXPECT_NEAR(faded.alpha(99, 5), 64, 2);
@@ -110,10 +114,11 @@ TEST(SvgPicture, GradientsRunFromTheirFirstStopToTheirLast) {
 
 TEST(SvgPicture, ADashedLineWithRoundCaps) {
   // Dashes of 10 with gaps of 10 from x 10, their caps reaching 3 beyond each end.
-  Drawn d = draw(svg(100, 20, "<line x1='10' y1='10' x2='90' y2='10' stroke='#000000' stroke-width='6' "
-                              "stroke-dasharray='10 10' stroke-linecap='round'/>"
-                              "<path d='M10 3 H90' stroke='#000000' stroke-width='4' stroke-dasharray='0 20' "
-                              "stroke-linecap='round'/>"),
+  Drawn d = draw(svg(100, 20,
+                     "<line x1='10' y1='10' x2='90' y2='10' stroke='#000000' stroke-width='6' "
+                     "stroke-dasharray='10 10' stroke-linecap='round'/>"
+                     "<path d='M10 3 H90' stroke='#000000' stroke-width='4' stroke-dasharray='0 20' "
+                     "stroke-linecap='round'/>"),
                  100, 20);
   for (int x : {15, 21, 35, 55, 75}) EXPECT_EQ(d.alpha(x, 10), 255) << x;
   for (int x : {5, 25, 45, 65, 94}) EXPECT_EQ(d.alpha(x, 10), 0) << x;
@@ -137,8 +142,9 @@ TEST(SvgPicture, TransformsApplyInnermostFirst) {
       {"", "rotate(90 25 25)", "scale(2 1)"},  // about a centre: the same as above
   };
   for (const Case& c : cases) {
-    Drawn d = draw(svg(60, 30, std::string("<g transform='") + c.outer + "'><g transform='" + c.inner +
-                                   "'><rect width='10' height='20' transform='" + c.own + "' fill='#000000'/></g></g>"),
+    Drawn d = draw(svg(60, 30,
+                       std::string("<g transform='") + c.outer + "'><g transform='" + c.inner +
+                           "'><rect width='10' height='20' transform='" + c.own + "' fill='#000000'/></g></g>"),
                    60, 30);
     EXPECT_EQ(d.alpha(40, 10), 255) << c.outer << " | " << c.inner;
     EXPECT_EQ(d.alpha(31, 1), 255) << c.outer << " | " << c.inner;
@@ -155,8 +161,9 @@ TEST(SvgPicture, TransformsApplyInnermostFirst) {
 
 TEST(SvgPicture, AGroupsOpacityFadesEachShapeInIt) {
   // Two half-faded squares overlapping: where both are, 1 - 0.5 * 0.5 of the light is stopped.
-  Drawn d = draw(svg(30, 10, "<g opacity='0.5'><rect width='20' height='10' fill='#000000'/>"
-                             "<rect x='10' width='20' height='10' fill='#000000'/></g>"),
+  Drawn d = draw(svg(30, 10,
+                     "<g opacity='0.5'><rect width='20' height='10' fill='#000000'/>"
+                     "<rect x='10' width='20' height='10' fill='#000000'/></g>"),
                  30, 10);
   EXPECT_NEAR(d.alpha(5, 5), 128, 1);
   EXPECT_NEAR(d.alpha(15, 5), 191, 1);
@@ -216,8 +223,9 @@ TEST(SvgPicture, BrokenTextsAreRefusedOrDrawnAsFarAsTheyRead) {
       // Nothing drawn, and nothing goes wrong.
       {svg(64, 64, "<rect width='64' height='64' fill='url(#missing)'/>"), true, 0},
       {svg(64, 64, "<rect width='64' height='64' fill='url(#missing) #ff0000'/>"), true, 255},
-      {svg(64, 64, "<linearGradient id='a' href='#b'/><linearGradient id='b' href='#a'/>"
-                   "<rect width='64' height='64' fill='url(#a)'/>"),
+      {svg(64, 64,
+           "<linearGradient id='a' href='#b'/><linearGradient id='b' href='#a'/>"
+           "<rect width='64' height='64' fill='url(#a)'/>"),
        true, 0},
       {svg(64, 64, "<rect width='64' height='64' transform='scale(0)'/>"), true, 0},
       {svg(64, 64, "<rect width='64' height='64' transform='scale(1e300) scale(1e300)'/>"), true, -1},

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "app/runner/headless_runner.h"
 #include "app/window/game_window.h"
@@ -37,8 +37,8 @@ struct Placed {
 
 // Masks (pairs of discs of radius 0.6) stand at x = -6, -2, 2, 6 on y = 2, and at x = -4, 4 on y = -2.
 const Placed kSprites[] = {
-    {"InsideA", -6, 2, 1, true, true},    {"Plain1", -4, 0, 1, false, true},  {"InsideB", 2, 2, 1, true, true},
-    {"OutsideA", 0, 0, 1, true, false},   {"Plain2", 0, -3.5f, 1, false, true}, {"InsideC", 4, -2, 2, true, true},
+    {"InsideA", -6, 2, 1, true, true},       {"Plain1", -4, 0, 1, false, true},    {"InsideB", 2, 2, 1, true, true},
+    {"OutsideA", 0, 0, 1, true, false},      {"Plain2", 0, -3.5f, 1, false, true}, {"InsideC", 4, -2, 2, true, true},
     {"OutsideB", -7, -3.5f, 2, true, false}, {"Plain3", 7, -3.5f, 2, false, true}, {"InsideD", -2, 2, 2, true, true},
     {"OutsideC", 7, 0, 2, true, false},
 };
@@ -100,7 +100,7 @@ struct Cutout {
 };
 const Cutout kCutSprites[] = {{-3, 0, 0}, {-1.9f, 0, 0}, {2, 1, 0}, {4, -2, 35}};
 const Cutout kCutMasks[] = {{-2.45f, 0.1f, 0}, {-3.2f, -0.2f, 0}, {-1.7f, 0.25f, 0}, {2.3f, 1.2f, 30},
-                            {2.2f, 0.8f, 0},    {4.2f, -2.1f, 0},  {3.8f, -1.8f, 0}, {-6, 3.5f, 0}};
+                            {2.2f, 0.8f, 0},   {4.2f, -2.1f, 0},  {3.8f, -1.8f, 0},  {-6, 3.5f, 0}};
 
 std::string cutScene(int onlySprite) {
   std::ostringstream s;
@@ -141,7 +141,8 @@ TEST_F(MaskParts, PiecesOfASharedCoverageShowWhatWholeMasksShow) {
   for (int i = 0; i < 4; ++i) {
     const std::vector<std::uint32_t> alone = frame(i, nullptr);
     // The sprite's surroundings: a star 0.7 wide, turned at most by half its diagonal.
-    const int cx = int(kWidth / 2 + kCutSprites[i].x * kPixelsPerUnit), cy = int(kHeight / 2 - kCutSprites[i].y * kPixelsPerUnit);
+    const int cx = int(kWidth / 2 + kCutSprites[i].x * kPixelsPerUnit),
+              cy = int(kHeight / 2 - kCutSprites[i].y * kPixelsPerUnit);
     int differing = 0, shown = 0, worst = 0;
     for (int y = cy - 18; y <= cy + 18; ++y)
       for (int x = cx - 18; x <= cx + 18; ++x) {
@@ -176,7 +177,8 @@ std::string stretchedScene(const std::vector<Stretched>& sprites) {
       << R"(, 0, 0], "scale": [12, 12, 1], "components": [{"type": "SpriteMask", "sprite": "fixture/disc"}]})";
   for (const Stretched& p : sprites)
     s << R"(, {"name": "S", "position": [)" << p.x << ", " << p.y << R"(, 0], "scale": [)" << p.width << ", "
-      << p.height << R"(, 1], "components": [{"type": "SpriteRenderer", "sprite": "fixture/star", "maskInteraction": "VisibleInsideMask"}]})";
+      << p.height
+      << R"(, 1], "components": [{"type": "SpriteRenderer", "sprite": "fixture/star", "maskInteraction": "VisibleInsideMask"}]})";
   s << "]}";
   return s.str();
 }
@@ -209,8 +211,8 @@ TEST_F(MaskParts, PartsArePackedTallestFirstAndThoseThatDoNotFitComeInASecondPas
       std::uint32_t pixel = 0;
       SDL_RenderReadPixels(window().renderer(), &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
       const int r = int(pixel >> 16 & 255), g = int(pixel >> 8 & 255), b = int(pixel & 255);
-      EXPECT_TRUE(r > 200 && g > 170 && b < 120) << c.name << ": the star at " << p.x << "," << p.y << " is " << r << ","
-                                                 << g << "," << b;
+      EXPECT_TRUE(r > 200 && g > 170 && b < 120)
+          << c.name << ": the star at " << p.x << "," << p.y << " is " << r << "," << g << "," << b;
     }
     window().present();
   }

@@ -2,6 +2,8 @@
 // nothing): what waits for the mixer to open, the global volume over every
 // voice, looping, and a machine with no sound device.
 
+#include "app/window/mixer_audio.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -12,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/window/mixer_audio.h"
 #include "app/window/sdl_context.h"
 #include "platform/media/audio_system.h"
 #include "platform/media/wav.h"

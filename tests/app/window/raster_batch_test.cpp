@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/window/raster_batch.h"
 #include "app/svg/picture.h"
+#include "app/window/raster_batch.h"
 #include "platform/sprites/sprite_library.h"
 #include "support/probe.h"
 
@@ -28,7 +28,8 @@ TEST(RasterBatch, APictureDrawnInStripsMatchesItDrawnWhole) {
   const std::string svg =
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"700\" viewBox=\"0 0 900 700\">"
       "<defs><linearGradient id=\"g\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\">"
-      "<stop offset=\"0%\" stop-color=\"#ffc6de\"/><stop offset=\"100%\" stop-color=\"#dc5f97\"/></linearGradient></defs>"
+      "<stop offset=\"0%\" stop-color=\"#ffc6de\"/><stop offset=\"100%\" "
+      "stop-color=\"#dc5f97\"/></linearGradient></defs>"
       "<rect width=\"900\" height=\"700\" fill=\"url(#g)\"/>"
       "<circle cx=\"450\" cy=\"350\" r=\"300\" fill=\"#62a9f5\" stroke=\"#3a76c6\" stroke-width=\"6\"/>"
       "<polygon points=\"0,600 900,80 900,120 0,640\" fill=\"#ffd54d\" opacity=\"0.7\"/></svg>";
@@ -65,7 +66,9 @@ TEST(RasterBatch, APictureDrawnInStripsMatchesItDrawnWhole) {
   ASSERT_TRUE(picture);
   std::vector<std::uint32_t> whole(900 * 700);
   picture->draw(900, 700, 0, 700, reinterpret_cast<std::uint8_t*>(whole.data()), 900 * 4);
-  auto at = [&](int x, int y) { return whole[std::size_t(std::clamp(y, 0, 699)) * 900 + std::size_t(std::clamp(x, 0, 899))]; };
+  auto at = [&](int x, int y) {
+    return whole[std::size_t(std::clamp(y, 0, 699)) * 900 + std::size_t(std::clamp(x, 0, 899))];
+  };
   // Inside, the picture itself; around it, its edge pixels repeated (the corners too).
   int differing = 0;
   for (int y = 0; y < kH; ++y)
@@ -80,7 +83,8 @@ TEST(RasterBatch, WithoutWorkersTheWaitingCallerDrawsEveryPicture) {
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"600\" viewBox=\"0 0 600 600\">"
       "<rect width=\"600\" height=\"600\" fill=\"#62a9f5\"/></svg>";
   game.files["art/test/small.svg"] =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\"><circle cx=\"20\" cy=\"20\" r=\"18\"/></svg>";
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\"><circle cx=\"20\" cy=\"20\" "
+      "r=\"18\"/></svg>";
   platform::Sprite big, small;
   big.name = "test/big";
   big.assetPath = "art/test/big.svg";

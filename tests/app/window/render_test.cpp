@@ -147,8 +147,8 @@ TEST_F(RenderTest, MasksCutBothWaysTheDoorNarrowsTheBarFillsHalfAndAViewportClip
       {"its content right of the viewport, cut off", 8.2f, -4.2f, kBackdrop},
   };
   for (const Case& c : cases)
-    EXPECT_TRUE(near(s.at(c.x, c.y), c.expected)) << c.what << " at (" << c.x << ", " << c.y << ") is "
-                                                  << s.at(c.x, c.y) << ", expected " << c.expected;
+    EXPECT_TRUE(near(s.at(c.x, c.y), c.expected))
+        << c.what << " at (" << c.x << ", " << c.y << ") is " << s.at(c.x, c.y) << ", expected " << c.expected;
 }
 
 TEST_F(RenderTest, AGlintCrossesAMaskedPicture) {
@@ -202,8 +202,8 @@ TEST(WindowRun, PlaysAScriptInTheWindowAndShootsWhatItShows) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::ostringstream out, err;
-  int status = app::runParty({"--size", "640x360", "--script", script.string()}, out, err, kFixture,
-                             (dir / "data").string());
+  int status =
+      app::runParty({"--size", "640x360", "--script", script.string()}, out, err, kFixture, (dir / "data").string());
   unsetenv("SDL_VIDEODRIVER");
   unsetenv("SDL_AUDIODRIVER");
   if (err.str().find("cannot open a window") != std::string::npos) GTEST_SKIP() << err.str();

@@ -1,6 +1,8 @@
 // The curtain between scenes: it closes over the old scene's last frame,
 // opens on the new one, and leaves every scene's own timing alone.
 
+#include "app/window/scene_transition.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,12 +10,11 @@
 
 #include "app/window/game_window.h"
 #include "app/window/scene_drawer.h"
-#include "app/window/scene_transition.h"
 #include "app/window/sdl_context.h"
 #include "platform/physics/display.h"
 #include "platform/sprites/sprite_library.h"
-#include "support/probe.h"
 #include "support/offscreen_window.h"
+#include "support/probe.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ constexpr Rgb kOld{0x62, 0xa9, 0xf5}, kNew{0x74, 0xd6, 0x5a}, kCurtain{0xff, 0x8
 
 std::string sceneOf(const char* colour) {
   return std::string(R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-    "components": [{"type": "Camera", "background": ")") + colour + R"("}]}]})";
+    "components": [{"type": "Camera", "background": ")") +
+         colour + R"("}]}]})";
 }
 
 class SceneTransitionTest : public ::testing::Test {

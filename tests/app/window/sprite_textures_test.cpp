@@ -1,7 +1,9 @@
 // Texture memory follows the art: small pictures share an atlas page made as
-// big as they need (and pictures shown later, one at a time, one of their own), a backdrop gets a texture of exactly its own size rather
-// than a page (most of it empty) to itself, and a new scene lets go of what
-// it does not show, handing the old scene's textures on to its own art.
+// big as they need (and pictures shown later, one at a time, one of their own), a backdrop gets a texture of exactly
+// its own size rather than a page (most of it empty) to itself, and a new scene lets go of what it does not show,
+// handing the old scene's textures on to its own art.
+
+#include "app/window/sprite_textures.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,10 +14,9 @@
 
 #include "app/window/game_window.h"
 #include "app/window/sdl_context.h"
-#include "app/window/sprite_textures.h"
 #include "platform/sprites/sprite_library.h"
-#include "support/probe.h"
 #include "support/offscreen_window.h"
+#include "support/probe.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ SDL_Color middleOf(SDL_Renderer* renderer, const app::SpritePicture& picture) {
 }
 
 std::string rectSvg(int w, int h, const char* colour) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-         std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\"><rect width=\"" +
-         std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"" + colour + "\"/></svg>";
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+         "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\"><rect width=\"" + std::to_string(w) +
+         "\" height=\"" + std::to_string(h) + "\" fill=\"" + colour + "\"/></svg>";
 }
 
 // An off-screen window, a game for the files, and its pictures' textures.
@@ -161,17 +162,20 @@ TEST_F(SpriteTexturesTest, ANewSceneDrawsItsArtOnTheOldScenesTexturesOfTheSameSi
   EXPECT_EQ(middleOf(window->renderer(), *textures.picture(tallBackdrop)).g, 255);
   EXPECT_EQ(textures.spareTextures(), 0u);
   EXPECT_EQ(middleOf(window->renderer(), *textures.picture(tinyStar)).g, 255) << "the star is yellow";
-  EXPECT_LE(textures.atlasPixels(), std::size_t(512) * 512) << "one page for the star (and what follows it), no old one kept";
+  EXPECT_LE(textures.atlasPixels(), std::size_t(512) * 512)
+      << "one page for the star (and what follows it), no old one kept";
 }
 
 TEST_F(SpriteTexturesTest, APageTheNewSceneWantsLittleOfGoesAndItsWantedPicturesJoinTheNewArt) {
   app::SpriteTextures& textures = *store;
   // A scene's art and the pause button, on one page.
   std::vector<platform::Sprite> oldArt;
-  for (int i = 0; i < 8; ++i) oldArt.push_back(svgSprite(game, "old" + std::to_string(i), 200, 200, rectSvg(200, 200, "#ff0000")));
+  for (int i = 0; i < 8; ++i)
+    oldArt.push_back(svgSprite(game, "old" + std::to_string(i), 200, 200, rectSvg(200, 200, "#ff0000")));
   platform::Sprite pause = svgSprite(game, "pause", 60, 60, rectSvg(60, 60, "#00ff00"));
   std::vector<platform::Sprite> newArt;
-  for (int i = 0; i < 8; ++i) newArt.push_back(svgSprite(game, "new" + std::to_string(i), 190, 190, rectSvg(190, 190, "#0000ff")));
+  for (int i = 0; i < 8; ++i)
+    newArt.push_back(svgSprite(game, "new" + std::to_string(i), 190, 190, rectSvg(190, 190, "#0000ff")));
   std::vector<const platform::Sprite*> first{&pause};
   for (const platform::Sprite& s : oldArt) first.push_back(&s);
   textures.prepare(first);
@@ -203,7 +207,8 @@ TEST_F(SpriteTexturesTest, AScenesArtIsPackedOnAPageItFillsAndPicturesShownLater
   // Wide, low pictures that a square page would leave half empty.
   std::vector<platform::Sprite> banners;
   for (int i = 0; i < 6; ++i)
-    banners.push_back(svgSprite(game, "banner" + std::to_string(i), 300 + 10 * i, 60, rectSvg(300 + 10 * i, 60, "#ff6b8b")));
+    banners.push_back(
+        svgSprite(game, "banner" + std::to_string(i), 300 + 10 * i, 60, rectSvg(300 + 10 * i, 60, "#ff6b8b")));
   std::vector<const platform::Sprite*> scene;
   for (const platform::Sprite& b : banners) scene.push_back(&b);
   textures.prepare(scene);
@@ -220,7 +225,8 @@ TEST_F(SpriteTexturesTest, AScenesArtIsPackedOnAPageItFillsAndPicturesShownLater
   // Three pictures the scene shows later, one at a time: one more page, which they share.
   const std::size_t before = textures.atlasPixels();
   std::vector<platform::Sprite> later;
-  for (int i = 0; i < 3; ++i) later.push_back(svgSprite(game, "prize" + std::to_string(i), 120, 120, rectSvg(120, 120, "#0000ff")));
+  for (int i = 0; i < 3; ++i)
+    later.push_back(svgSprite(game, "prize" + std::to_string(i), 120, 120, rectSvg(120, 120, "#0000ff")));
   SDL_Texture* shared = nullptr;
   for (const platform::Sprite& prize : later) {
     const app::SpritePicture* p = textures.picture(prize);

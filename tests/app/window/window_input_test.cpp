@@ -11,8 +11,8 @@
 #include "app/window/sdl_context.h"
 #include "platform/physics/display.h"
 #include "platform/physics/input.h"
-#include "support/probe.h"
 #include "support/offscreen_window.h"
+#include "support/probe.h"
 
 namespace {
 

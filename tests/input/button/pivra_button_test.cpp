@@ -1,6 +1,7 @@
+#include "input/button/pivra_button.h"
+
 #include <gtest/gtest.h>
 
-#include "input/button/pivra_button.h"
 #include "platform/media/audio_system.h"
 #include "platform/registry.h"
 #include "platform/sprites/sprite_renderer.h"
@@ -27,8 +28,12 @@ class Receiver : public Component {
 
 struct ButtonGame : GameFixture {
   ButtonGame() {
-    engine.registry().add<Receiver>("Receiver").operation("Down", &Receiver::Down).operation("Up", &Receiver::Up)
-        .operation("Btn", &Receiver::Btn).operation("Lock", &Receiver::Lock);
+    engine.registry()
+        .add<Receiver>("Receiver")
+        .operation("Down", &Receiver::Down)
+        .operation("Up", &Receiver::Up)
+        .operation("Btn", &Receiver::Btn)
+        .operation("Lock", &Receiver::Lock);
     files["art/buttons/button_up.svg"] = testing_support::squareSvg();
     files["art/buttons/button_down.svg"] = testing_support::squareSvg();
     files["art/buttons/button_done.svg"] = testing_support::squareSvg();
@@ -43,7 +48,8 @@ struct ButtonGame : GameFixture {
       {"name": "B", "position": [3, 0], "components": [{"type": "SpriteRenderer", "sprite": "buttons/button_up"},
         {"type": "PivraButton", "targetObject": "Target", "ActionUp": "Up"}]},
       {"name": "Cover", "position": [3, 0, -1], "active": false, "components": [{"type": "BoxCollider"}]}
-    ]})")) << lastError();
+    ]})"))
+        << lastError();
     frames(1);
   }
   std::vector<std::string>& got() { return engine.require("Target").getComponent<Receiver>().got; }
@@ -155,8 +161,8 @@ TEST(ToolkitButton, RepeatedTapsCountOnceUnlessTheButtonTakesEveryTap) {
   };
   for (const Case c : {Case{false, false, 0.15, 1}, Case{false, false, 0.05, 1}, Case{true, false, 0.3, 3},
                        Case{true, false, 0.05, 3}, Case{true, true, 0.05, 3}, Case{false, false, 0.5, 3}}) {
-    SCOPED_TRACE(std::string(c.everyTap ? "every tap" : "guarded") + (c.fingers ? ", fingers" : ", mouse") +
-                 ", gap " + std::to_string(c.gap));
+    SCOPED_TRACE(std::string(c.everyTap ? "every tap" : "guarded") + (c.fingers ? ", fingers" : ", mouse") + ", gap " +
+                 std::to_string(c.gap));
     ButtonGame g;
     SceneObject& b = g.engine.require("B");
     g.button("B").takesEveryTap = c.everyTap;
@@ -244,10 +250,16 @@ TEST(ToolkitButton, ButtonsSwitchedOffOrHiddenMidPressGoBackToTheirRestSize) {
       g.input().pointerDown(g.screen(-3, 0));
       g.seconds(0.1);
       ASSERT_FLOAT_EQ(a.localScale().x, 1.1f);
-      if (hide) a.setActive(false); else g.button("A").setEnabled(false);
+      if (hide)
+        a.setActive(false);
+      else
+        g.button("A").setEnabled(false);
       g.input().pointerUp(g.screen(-3, 0));
       g.frames(2);
-      if (hide) a.setActive(true); else g.button("A").setEnabled(true);
+      if (hide)
+        a.setActive(true);
+      else
+        g.button("A").setEnabled(true);
       g.frames(1);
       EXPECT_FLOAT_EQ(a.localScale().x, 1.0f);
       EXPECT_FALSE(g.button("A").isHandlingPress());
@@ -364,7 +376,8 @@ TEST(ToolkitButton, FindsTheCameraAboveItBeforeTheMainOne) {
     {"name": "Overlay", "position": [40, 0, -10], "components": [{"type": "Camera"}], "children": [
       {"name": "Corner", "position": [3, 0, 10], "components": [{"type": "SpriteRenderer", "sprite": "buttons/button_up"},
         {"type": "PivraButton", "targetObject": "Target", "ActionUp": "Up"}]}]}
-  ]})")) << g.lastError();
+  ]})"))
+      << g.lastError();
   g.frames(1);
   // Where the overlay camera shows the button on screen: the same pixel as world (3, 0) for the main camera.
   g.tap(3, 0);

@@ -1,9 +1,10 @@
 // The plainest drag: it keeps the grab point, stays where it is let go, and
 // tells of each press, held frame and release.
 
+#include "input/drag/drag2.h"
+
 #include <gtest/gtest.h>
 
-#include "input/drag/drag2.h"
 #include "platform/physics/input.h"
 #include "support/game_fixture.h"
 
@@ -18,7 +19,8 @@ struct Drag2Game : GameFixture {
     EXPECT_TRUE(load(R"({"objects": [
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
       {"name": "Cone", "position": [1, 1, 3], "components": [{"type": "BoxCollider", "size": [2, 2, 0.2]},
-        {"type": "Drag2"}]}]})")) << lastError();
+        {"type": "Drag2"}]}]})"))
+        << lastError();
     frames(1);
     Drag2& d = engine.require("Cone").getComponent<Drag2>();
     d.ActionDownEvent.subscribe([this] { ++downs; });

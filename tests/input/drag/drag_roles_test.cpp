@@ -29,7 +29,8 @@ struct CrateGame : GameFixture {
         {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]}, {"type": "Drag3"}]},
       {"name": "Tool", "tag": "Heavy", "position": [3, 0, 0], "components": [
         {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]}, {"type": "Drag"}]}
-    ]})")) << lastError();
+    ]})"))
+        << lastError();
     frames(1);
   }
   // A role that writes down each call as its name and the hook.
@@ -71,12 +72,19 @@ TEST(DragRoles, ARoleKeepsTheHeldThingInItsBoxAndSendsItHomeWhereItSays) {
   std::vector<Vec3> heldAt;
   Drag3::roles(g.engine.registry())
       .add({.takes = DragRole::named("Crate"),
-            .pressed = [](SceneObject&, Vec3& home) { home = {4, -1, 0}; },
-            .keep = [](Vec3 at) { return Vec3{std::min(at.x, 1.0f), at.y, at.z}; },
-            .held = [&](SceneObject& crate, Vec3 at) {
-              EXPECT_EQ(crate.position(), at);  // already where the role keeps it
-              heldAt.push_back(at);
-            }});
+            .pressed =
+                [](SceneObject&, Vec3& home) {
+                  home = {4, -1, 0};
+                },
+            .keep =
+                [](Vec3 at) {
+                  return Vec3{std::min(at.x, 1.0f), at.y, at.z};
+                },
+            .held =
+                [&](SceneObject& crate, Vec3 at) {
+                  EXPECT_EQ(crate.position(), at);  // already where the role keeps it
+                  heldAt.push_back(at);
+                }});
   // Grabbed 0.4 right of its centre, carried to x 0.4, 2.4, 4.4: the box stops it at 1.
   g.input().pointerDown(g.screen(-2.6f, 0));
   g.frames(1);

@@ -47,8 +47,7 @@ struct AnimationGame : TestGame {
   std::vector<std::string> messages() const {
     std::vector<std::string> out;
     for (const auto& line : journal)
-      if (line.find("Take") != std::string::npos || line.find("Ping") != std::string::npos)
-        out.push_back(line);
+      if (line.find("Take") != std::string::npos || line.find("Ping") != std::string::npos) out.push_back(line);
     return out;
   }
 };
@@ -103,9 +102,8 @@ TEST(AnimationPlayer, EachEventFiresOncePerPassAndALongFrameFiresAllInOrder) {
   ASSERT_TRUE(g.loadPlayer({{"clips", {clip("wobble", 1, true, tracks)}}})) << g.lastError();
 
   g.engine.frame(2.6f);  // two whole passes and the start of a third
-  EXPECT_EQ(g.messages(),
-            (std::vector<std::string>{"egg:Take(1)", "egg:Take(2)", "egg:Take(3)", "egg:Take(1)",
-                                      "egg:Take(2)", "egg:Take(3)", "egg:Take(1)", "egg:Take(2)"}));
+  EXPECT_EQ(g.messages(), (std::vector<std::string>{"egg:Take(1)", "egg:Take(2)", "egg:Take(3)", "egg:Take(1)",
+                                                    "egg:Take(2)", "egg:Take(3)", "egg:Take(1)", "egg:Take(2)"}));
   EXPECT_EQ(g.player->completedPasses(), 2);
 
   g.journal.clear();
@@ -129,8 +127,7 @@ TEST(AnimationPlayer, SwitchedOffItPausesWhereItIsAndContinuesFromThere) {
   Json tracks = {{"position", {{{"time", 0}, {"value", {0, 0}}}, {{"time", 2}, {"value", {2, 0}}}}},
                  {"events", {event(1, "Take", 1), event(2, "Ping")}}};
   // Off in the scene, like the batter until the spoon is held.
-  ASSERT_TRUE(g.loadPlayer({{"enabled", false}, {"clips", {clip("stir", 2, false, tracks)}}}))
-      << g.lastError();
+  ASSERT_TRUE(g.loadPlayer({{"enabled", false}, {"clips", {clip("stir", 2, false, tracks)}}})) << g.lastError();
   SceneObject& egg = g.engine.require("Egg");
   g.steps(10);
   EXPECT_FALSE(g.player->isPlaying());
@@ -200,9 +197,8 @@ TEST(AnimationPlayer, AnEndEventThatSwitchesThePlayerOffEndsTheClip) {
 
 TEST(AnimationPlayer, PlayByNameAndByMessage) {
   AnimationGame g;
-  ASSERT_TRUE(g.loadPlayer({{"playOnStart", false},
-                            {"defaultClip", "hop"},
-                            {"clips", {clip("idle", 1, true), clip("hop", 1, false)}}}))
+  ASSERT_TRUE(g.loadPlayer(
+      {{"playOnStart", false}, {"defaultClip", "hop"}, {"clips", {clip("idle", 1, true), clip("hop", 1, false)}}}))
       << g.lastError();
   g.steps(2);
   EXPECT_FALSE(g.player->isPlaying());
@@ -243,12 +239,8 @@ TEST(AnimationPlayer, SceneLoaderRefusesBadClips) {
       {"unknown sprite",
        {{"clips", {clip("a", 1, false, {{"sprite", {{{"time", 0}, {"value", "egg/fried"}}}}})}}},
        "egg/fried"},
-      {"unknown track",
-       {{"clips", {clip("a", 1, false, {{"colour", Json::array()}})}}},
-       "unknown field 'colour'"},
-      {"two clips one name",
-       {{"clips", {clip("a", 1, false), clip("a", 2, false)}}},
-       "two clips are named 'a'"},
+      {"unknown track", {{"clips", {clip("a", 1, false, {{"colour", Json::array()}})}}}, "unknown field 'colour'"},
+      {"two clips one name", {{"clips", {clip("a", 1, false), clip("a", 2, false)}}}, "two clips are named 'a'"},
       {"unknown default clip", {{"defaultClip", "b"}, {"clips", {clip("a", 1, false)}}}, "'b'"},
       {"negative speed", {{"speed", -1}}, "speed must be 0 or more"},
   };

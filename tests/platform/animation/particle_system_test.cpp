@@ -19,8 +19,7 @@ struct ParticleGame : TestGame {
 
   bool loadFx(Json fields, Vec3 at = {}, Vec3 rotation = {}) {
     fields["type"] = "ParticleSystem";
-    Json spec = {
-        {"name", "Fx"}, {"position", {at.x, at.y, at.z}}, {"rotation", {rotation.x, rotation.y, rotation.z}}};
+    Json spec = {{"name", "Fx"}, {"position", {at.x, at.y, at.z}}, {"rotation", {rotation.x, rotation.y, rotation.z}}};
     spec["components"] = Json::array({fields});
     Json scene = {{"objects", Json::array({spec})}};
     if (!load(scene.dump())) return false;
@@ -32,11 +31,7 @@ struct ParticleGame : TestGame {
 
 // One still particle that lives long enough to watch.
 Json oneParticle() {
-  return {{"rate", 0},
-          {"bursts", {{{"time", 0}, {"count", 1}}}},
-          {"lifetime", 10},
-          {"speed", 0},
-          {"duration", 5}};
+  return {{"rate", 0}, {"bursts", {{{"time", 0}, {"count", 1}}}}, {"lifetime", 10}, {"speed", 0}, {"duration", 5}};
 }
 
 TEST(ParticleSystem, BurstsFireWhenEmissionTimeReachesThem) {
@@ -45,8 +40,7 @@ TEST(ParticleSystem, BurstsFireWhenEmissionTimeReachesThem) {
       {{"rate", 0},
        {"lifetime", 10},
        {"duration", 2},
-       {"bursts",
-        {{{"time", 0}, {"count", 5}}, {{"time", 0.5}, {"count", 10}}, {{"time", 2}, {"count", 1}}}}}))
+       {"bursts", {{{"time", 0}, {"count", 5}}, {{"time", 0.5}, {"count", 10}}, {{"time", 2}, {"count", 1}}}}}))
       << g.lastError();
   g.steps(1);
   EXPECT_EQ(g.fx->liveCount(), 5u);
@@ -135,8 +129,7 @@ TEST(ParticleSystem, ColourAndSizeAtMidLife) {
 
 TEST(ParticleSystem, StopLetsLiveParticlesFinishAndPlayRestartsEmission) {
   ParticleGame g;
-  ASSERT_TRUE(g.loadFx({{"rate", 32}, {"lifetime", 0.5}, {"duration", 1}, {"looping", true}}))
-      << g.lastError();
+  ASSERT_TRUE(g.loadFx({{"rate", 32}, {"lifetime", 0.5}, {"duration", 1}, {"looping", true}})) << g.lastError();
   g.steps(8);
   std::size_t live = g.fx->liveCount();
   EXPECT_EQ(live, 8u);
@@ -159,8 +152,8 @@ TEST(ParticleSystem, StopLetsLiveParticlesFinishAndPlayRestartsEmission) {
 
 TEST(ParticleSystem, PoolHoldsAtMostMaxParticles) {
   ParticleGame g;
-  ASSERT_TRUE(g.loadFx(
-      {{"rate", 0}, {"lifetime", 10}, {"maxParticles", 10}, {"bursts", {{{"time", 0}, {"count", 50}}}}}))
+  ASSERT_TRUE(
+      g.loadFx({{"rate", 0}, {"lifetime", 10}, {"maxParticles", 10}, {"bursts", {{{"time", 0}, {"count", 50}}}}}))
       << g.lastError();
   g.steps(3);
   EXPECT_EQ(g.fx->liveCount(), 10u);
@@ -195,8 +188,7 @@ TEST(ParticleSystem, SameSeedSameParticlesOtherSeedOthers) {
 
 TEST(ParticleSystem, DeactivatedObjectShowsNothingAndStartsAfreshWhenBack) {
   ParticleGame g;
-  ASSERT_TRUE(g.loadFx({{"rate", 0}, {"lifetime", 10}, {"bursts", {{{"time", 0}, {"count", 4}}}}}))
-      << g.lastError();
+  ASSERT_TRUE(g.loadFx({{"rate", 0}, {"lifetime", 10}, {"bursts", {{{"time", 0}, {"count", 4}}}}})) << g.lastError();
   g.steps(2);
   ASSERT_EQ(g.fx->liveCount(), 4u);
   g.engine.require("Fx").setActive(false);

@@ -1,6 +1,7 @@
+#include "platform/media/ad_networks.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/media/ad_networks.h"
 #include "platform/media/simulated_ads.h"
 #include "support/probe.h"
 
@@ -118,7 +119,8 @@ TEST(AdNetworks, MissingSettingsMeanNoAdsAndOneErrorEach) {
 
 // Shows a placement ad at once (load time 0) and returns the overlay.
 struct ShownAd : AdGame {
-  ShownAd() : AdGame(R"({"unit": {"loadSeconds": 0}, "location": {"loadSeconds": 0, "appId": "a",
+  ShownAd()
+      : AdGame(R"({"unit": {"loadSeconds": 0}, "location": {"loadSeconds": 0, "appId": "a",
       "appSignature": "s"}, "placement": {"loadSeconds": 0},
       "overlay": {"closeButtonAfterSeconds": 4, "headlessDismissSeconds": 1.5}})") {
     ads.placement().initialize("game-1", false);

@@ -1,6 +1,7 @@
+#include "platform/media/application.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/media/application.h"
 #include "support/probe.h"
 
 using namespace platform;

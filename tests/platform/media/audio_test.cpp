@@ -1,8 +1,9 @@
+#include "platform/media/audio.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "platform/media/audio.h"
 #include "support/probe.h"
 #include "wav_maker.h"
 
@@ -40,7 +41,8 @@ struct AudioGame : TestGame {
     files["sounds/beep.wav"] = makeWavSeconds(0.5);
     files["sounds/tune.wav"] = makeWavSeconds(2.0);
     std::string scene = R"({"objects": [{"name": "Speaker", "components": [
-        {"type": "AudioSource", "clip": "beep")" + sourceFields + R"(}]}]})";
+        {"type": "AudioSource", "clip": "beep")" +
+                        sourceFields + R"(}]}]})";
     EXPECT_TRUE(load(scene)) << lastError();
   }
   AudioSource& speaker() { return engine.require("Speaker").getComponent<AudioSource>(); }

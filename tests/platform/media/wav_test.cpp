@@ -1,3 +1,5 @@
+#include "platform/media/wav.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -5,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/media/wav.h"
 #include "wav_maker.h"
 
 using namespace platform;

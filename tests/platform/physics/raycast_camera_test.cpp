@@ -78,9 +78,9 @@ struct ScreenCase {
 
 TEST(Camera, AlwaysShowsTheReferenceAreaAndConvertsBothWays) {
   const ScreenCase cases[] = {
-      {1280, 720, 8.8889f, 5.0f},    // 16:9
-      {2520, 1080, 11.6667f, 5.0f},  // 21:9: wider
-      {1024, 768, 8.8889f, 6.6667f}, // 4:3: taller
+      {1280, 720, 8.8889f, 5.0f},     // 16:9
+      {2520, 1080, 11.6667f, 5.0f},   // 21:9: wider
+      {1024, 768, 8.8889f, 6.6667f},  // 4:3: taller
   };
   for (const auto& c : cases) {
     TestGame g;

@@ -21,8 +21,8 @@ TEST(Triggers, EnterOnceThenStayEveryStepToBothObjects) {
 
   tool.setPosition({0.5f, 0.5f, 0});
   g.frames(3, kStep);
-  EXPECT_EQ(j, (Journal{"area:enter:tool", "tool:enter:area", "area:stay:tool", "tool:stay:area",
-                        "area:stay:tool", "tool:stay:area"}));
+  EXPECT_EQ(j, (Journal{"area:enter:tool", "tool:enter:area", "area:stay:tool", "tool:stay:area", "area:stay:tool",
+                        "tool:stay:area"}));
 
   // Leaving and coming back enters again.
   j.clear();

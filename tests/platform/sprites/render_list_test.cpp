@@ -1,9 +1,10 @@
+#include "platform/sprites/render_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/sprites/render_list.h"
 #include "platform/sprites/sprite_effects.h"
 #include "sprite_fixture.h"
 

@@ -1,8 +1,9 @@
+#include "platform/sprites/sprite_effects.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "platform/sprites/sprite_effects.h"
 #include "sprite_fixture.h"
 
 namespace {

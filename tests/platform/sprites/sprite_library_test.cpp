@@ -18,7 +18,7 @@ TEST(SpriteSvgSize, ReadsTheRootsDeclaredSize) {
       {R"(<svg viewBox="0 0 300 150"><rect width="5" height="5"/></svg>)", Vec2{300, 150}},
       {R"(<svg viewBox="10,10,300,150">)", Vec2{300, 150}},
       {R"(<svg width="100%" height="100%" viewBox="0 0 80 40">)", Vec2{80, 40}},  // not pixels: the viewBox
-      {R"(<svg width="160" viewBox="0 0 80 40">)", Vec2{160, 80}},  // one side keeps the proportions
+      {R"(<svg width="160" viewBox="0 0 80 40">)", Vec2{160, 80}},                // one side keeps the proportions
       {R"(<?xml version="1.0"?><!-- a picture --><svg stroke-width="3" height="50" width="70">)", Vec2{70, 50}},
       {R"(<svgx width="10" height="10"><svg width="20" height="30">)", Vec2{20, 30}},
       {R"(<svg><circle r="4"/></svg>)", std::nullopt},

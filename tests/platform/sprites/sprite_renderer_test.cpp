@@ -1,6 +1,7 @@
+#include "platform/sprites/sprite_renderer.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/sprites/sprite_renderer.h"
 #include "sprite_fixture.h"
 
 namespace {

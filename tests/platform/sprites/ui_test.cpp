@@ -1,3 +1,5 @@
+#include "platform/sprites/ui.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 
 #include "platform/physics/camera.h"
 #include "platform/physics/input.h"
-#include "platform/sprites/ui.h"
 #include "sprite_fixture.h"
 
 namespace {
@@ -146,7 +147,6 @@ TEST(ScrollViewDrag, ReleaseGlidesOnAndSlowsDown) {
   EXPECT_GT(rest, -7.5f);
   g.frames(10);
   EXPECT_EQ(g.content().x, rest);
-
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/tween/ease.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,6 +22,8 @@ TEST(Ease, KeyPointsOfEachCurve) {
     float t;
     float expected;
   };
+  // Several cases a row, as the columns line up:
+  // clang-format off
   const Case cases[] = {
       {Ease::Linear, 0.3f, 0.3f},
       {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InOutQuad, 0.25f, 0.125f},
@@ -38,6 +40,7 @@ TEST(Ease, KeyPointsOfEachCurve) {
       {Ease::InOutBack, 0.5f, 0.5f},     {Ease::InElastic, 0.5f, -0.015625f}, {Ease::OutElastic, 0.5f, 1.015625f},
       {Ease::InOutElastic, 0.5f, 0.5f},  {Ease::Spring, 0.5f, 1.0290225f},  {Ease::Punch, 0.125f, 1.0f},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(platform::easeName(c.ease)) + " at " + std::to_string(c.t));
     EXPECT_NEAR(easeValue(c.ease, c.t), c.expected, 2e-4);

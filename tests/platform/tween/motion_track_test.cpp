@@ -1,10 +1,11 @@
 // The motion checks the stage tests lean on: they pass a tween that runs as
 // asked and fail one whose ease, length, start or height is off.
 
+#include "support/motion_track.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/tween/tween.h"
-#include "support/motion_track.h"
 #include "support/probe.h"
 
 namespace {

@@ -1,6 +1,7 @@
+#include "platform/tween/table_tween.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/tween/table_tween.h"
 #include "platform/tween/table_tween_system.h"
 #include "support/probe.h"
 
@@ -57,11 +58,10 @@ TEST_F(TableTweenTest, TheReplacementRule) {
     int runningAfter;
     bool firstGoesOn;
   };
-  const Args pulse =
-      Args::of("x", 0.8f, "y", 0.8f, "time", 0.5f, "ease", Ease::Linear, "loopType", Loop::pingPong);
+  const Args pulse = Args::of("x", 0.8f, "y", 0.8f, "time", 0.5f, "ease", Ease::Linear, "loopType", Loop::pingPong);
   const Case cases[] = {
-      {"an equal table is dropped", table_tween::scaleTo, pulse, table_tween::scaleTo,
-       Args(pulse).set("id", "again"), 1, true},
+      {"an equal table is dropped", table_tween::scaleTo, pulse, table_tween::scaleTo, Args(pulse).set("id", "again"),
+       1, true},
       {"another table of the same kind takes over", table_tween::scaleTo, pulse, table_tween::scaleTo,
        Args::of("x", 1.0f, "y", 1.0f, "time", 0.1f), 1, false},
       {"a from tween of the same kind takes over", table_tween::scaleTo, pulse, table_tween::scaleFrom, pulse, 1,
@@ -104,7 +104,7 @@ TEST_F(TableTweenTest, LoopTypes) {
     int running;
   };
   const Case cases[] = {
-      {Loop::none, 1.25f, 2, 0},     {Loop::toAndFro, 1.25f, 2, 0}, {Loop::loop, 1.25f, 0.5f, 1},
+      {Loop::none, 1.25f, 2, 0},        {Loop::toAndFro, 1.25f, 2, 0},    {Loop::loop, 1.25f, 0.5f, 1},
       {Loop::pingPong, 1.25f, 1.5f, 1}, {Loop::pingPong, 2.25f, 0.5f, 1},
   };
   for (const auto& c : cases) {

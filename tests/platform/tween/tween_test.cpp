@@ -1,7 +1,8 @@
+#include "platform/tween/tween.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/sprites/sprite_renderer.h"
-#include "platform/tween/tween.h"
 #include "platform/tween/tween_preset.h"
 #include "platform/tween/tween_system.h"
 #include "support/probe.h"
@@ -125,8 +126,8 @@ TEST_F(TweenTest, LoopsRestartPlayBackwardsOrBuildOnEachOther) {
     float expected;
   };
   const Case cases[] = {
-      {LoopType::Restart, 1.25f, 0.5f},     {LoopType::Yoyo, 1.25f, 1.5f},   {LoopType::Incremental, 1.25f, 2.5f},
-      {LoopType::Restart, 3.5f, 2.0f},      {LoopType::Yoyo, 3.5f, 2.0f},    {LoopType::Incremental, 3.5f, 6.0f},
+      {LoopType::Restart, 1.25f, 0.5f}, {LoopType::Yoyo, 1.25f, 1.5f}, {LoopType::Incremental, 1.25f, 2.5f},
+      {LoopType::Restart, 3.5f, 2.0f},  {LoopType::Yoyo, 3.5f, 2.0f},  {LoopType::Incremental, 3.5f, 6.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(enumNames(c.type)[static_cast<int>(c.type)].first) + " at " + std::to_string(c.at));

@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "feedback/zentiko.h"
 #include "input/button/pivra_button.h"
@@ -42,48 +41,61 @@ Json button(const char* down, bool on = true) {
   return {{"type", "PivraButton"}, {"targetObject", "Stage"}, {"ActionDown", down}, {"enabled", on}};
 }
 Json looping(float seconds) {
-  return {{"type", "AnimationPlayer"}, {"enabled", false},
+  return {{"type", "AnimationPlayer"},
+          {"enabled", false},
           {"clips", {{{"name", "glow"}, {"duration", seconds}, {"loop", true}}}}};
 }
 
 Json bakery() {
-  Json mould = object(names::kMould, {-8, 4, 0},
-                      {picture(), {{"type", "BoxCollider"}, {"size", {1.6, 1, 0.4}}, {"enabled", false}},
-                       {{"type", "Drag3"}}},
-                      {object(names::kBatter, {0, 0.3, 0}, {picture("bake/raw")})});
+  Json mould =
+      object(names::kMould, {-8, 4, 0},
+             {picture(), {{"type", "BoxCollider"}, {"size", {1.6, 1, 0.4}}, {"enabled", false}}, {{"type", "Drag3"}}},
+             {object(names::kBatter, {0, 0.3, 0}, {picture("bake/raw")})});
   mould["tag"] = names::kMouldTag;
   Json knob = object(names::kDial, {2.6, 1.2, -1},
                      {picture(), button("Btn", false), {{"type", "BoxCollider"}, {"size", {1.4, 1.4, 0.2}}}},
                      {object(names::kKnob, {0, 0, 0}, {picture()})});
   Json oven = object(names::kOven, {12, 0, 0},
-                     {picture(), {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {6, 4, 1.8}},
-                                   {"center", {0, 0, 1}}},
-                      button("OvenBtn"), sound("ring", true), {{"type", "Rigidbody"}}, {{"type", "ovenCol"}}},
+                     {picture(),
+                      {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {6, 4, 1.8}}, {"center", {0, 0, 1}}},
+                      button("OvenBtn"),
+                      sound("ring", true),
+                      {{"type", "Rigidbody"}},
+                      {{"type", "ovenCol"}}},
                      {object(names::kDoor, {1.7, -0.5, -0.5}, {picture()}),
                       object(names::kLight, {-0.25, -0.5, -0.2}, {picture(), looping(1)}), knob,
                       object(names::kSmoke, {-0.25, 1, -0.5},
                              {{{"type", "ParticleSystem"}, {"playOnAwake", false}, {"duration", 1}}})});
   Json hand1 = object(names::kKnobHand, {2.6, 1.2, -2}, {picture(), looping(0.8)});
   Json feedback = Json::array();
-  for (int k = 1; k <= 18; ++k) feedback.push_back(object(zentiko_namespace::zentiko::clickName(k), {0, 0, 0}, {sound("tap")}));
+  for (int k = 1; k <= 18; ++k)
+    feedback.push_back(object(zentiko_namespace::zentiko::clickName(k), {0, 0, 0}, {sound("tap")}));
   for (const char* fx : {"Hit_03", "particles_set_1", "last_2 (1)"})
     feedback.push_back(object(fx, {0, 0, -1}, {{{"type", "ParticleSystem"}, {"playOnAwake", false}}}));
   feedback.push_back(object("particle_1", {0, 0, 0}, {sound("tap")}));
   feedback.push_back(object("Amazing", {0, 0, 0}, {sound("tap")}));
-  Json objects = {
-      {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"position", {0, 0, -10}}, {"components", {{{"type", "Camera"}}}}},
-      object("GameObject", {0, 0, 0}, Json::array(), {mould}), oven, object("hand", {1, 0.5, -2}, {picture("bake/square", false)}),
-      hand1, object(names::kTickSound, {0, 0, 0}, {sound("tick")}),
-      object("Next", {-12.5, -3, 0}, {picture(), {{"type", "PivraButton"}, {"targetObject", "Stage"}, {"ActionUp", "next"}}}),
-      object("Stage", {0, 0, 0}, {{{"type", "BakingScript"}, {"change", "bake/baked"}}}),
-      object("Feedback", {0, 0, 0}, Json::array(), feedback)};
+  Json objects = {{{"name", "Main Camera"},
+                   {"tag", "MainCamera"},
+                   {"position", {0, 0, -10}},
+                   {"components", {{{"type", "Camera"}}}}},
+                  object("GameObject", {0, 0, 0}, Json::array(), {mould}),
+                  oven,
+                  object("hand", {1, 0.5, -2}, {picture("bake/square", false)}),
+                  hand1,
+                  object(names::kTickSound, {0, 0, 0}, {sound("tick")}),
+                  object("Next", {-12.5, -3, 0},
+                         {picture(), {{"type", "PivraButton"}, {"targetObject", "Stage"}, {"ActionUp", "next"}}}),
+                  object("Stage", {0, 0, 0}, {{{"type", "BakingScript"}, {"change", "bake/baked"}}}),
+                  object("Feedback", {0, 0, 0}, Json::array(), feedback)};
   return {{"objects", objects}};
 }
 
 struct Bakery : testing_support::GameFixture {
   Bakery() {
-    for (const char* art : {"square", "raw", "baked"}) files["art/bake/" + std::string(art) + ".svg"] = testing_support::squareSvg();
-    for (const char* clip : {"ring", "tap", "tick"}) files["sounds/" + std::string(clip) + ".wav"] = testing_support::tinyWav(22050);
+    for (const char* art : {"square", "raw", "baked"})
+      files["art/bake/" + std::string(art) + ".svg"] = testing_support::squareSvg();
+    for (const char* clip : {"ring", "tap", "tick"})
+      files["sounds/" + std::string(clip) + ".wav"] = testing_support::tinyWav(22050);
     EXPECT_TRUE(load(bakery().dump())) << lastError();
     seconds(1.2);
   }
@@ -163,7 +175,7 @@ TEST(Oven, EachStepOpensOnlyTheNextOneUpToTheBakedCake) {
   EXPECT_EQ(g.at(names::kMould).parent(), &g.at(names::kOven));
   EXPECT_TRUE(g.at(names::kKnobHand).getComponent<AnimationPlayer>().isEnabled());
 
-  g.tap(3.9f, 1.2f);  // the knob, on the oven
+  g.tap(3.9f, 1.2f);                                                           // the knob, on the oven
   while (g.buttonOn(names::kDial) && g.engine.clock().time < 30) g.frames(1);  // the press answers
   const double pressed = g.engine.clock().time;
   g.expectLive(false, false, false);

@@ -40,7 +40,9 @@ inline Json component(const std::string& type) { return {{"type", type}}; }
 inline Json listOf(Json items) { return items.is_object() ? Json::array({std::move(items)}) : items; }
 inline Json object(const std::string& name, Json position, Json components = Json::array(),
                    Json children = Json::array()) {
-  return {{"name", name}, {"position", std::move(position)}, {"components", listOf(std::move(components))},
+  return {{"name", name},
+          {"position", std::move(position)},
+          {"components", listOf(std::move(components))},
           {"children", listOf(std::move(children))}};
 }
 
@@ -58,10 +60,13 @@ struct BathFixture : testing_support::GameFixture {
 
   static Json scene() {
     Json objects = Json::array();
-    objects.push_back({{"name", "Main Camera"}, {"tag", "MainCamera"}, {"position", xyz(0, 0, -10)},
+    objects.push_back({{"name", "Main Camera"},
+                       {"tag", "MainCamera"},
+                       {"position", xyz(0, 0, -10)},
                        {"components", Json::array({component("Camera")})}});
     // What the feedback set plays.
-    for (int k = 1; k <= 18; ++k) objects.push_back(object(zentiko_namespace::zentiko::clickName(k), xyz(0, 0), {sound()}));
+    for (int k = 1; k <= 18; ++k)
+      objects.push_back(object(zentiko_namespace::zentiko::clickName(k), xyz(0, 0), {sound()}));
     objects.push_back(object("Hit_03", xyz(0, 0), {particles()}));
     objects.push_back(object("particles_3", xyz(0, 0), {sound()}));
     objects.push_back(object("last_2 (1)", xyz(0, 0), {particles()}));
@@ -71,10 +76,17 @@ struct BathFixture : testing_support::GameFixture {
 
     for (int n = 1; n <= 4; ++n) {
       const bool awake = n == 1;
-      Json wobble = {{"type", "AnimationPlayer"}, {"enabled", awake},
-                     {"clips", {{{"name", "wake"}, {"duration", 1}, {"loop", true},
-                                 {"rotation", {{{"time", 0}, {"value", 0}}, {{"time", 0.5}, {"value", 10}}}}}}}};
-      Json button = {{"type", "PivraButton"}, {"targetObject", "Stage"}, {"ActionUp", "Btn"}, {"itemNumber", n},
+      Json wobble = {{"type", "AnimationPlayer"},
+                     {"enabled", awake},
+                     {"clips",
+                      {{{"name", "wake"},
+                        {"duration", 1},
+                        {"loop", true},
+                        {"rotation", {{{"time", 0}, {"value", 0}}, {{"time", 0.5}, {"value", 10}}}}}}}};
+      Json button = {{"type", "PivraButton"},
+                     {"targetObject", "Stage"},
+                     {"ActionUp", "Btn"},
+                     {"itemNumber", n},
                      {"enabled", awake}};
       objects.push_back(
           object(names::kIcon + std::to_string(n), xyz(30, 6 - 3.0f * n, -3), {sprite(), button, wobble}));
@@ -129,22 +141,18 @@ struct BathFixture : testing_support::GameFixture {
     Json list = Json::array();
     for (int k = 1; k <= 5; ++k)
       list.push_back(object(names::kToyButton + std::to_string(k), xyz(2.0f * k - 6, 0), {sprite()}));
-    Json scroll = {{"type", "ScrollView"}, {"content", "Panelsss/P/List"}, {"viewportSize", xy(4, 1)},
-                   {"contentSize", xy(10, 3)}};
+    Json scroll = {
+        {"type", "ScrollView"}, {"content", "Panelsss/P/List"}, {"viewportSize", xy(4, 1)}, {"contentSize", xy(10, 3)}};
     Json shelf = object(names::kToyShelf, xyz(0, 8, -3), Json::array(),
                         {object("P", xyz(0, 0), {scroll}, {object("List", xyz(0, 0), Json::array(), list)})});
     shelf["active"] = false;
     objects.push_back(shelf);
     objects.push_back(object(names::kNext, xyz(-20, -3, -4), {sprite()}));
 
-    Json controller = {{"type", "cleaningScript"},
-                       {"Pst", Json::array({xy(kHandOutX, kHandOutY)})},
-                       {"BubbObj", names::kBubbles},
-                       {"Toys", {"fx/duck", "fx/duck", "fx/boat", "fx/fish"}},
-                       {"toyinst", names::kThrownToy},
-                       {"drops", names::kDrops},
-                       {"Panelsss", names::kToyShelf},
-                       {"Change", {"fx/held", "fx/laid"}}};
+    Json controller = {{"type", "cleaningScript"},     {"Pst", Json::array({xy(kHandOutX, kHandOutY)})},
+                       {"BubbObj", names::kBubbles},   {"Toys", {"fx/duck", "fx/duck", "fx/boat", "fx/fish"}},
+                       {"toyinst", names::kThrownToy}, {"drops", names::kDrops},
+                       {"Panelsss", names::kToyShelf}, {"Change", {"fx/held", "fx/laid"}}};
     objects.push_back(object("Stage", xyz(0, 0), {controller}));
     Json toy = object(names::kThrownToy, xyz(0, 8), {sprite("fx/square", 1)});
     return {{"objects", objects}, {"templates", Json::array({toy})}};

@@ -91,7 +91,7 @@ TEST(BathFoam, TheShowerRinsesItOneHundredthAStepAndAgainAfterLeaving) {
 
   g.steps(20);
   EXPECT_EQ(g.engine.findComponent<coliddebath>(), nullptr);  // rinsed away
-  EXPECT_GE(g.infoCount("Inside"), 29 + 59 + 13);  // a hundred steps, and the one that finds it gone
+  EXPECT_GE(g.infoCount("Inside"), 29 + 59 + 13);             // a hundred steps, and the one that finds it gone
   EXPECT_LE(g.infoCount("Inside"), 29 + 59 + 14);
   SceneObject& shower = g.at(names::kShower);
   EXPECT_EQ(shower.findComponent<Drag>(), nullptr);
@@ -165,8 +165,8 @@ TEST(BathSoap, AMissingObjectStopsTheStepWithOneErrorLineAndPlayGoesOn) {
   g.steps(1);
   EXPECT_EQ(g.engine.log().errorCount(), 1u);
   EXPECT_NE(g.lastError().find(names::kRubSound), std::string::npos) << g.lastError();
-  EXPECT_EQ(count(), 1);          // what was done before the lookup stays done
-  EXPECT_FALSE(g.lathered(1));    // what came after it did not happen
+  EXPECT_EQ(count(), 1);        // what was done before the lookup stays done
+  EXPECT_FALSE(g.lathered(1));  // what came after it did not happen
   g.put(names::kSoap, -5, 0);
   g.steps(1);
   EXPECT_EQ(count(), 2);

@@ -1,6 +1,8 @@
 // The bath stage's controller: the tool bar, the toy shelf's glide, the
 // thrown toys and "Next".
 
+#include "stages/bath/cleaning_script.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,7 +15,6 @@
 #include "shell/game_manager.h"
 #include "stages/bath/bath_fixture.h"
 #include "stages/bath/bath_names.h"
-#include "stages/bath/cleaning_script.h"
 #include "support/motion_track.h"
 
 using namespace platform;
@@ -102,7 +103,7 @@ TEST(BathToyShelf, GlidesOnceFromItsFarEndToItsStartHalfASecondAfterTheIcon) {
   g.seconds(0.04);
   EXPECT_EQ(g.infoCount("L"), 1);
   EXPECT_GT(list.horizontalNormalizedPosition(), 0.96f);  // from the far end
-  g.seconds(1.0);  // half way through its two seconds
+  g.seconds(1.0);                                         // half way through its two seconds
   EXPECT_NEAR(list.horizontalNormalizedPosition(), 0.5f, 0.03f);
   EXPECT_NEAR(list.verticalNormalizedPosition(), list.horizontalNormalizedPosition(), 1e-4f);
   g.seconds(1.1);

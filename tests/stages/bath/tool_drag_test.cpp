@@ -22,7 +22,8 @@ namespace {
 std::string tool(const char* name, const char* tag, float x, float y, const char* extra = "") {
   return std::string(R"({"name": ")") + name + R"(", "tag": ")" + tag + R"(", "position": [)" + std::to_string(x) +
          ", " + std::to_string(y) + R"(, 0], "components": [{"type": "SpriteRenderer", "sprite": "tools/square"},
-           {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]}, {"type": "Drag"})" + extra + R"(],
+           {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]}, {"type": "Drag"})" +
+         extra + R"(],
          "children": [{"name": "Effect", "components": [
            {"type": "ParticleSystem", "playOnAwake": false, "looping": true, "duration": 1, "rate": 20},
            {"type": "AudioSource", "clip": "spray", "loop": true}]}]})";
@@ -30,20 +31,21 @@ std::string tool(const char* name, const char* tag, float x, float y, const char
 
 struct ToolGame : GameFixture {
   ToolGame() {
-    for (const char* art : {"square", "towel_held", "towel_rest"}) files["art/tools/" + std::string(art) + ".svg"] =
-        testing_support::squareSvg();
-    for (const char* clip : {"spray", "rub", "cheer"}) files["sounds/" + std::string(clip) + ".wav"] =
-        testing_support::tinyWav(22050);
+    for (const char* art : {"square", "towel_held", "towel_rest"})
+      files["art/tools/" + std::string(art) + ".svg"] = testing_support::squareSvg();
+    for (const char* clip : {"spray", "rub", "cheer"})
+      files["sounds/" + std::string(clip) + ".wav"] = testing_support::tinyWav(22050);
     EXPECT_TRUE(load(R"({"objects": [
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
-      )" + tool(names::kShampoo, names::kShampooTag, -5, 2) + "," +
-                     tool(names::kShower, names::kShowerFoamTag, 0, 2) + "," +
-                     tool("Hose", names::kShowerBubblesTag, 5, 2) + "," +
-                     tool(names::kSoap, names::kSoapTag, 5, -2) + "," +
+      )" + tool(names::kShampoo, names::kShampooTag, -5, 2) +
+                     "," + tool(names::kShower, names::kShowerFoamTag, 0, 2) + "," +
+                     tool("Hose", names::kShowerBubblesTag, 5, 2) + "," + tool(names::kSoap, names::kSoapTag, 5, -2) +
+                     "," +
                      tool(names::kTowel, names::kTowelTag, -5, -2, R"(, {"type": "AudioSource", "clip": "rub"})") + R"(,
       {"name": "FaceRub", "components": [{"type": "AudioSource", "clip": "rub", "loop": true, "playOnAwake": true}]},
       {"name": "Towels", "components": [{"type": "towelSscript", "Change": ["tools/towel_held", "tools/towel_rest"]}]}
-    ]})")) << lastError();
+    ]})"))
+        << lastError();
     frames(1);
   }
   SceneObject& at(const char* name) { return engine.require(name); }

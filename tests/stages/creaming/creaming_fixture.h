@@ -100,8 +100,7 @@ struct CreamingGame : testing_support::GameFixture {
   // How often a sound object was started.
   int plays(const std::string& object) {
     int n = 0;
-    for (const auto& e : AudioSystem::of(engine).events())
-      n += e.object == object && e.kind == AudioEventKind::Play;
+    for (const auto& e : AudioSystem::of(engine).events()) n += e.object == object && e.kind == AudioEventKind::Play;
     return n;
   }
 };

@@ -25,7 +25,8 @@ TEST(CreamingScript, ThePlateTheBowlAndTheSpoonHopInOneAfterAnother) {
     Vec3 rest;
     double landed;  // seconds after the first frame
   };
-  const Case cases[] = {{names::kPlate, {2.36f, -1.06f, 0}, 0.5}, {names::kBowl, {-2.9f, -0.83f, 0}, 1.0},
+  const Case cases[] = {{names::kPlate, {2.36f, -1.06f, 0}, 0.5},
+                        {names::kBowl, {-2.9f, -0.83f, 0}, 1.0},
                         {names::kSpoon, {-3.48f, 0.07f, 0}, 1.3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,8 +160,8 @@ TEST(CreamingScript, TheConeRisesWhenChosenGoesWithTheOtherPanelsAndComesBackWit
   g.send("ConeSelect", 2);
   const auto more = testing_support::recordFor(g, 2, height);
   for (const auto& s : more) rise.push_back({s.time + 0.5, s.value});
-  EXPECT_TRUE(testing_support::followsMove(rise, {.from = -9, .to = -1.44f, .start = 1, .seconds = 1,
-                                                  .curve = inOutBack}));
+  EXPECT_TRUE(
+      testing_support::followsMove(rise, {.from = -9, .to = -1.44f, .start = 1, .seconds = 1, .curve = inOutBack}));
   // Chosen again while up, it stays in place and changes colour.
   g.send("ConeSelect", 1);
   EXPECT_TRUE(testing_support::staysStill(testing_support::recordFor(g, 2.5, height)));
@@ -191,8 +192,10 @@ TEST(CreamingScript, AChoiceOutsideItsListIsOneErrorLineAndChangesNothing) {
     int number;
     const char* list;
   };
-  const Case cases[] = {{"ConeSelect", 3, "Layers[3]"}, {"ConeSelect", -1, "Layers[-1]"},
-                        {"Necklase", 3, "Necklaseeesss[3]"}, {"Fruits", 7, "phall[7]"}};
+  const Case cases[] = {{"ConeSelect", 3, "Layers[3]"},
+                        {"ConeSelect", -1, "Layers[-1]"},
+                        {"Necklase", 3, "Necklaseeesss[3]"},
+                        {"Fruits", 7, "phall[7]"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.number));
     CreamingGame g;

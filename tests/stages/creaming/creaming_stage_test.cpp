@@ -98,7 +98,8 @@ TEST(CreamingStage, ItsSceneHoldsEverythingItsCodeLooksUp) {
 
   // The tools.
   SceneObject& spoon = e.require(names::kSpoon);
-  EXPECT_TRUE(spoon.findComponent<Drag3>() && spoon.findComponent<creamColl>() && spoon.findComponent<kit::TouchAnswer>());
+  EXPECT_TRUE(spoon.findComponent<Drag3>() && spoon.findComponent<creamColl>() &&
+              spoon.findComponent<kit::TouchAnswer>());
   EXPECT_GE(pressWidth(spoon), 1.3f);
   EXPECT_TRUE(e.require(names::kSpreadSound).getComponent<AudioSource>().clip);
   SceneObject& cone = e.require(names::kCone);
@@ -378,7 +379,7 @@ TEST(CreamingStage, PipedInTwoColoursAcrossPanelsTheConeCaughtOnItsWayUpAndASeco
   f.tap({-5.0f, 1.8f});
   g.seconds(2.2);
   f.down({2.8f, -1.3f});  // off the cone's middle, as a child takes it
-  f.to({4.0f, 2.14f});     // round the base's end, to the rim
+  f.to({4.0f, 2.14f});    // round the base's end, to the rim
   pipeTop(f, 0, 6.2832f);
   f.up();
   EXPECT_EQ(pipedCount(e, top)[3], static_cast<int>(top.size()));

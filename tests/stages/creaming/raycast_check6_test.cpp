@@ -1,12 +1,13 @@
 // The cream trail: stamps under the finger while it is over a collider,
 // each at depth 0 under "AB", and never more than the spot can take.
 
+#include "stages/creaming/raycast_check6.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "stages/creaming/creaming_names.h"
-#include "stages/creaming/raycast_check6.h"
 #include "support/game_fixture.h"
 
 using namespace platform;
@@ -25,7 +26,8 @@ struct TrailGame : GameFixture {
       {"name": "Cake", "position": [0, 0, 5], "components": [{"type": "BoxCollider", "size": [4, 4, 1]}]},
       {"name": "DPM", "position": [10, 10, 3], "components": [{"type": "SpriteRenderer", "sprite": "fx/dot"}]},
       {"name": "AB", "position": [1, 1, 2], "scale": [1, 1, 2], "components": [{"type": "RaycastCheck6"}]}
-    ]})")) << lastError();
+    ]})"))
+        << lastError();
     frames(1);
   }
   SceneObject& ab() { return engine.require(names::kTrail); }

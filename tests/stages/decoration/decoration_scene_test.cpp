@@ -2,6 +2,8 @@
 // message, picking and blowing up balloons of both rows, the banner and the
 // text, and "Next" once a choice of each kind is made.
 
+#include "stages/decoration/decoration_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +15,6 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "shell/game_manager.h"
 #include "stages/decoration/decoration_names.h"
-#include "stages/decoration/decoration_scene.h"
 #include "stages/kit/stage_kit.h"
 #include "support/motion_track.h"
 #include "support/shipped_game.h"
@@ -34,8 +35,8 @@ std::string balloons(const char* prefix, const char* tag, const char* shape, con
     const std::string sn = std::to_string(n);
     out += std::string(n > 1 ? "," : "") + R"({"name": ")" + prefix + sn + R"(", "tag": ")" + tag + sn +
            R"(", "position": [)" + std::to_string(-3 + 2 * n) + ", " + std::to_string(y) +
-           R"(, 0], "rotation": [0, 0, 90], "components": [{"type": "SpriteRenderer", "sprite": "decoration/)" +
-           shape + "_" + colours[n - 1] + R"(_limp"}, {"type": "PivraButton", "targetObject": "Stage", "ActionUp": ")" +
+           R"(, 0], "rotation": [0, 0, 90], "components": [{"type": "SpriteRenderer", "sprite": "decoration/)" + shape +
+           "_" + colours[n - 1] + R"(_limp"}, {"type": "PivraButton", "targetObject": "Stage", "ActionUp": ")" +
            action + R"(", "itemNumber": )" + sn + "}]}";
   }
   return out;
@@ -72,7 +73,8 @@ std::string room() {
     {"name": "Icon1", "position": [7, 3, 0]}, {"name": "Icon2", "position": [7, 1, 0]},
     {"name": "Icon3", "position": [7, -1, 0]}, {"name": "Icon4", "position": [7, -3, 0]},
     {"name": "Next", "position": [12, -1.5, 0]},
-    )" + slots(names::kRoundPlace, "balloon", kRound, -6) + "," + slots(names::kHeartPlace, "heart", kHearts, 3) + R"(
+    )" + slots(names::kRoundPlace, "balloon", kRound, -6) +
+         "," + slots(names::kHeartPlace, "heart", kHearts, 3) + R"(
   ], "include": ["scenes/shared/camera.json", "scenes/shared/feedback.json"]})";
 }
 
@@ -108,11 +110,11 @@ TEST(DecorationScene, EachIconOpensItsPanelAndTheBalloonIconsChooseThePumpsMessa
     const char* message;
     std::size_t errors;
   };
-  for (const Case& c : {Case{{1}, "1000", "Cylynder", 0}, Case{{2}, "0100", "CylynderA", 0},
-                        Case{{2, 3}, "0010", "CylynderA", 0}, Case{{1, 4}, "0001", "Cylynder", 0},
-                        Case{{3}, "0010", "", 0},
-                        // An icon the room lacks is one error line and changes nothing.
-                        Case{{2, 5}, "0100", "CylynderA", 1}}) {
+  for (const Case& c :
+       {Case{{1}, "1000", "Cylynder", 0}, Case{{2}, "0100", "CylynderA", 0}, Case{{2, 3}, "0010", "CylynderA", 0},
+        Case{{1, 4}, "0001", "Cylynder", 0}, Case{{3}, "0010", "", 0},
+        // An icon the room lacks is one error line and changes nothing.
+        Case{{2, 5}, "0100", "CylynderA", 1}}) {
     SCOPED_TRACE(c.open);
     Room g;
     for (int icon : c.icons) g.send("Iconss", icon);
@@ -329,9 +331,9 @@ TEST(DecorationScene, ANumberOutsideItsListIsOneErrorLineAndChangesNothingElse) 
     const char* what;
     std::string error;  // part of the one error line
   };
-  for (const Case& c : {Case{"banner 3", "Bannersssss[3]"}, Case{"text -1", "Textsssss[-1]"},
-                        Case{"balloon 3 of two pictures", "BaloonssA[2]"},
-                        Case{"balloon 9", kit::numbered(names::kRoundBalloon, 9)}}) {
+  for (const Case& c :
+       {Case{"banner 3", "Bannersssss[3]"}, Case{"text -1", "Textsssss[-1]"},
+        Case{"balloon 3 of two pictures", "BaloonssA[2]"}, Case{"balloon 9", kit::numbered(names::kRoundBalloon, 9)}}) {
     SCOPED_TRACE(c.what);
     Room g;
     const std::string what = c.what;

@@ -91,9 +91,10 @@ TEST(DressupScene, EveryButtonReachesAnOperationOfItsTargetWithTheNumberItsPictu
   ShippedDressup s;
   Engine& e = s.engine;
   ToppingScript& dresser = e.requireComponent<ToppingScript>();
-  const std::map<std::string, const std::vector<Template>*> lists = {
-      {"Glasses", &dresser.topping1}, {"Bow", &dresser.topping2}, {"Cap", &dresser.topping3},
-      {"PatternToping", &dresser.topping4}};
+  const std::map<std::string, const std::vector<Template>*> lists = {{"Glasses", &dresser.topping1},
+                                                                     {"Bow", &dresser.topping2},
+                                                                     {"Cap", &dresser.topping3},
+                                                                     {"PatternToping", &dresser.topping4}};
   std::map<std::string, std::set<int>> itemsByOperation;
   std::map<int, std::string> iconsByNumber;
   e.forEachObject([&](SceneObject& o) {

@@ -31,8 +31,12 @@ TEST(DressingScript, EachIconOpensItsPanelAndClosesTheOthersAndOtherNumbersOnlyC
     int shownPanel;    // -1: the panels are left as they were (all open)
     const char* icon;  // where the hit burst goes; nullptr: nowhere
   };
-  const Case cases[] = {{1, 0, names::kGlassesIcon}, {2, 1, names::kBowsIcon}, {3, 2, names::kCapsIcon},
-                        {0, -1, nullptr},               {4, -1, nullptr},            {-1, -1, nullptr}};
+  const Case cases[] = {{1, 0, names::kGlassesIcon},
+                        {2, 1, names::kBowsIcon},
+                        {3, 2, names::kCapsIcon},
+                        {0, -1, nullptr},
+                        {4, -1, nullptr},
+                        {-1, -1, nullptr}};
   const char* panels[] = {"Panel A", "Panel B", "Panel C"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.select);

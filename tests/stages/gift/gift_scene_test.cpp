@@ -2,6 +2,8 @@
 // the present in the child's hands, the boxes one at a time, and the end
 // buttons after the fourth present.
 
+#include "stages/gift/gift_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -17,7 +19,6 @@
 #include "shell/grown_up_gate.h"
 #include "shell/links.h"
 #include "stages/gift/gift_names.h"
-#include "stages/gift/gift_scene.h"
 #include "stages/kit/stage_kit.h"
 #include "support/motion_track.h"
 #include "support/shipped_game.h"
@@ -41,10 +42,13 @@ std::string boxes() {
            (n == 1 ? "-0.97" : "9") + R"(, 0], "components": [{"type": "SpriteRenderer", "sprite": "gift/box_)" + sn +
            R"("}, {"type": "PivraButton", "targetObject": "Stage", "ActionUp": "BtnPress", "itemNumber": )" + sn +
            R"(}], "children": [
-             {"name": "Top)" + sn + R"(", "position": [-1.3, 0.73, -0.1], "components": [{"type": "SpriteRenderer", "sprite": "gift/lid_)" +
+             {"name": "Top)" +
+           sn + R"(", "position": [-1.3, 0.73, -0.1], "components": [{"type": "SpriteRenderer", "sprite": "gift/lid_)" +
            sn + R"("}]},
-             {"name": "Gift)" + sn + R"(", "tag": "I)" + sn + R"(", "position": [0, 0, 0.5], "components": [
-               {"type": "SpriteRenderer", "sprite": "gift/)" + kToys[n - 1] + R"("}, {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]}]}]})";
+             {"name": "Gift)" +
+           sn + R"(", "tag": "I)" + sn + R"(", "position": [0, 0, 0.5], "components": [
+               {"type": "SpriteRenderer", "sprite": "gift/)" +
+           kToys[n - 1] + R"("}, {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]}]}]})";
   }
   return out;
 }
@@ -59,13 +63,16 @@ std::string room(int startA = 1) {
   auto endButton = [](const char* name, float y, const char* action) {
     return std::string(R"({"name": ")") + name + R"(", "position": [-12, )" + std::to_string(y) +
            R"(, -1], "components": [{"type": "SpriteRenderer", "sprite": "ui/home"},
-             {"type": "PivraButton", "targetObject": "Stage", "ActionUp": ")" + action + R"("}]})";
+             {"type": "PivraButton", "targetObject": "Stage", "ActionUp": ")" +
+           action + R"("}]})";
   };
   return R"({"objects": [
-    {"name": "Stage", "components": [{"type": "GiftScene", "A": )" + std::to_string(startA) + R"(}]},
+    {"name": "Stage", "components": [{"type": "GiftScene", "A": )" +
+         std::to_string(startA) + R"(}]},
     {"name": "bg"},
-    )" + boxes() + "," + places + "," + endButton(names::kReplay, 2, "R") + "," +
-         endButton(names::kNext, 0, "next") + "," + endButton(names::kRate, -2, "Rateus") + R"(
+    )" + boxes() +
+         "," + places + "," + endButton(names::kReplay, 2, "R") + "," + endButton(names::kNext, 0, "next") + "," +
+         endButton(names::kRate, -2, "Rateus") + R"(
   ], "include": ["scenes/shared/camera.json", "scenes/shared/feedback.json", "scenes/shared/grown_up_gate.json"]})";
 }
 
@@ -206,8 +213,9 @@ TEST(GiftScene, EachPresentPlacedTakesItsBoxAwayAndDropsTheNextOne) {
   // The next box falls from its wait at y 9 onto the table and bounces there.
   const double now = g.engine.clock().time;
   const MotionTrack drop = recordFor(g, 1.3, [&] { return g.at(names::kBox, 2).position().y; });
-  EXPECT_TRUE(followsMove(drop, {.from = 9, .to = -0.97f, .start = placed - now, .seconds = 1,
-                                 .curve = testing_support::curve::outBounce}));
+  EXPECT_TRUE(followsMove(
+      drop,
+      {.from = 9, .to = -0.97f, .start = placed - now, .seconds = 1, .curve = testing_support::curve::outBounce}));
 }
 
 TEST(GiftScene, TheFourthPresentBringsTheThreeEndButtonsTwoSecondsLaterApart) {

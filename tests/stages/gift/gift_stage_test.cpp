@@ -188,7 +188,7 @@ TEST(GiftStage, APresentHeldBeforeItIsFreeAndABoxTappedAsItLandsAreTakenFromWher
   g.input().touchMove(2, g.screen(place.x, place.y));
   g.frames(1);
   ASSERT_EQ(e.find(n_(names::kPresent, 1)), nullptr);
-  while (box2.position().y > 2 && e.clock().time < 20) g.frames(1);  // falling past the shelf
+  while (box2.position().y > 2 && e.clock().time < 20) g.frames(1);      // falling past the shelf
   while (box2.position().y < -0.9f && e.clock().time < 20) g.frames(1);  // touched the table, bouncing up
   g.input().touchDown(3, g.screen(box2.position().x, box2.position().y));
   g.frames(1);
@@ -203,7 +203,10 @@ TEST(GiftStage, APresentHeldBeforeItIsFreeAndABoxTappedAsItLandsAreTakenFromWher
   SceneObject& duck = e.require(n_(names::kPresent, 2));
   const double watched = e.clock().time;
   const MotionTrack rise = recordFor(g, 1.5, [&] { return duck.position().y; });
-  EXPECT_TRUE(followsMove(rise, {.from = -0.97f, .to = -0.97f + 1.5f, .start = opened + 3 - watched, .seconds = 0.5,
+  EXPECT_TRUE(followsMove(rise, {.from = -0.97f,
+                                 .to = -0.97f + 1.5f,
+                                 .start = opened + 3 - watched,
+                                 .seconds = 0.5,
                                  .curve = testing_support::curve::outBack}));
   EXPECT_NEAR(duck.position().y, -0.97f + 1.5f, 1e-3) << "the duck stands on its own box";
   EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();

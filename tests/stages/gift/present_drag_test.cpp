@@ -52,7 +52,8 @@ TEST(MultiRoleDrag, FourPresentsEmptyTheirBoxesOneByOneAndBringTheEndButtons) {
   for (const char* end : {names::kNext, names::kReplay, names::kRate})
     EXPECT_FLOAT_EQ(g.at(end).position().x, -3.55f) << end;
   int praised = 0;
-  for (const auto& e : AudioSystem::of(g.engine).events()) praised += e.object == "Amazing" && e.kind == AudioEventKind::Play;
+  for (const auto& e : AudioSystem::of(g.engine).events())
+    praised += e.object == "Amazing" && e.kind == AudioEventKind::Play;
   EXPECT_EQ(praised, 1);
   EXPECT_EQ(g.engine.log().errorCount(), 0u);
 }

@@ -1,10 +1,11 @@
 // The glide of a panel's list as the panel opens, run by a stage controller
 // on a list of its scene.
 
+#include "stages/kit/auto_scroll.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/sprites/ui.h"
-#include "stages/kit/auto_scroll.h"
 #include "support/game_fixture.h"
 #include "support/motion_track.h"
 

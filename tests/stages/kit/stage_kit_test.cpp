@@ -1,6 +1,8 @@
 // What every stage shares: checked list reads, the "Sounds" bank, the
 // "Next" slide-in and the hint that nudges a stuck child.
 
+#include "stages/kit/stage_kit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +20,6 @@
 #include "platform/tween/tween.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_hint.h"
-#include "stages/kit/stage_kit.h"
 #include "support/game_fixture.h"
 #include "support/motion_track.h"
 
@@ -49,11 +50,13 @@ struct KitGame : GameFixture {
       {"name": "Shelf", "components": [{"type": "Shelf", "Toys": ["Duck", "Boat"]}]},
       {"name": "Next", "position": [12, -3, 0]},
       {"name": "Pause Panel", "active": false, "components": [{"type": "Paused_Menu"}]},
-      {"name": "Sounds", "children": [)" + bank + R"(]},
+      {"name": "Sounds", "children": [)" +
+                     bank + R"(]},
       {"name": "Hint", "position": [0, 0, -8], "components": [{"type": "StageHint", "hand": "Hint/Hand",
         "idleSeconds": 4}], "children": [{"name": "Hand", "active": false,
         "components": [{"type": "SpriteRenderer", "sprite": "fx/hand"}]}]}
-    ]})")) << lastError();
+    ]})"))
+        << lastError();
     frames(1);
   }
   bool handShown() { return engine.findPath("Hint/Hand")->activeSelf(); }
@@ -114,7 +117,7 @@ TEST(StageKit, WhatWaitsBeyondEveryWindowSetsOutFromJustPastTheEdgeOfTheWindowOn
   const Case cases[] = {
       {"16:9", 1280, 720, {20, -3, 0}, true, 12.889f},   {"32:9", 3200, 900, {20, -3, 0}, true, 20},
       {"1:2", 720, 1440, {-20, -3, 0}, true, -12.889f},  {"16:9", 1280, 720, {6, -3, 0}, true, 6},
-      {"16:9", 1280, 720, {0, 20, 0}, false, 9},          {"1:2", 720, 1440, {0, 20, 0}, false, 20},
+      {"16:9", 1280, 720, {0, 20, 0}, false, 9},         {"1:2", 720, 1440, {0, 20, 0}, false, 20},
       {"1:1", 1000, 1000, {0, -20, 0}, false, -12.889f},
   };
   for (const Case& c : cases) {
@@ -230,7 +233,8 @@ TEST(TouchAnswer, APressSquashesSoundsAndLiftsThePictureUntilLetGoOrTakenAway) {
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
     {"name": "Ball", "components": [{"type": "SpriteRenderer", "sprite": "fx/ball", "sortingOrder": 30},
       {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]}, {"type": "TouchAnswer", "sound": "boing", "lift": 50}]}
-  ]})")) << g.lastError();
+  ]})"))
+      << g.lastError();
   g.frames(1);
   SceneObject& ball = g.engine.require("Ball");
   auto& picture = ball.getComponent<SpriteRenderer>();
@@ -258,7 +262,8 @@ TEST(TouchAnswer, TapsDoubledOnAThingStillSquashingLeaveItItsOwnSize) {
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
     {"name": "Ball", "scale": [0.8, 0.8, 1], "components": [{"type": "SpriteRenderer", "sprite": "fx/ball"},
       {"type": "BoxCollider", "size": [2, 2, 0.2]}, {"type": "TouchAnswer", "squash": 0.2}]}
-  ]})")) << g.lastError();
+  ]})"))
+      << g.lastError();
   g.frames(1);
   SceneObject& ball = g.engine.require("Ball");
   float widest = 0;
@@ -287,7 +292,8 @@ TEST(NotYet, ASleepingIconWobblesSoftlyOnceForABurstOfTapsAndKeepsQuietOnceAwake
       {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]},
       {"type": "PivraButton", "targetObject": "Icon", "ActionUp": "Nothing", "enabled": false},
       {"type": "NotYet", "sound": "mmhm"}]}
-  ]})")) << g.lastError();
+  ]})"))
+      << g.lastError();
   g.frames(1);
   SceneObject& icon = g.engine.require("Icon");
   auto answers = [&] { return AudioSystem::of(g.engine).count(AudioEventKind::OneShot, "Icon", "mmhm"); };
@@ -303,7 +309,7 @@ TEST(NotYet, ASleepingIconWobblesSoftlyOnceForABurstOfTapsAndKeepsQuietOnceAwake
   }
   EXPECT_EQ(answers(), 1u);
   EXPECT_GT(widest, 3.0f);  // it shakes its head
-  g.tap(0, 0);  // tapped again at once: still the one answer
+  g.tap(0, 0);              // tapped again at once: still the one answer
   g.seconds(0.6);
   EXPECT_EQ(answers(), 1u);
   EXPECT_NEAR(turn(), 0, 1e-3);  // and it stands upright again
@@ -338,7 +344,8 @@ TEST(NotYet, AStandInTakesThePressOnlyWhileTheThingsOwnBoxIsOff) {
       {"type": "BoxCollider", "size": [1.5, 1.5, 0.4]}, {"type": "TouchAnswer", "sound": "boing"}],
      "children": [{"name": "Asleep", "position": [0, 0, -0.6], "components": [
       {"type": "BoxCollider", "size": [1.5, 1.5, 0.2]}, {"type": "NotYet", "sound": "mmhm", "thing": "Packet"}]}]}
-  ]})")) << g.lastError();
+  ]})"))
+      << g.lastError();
   g.frames(1);
   SceneObject& packet = g.engine.require("Packet");
   auto& standIn = packet.child(0).getComponent<BoxCollider>();

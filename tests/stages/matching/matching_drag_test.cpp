@@ -33,19 +33,23 @@ struct MatchGame : GameFixture {
                   R"(, 2, 1], "components": [{"type": "SpriteRenderer", "sprite": "match/outline",
                   "color": [1, 1, 1, 0.3]}]},)";
     }
-    for (int k = 0; k < 9; ++k) cheers += std::string(k ? "," : "") + R"({"name": "c)" + std::to_string(k) +
-                                          R"(", "components": [{"type": "AudioSource", "clip": "cheer"}]})";
+    for (int k = 0; k < 9; ++k)
+      cheers += std::string(k ? "," : "") + R"({"name": "c)" + std::to_string(k) +
+                R"(", "components": [{"type": "AudioSource", "clip": "cheer"}]})";
     EXPECT_TRUE(load(R"({"objects": [
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
-      )" + things + outlines + R"(
-      {"name": "Sounds", "children": [)" + cheers + R"json(]},
+      )" + things + outlines +
+                     R"(
+      {"name": "Sounds", "children": [)" +
+                     cheers + R"json(]},
       {"name": "Next", "position": [12, -3.5, 0]},
       {"name": "Amazing", "components": [{"type": "AudioSource", "clip": "cheer"}]},
       {"name": "particle_1", "components": [{"type": "AudioSource", "clip": "cheer"}]},
       {"name": "particles_set_1", "components": [{"type": "ParticleSystem", "playOnAwake": false}]},
       {"name": "last_2 (1)", "components": [{"type": "ParticleSystem", "playOnAwake": false}]},
       {"name": "Hit_03", "components": [{"type": "ParticleSystem", "playOnAwake": false}]}
-    ]})json")) << lastError();
+    ]})json"))
+        << lastError();
     frames(1);
   }
   float outlineAlpha(int n) {
@@ -77,12 +81,12 @@ TEST(MatchingDrag, AThingCountsOnlyStrictlyInsideItsOwnOutline) {
   // Outline n spans x -7+3n .. -5+3n and y 1 .. 3. The thing counts by its
   // centre, wherever the finger holds it; on an edge it is held in line with
   // its centre across that edge, so the centre lies on the edge exactly.
-  for (const Case c : {Case{"inside its own", 1, -3, 2, true}, Case{"on its left edge", 1, -4, 2, false, {0, -0.25f}},
-                       Case{"on its top edge", 1, -3, 3, false, {0.5f, 0}},
-                       Case{"just inside the corner", 1, -3.99f, 2.99f, true},
-                       Case{"inside another's", 1, 0, 2, false}, Case{"nowhere near", 1, 0, -1, false},
-                       Case{"held by its top, finger over the outline, centre below it", 1, -3.6f, 0.6f, false, {0.6f, 0.6f}},
-                       Case{"held by its foot, finger below the outline, centre inside", 1, -2.9f, 1.2f, true, {-0.6f, -0.6f}}}) {
+  for (const Case c :
+       {Case{"inside its own", 1, -3, 2, true}, Case{"on its left edge", 1, -4, 2, false, {0, -0.25f}},
+        Case{"on its top edge", 1, -3, 3, false, {0.5f, 0}}, Case{"just inside the corner", 1, -3.99f, 2.99f, true},
+        Case{"inside another's", 1, 0, 2, false}, Case{"nowhere near", 1, 0, -1, false},
+        Case{"held by its top, finger over the outline, centre below it", 1, -3.6f, 0.6f, false, {0.6f, 0.6f}},
+        Case{"held by its foot, finger below the outline, centre inside", 1, -2.9f, 1.2f, true, {-0.6f, -0.6f}}}) {
     SCOPED_TRACE(c.what);
     MatchGame g;
     g.carry(c.thing, c.x + c.grab.x, c.y + c.grab.y, c.grab);

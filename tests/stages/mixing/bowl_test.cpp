@@ -25,21 +25,23 @@ const char* const kLayers[] = {"BakingL", "FlourL", "SaltL", "MilkL", "EggL"};
 struct Block {
   const char* name;
   const char* tag;
-  Vec2 over;          // where it swings in over the bowl
-  float angle;        // and how far it tips
-  float settledY;     // its height once it has risen (or been shaken)
-  bool pours;         // plays the particles and sound of its child 0 at 1 s
-  const char* shows;  // its picture while pouring
-  const char* layer;  // what grows in the bowl (nullptr: nothing)
-  double layerFull;   // when that has its full size
-  double cheerAt;     // when the bowl cheers
-  bool pourStops;     // its pour sound stops at the send-off
-  const char* next;   // what is live (or comes) after it
-  float hitX;         // where the hit burst shows: the bowl, or the egg itself
-  double growFor;     // how long its layer grows, ending at layerFull
+  Vec2 over;              // where it swings in over the bowl
+  float angle;            // and how far it tips
+  float settledY;         // its height once it has risen (or been shaken)
+  bool pours;             // plays the particles and sound of its child 0 at 1 s
+  const char* shows;      // its picture while pouring
+  const char* layer;      // what grows in the bowl (nullptr: nothing)
+  double layerFull;       // when that has its full size
+  double cheerAt;         // when the bowl cheers
+  bool pourStops;         // its pour sound stops at the send-off
+  const char* next;       // what is live (or comes) after it
+  float hitX;             // where the hit burst shows: the bowl, or the egg itself
+  double growFor;         // how long its layer grows, ending at layerFull
   float (*grows)(float);  // and with what ease (nullptr: no layer grows)
 };
 
+// One row a case, as the columns line up:
+// clang-format off
 const Block kBlocks[] = {
     {"BakingPowder", "Tag0", {-2.32f, 0.52f}, 84.95f, 1.44f, true, "mix/square", "BakingL", 4, 5, false, "Flour", -2.25f,
      3, curve::inOutBack},
@@ -58,6 +60,7 @@ const Block kBlocks[] = {
     {"ButterPlate", "Tag7", {-1.72f, 0.78f}, 42.51f, 0.78f, false, "mix/square", "Butters", 2, 2, false, "spoon", -2.25f,
      0, nullptr},
 };
+// clang-format on
 
 bool same(const char* a, const char* b) { return a && b && std::string(a) == b; }
 
@@ -154,8 +157,8 @@ TEST(Bowl, EachLayerGrowsOverItsWholePourWithItsEase) {
     SceneObject& layer = *g.engine.findPath(std::string("bowl/") + b.layer);
     const double from = g.engine.clock().time - entered;
     const MotionTrack size = recordFor(g, b.layerFull + 0.3 - from, [&] { return layer.localScale().x; });
-    EXPECT_TRUE(followsMove(size, {.from = 0, .to = 1, .start = b.layerFull - b.growFor - from,
-                                   .seconds = b.growFor, .curve = b.grows}));
+    EXPECT_TRUE(followsMove(
+        size, {.from = 0, .to = 1, .start = b.layerFull - b.growFor - from, .seconds = b.growFor, .curve = b.grows}));
     EXPECT_EQ(layer.localScale(), (Vec3{1, 1, 0}));
   }
 }

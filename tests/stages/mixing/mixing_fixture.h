@@ -4,7 +4,6 @@
 // feedback objects the stage calls, and the "Sounds" bank.
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "platform/media/audio_system.h"
@@ -44,12 +43,14 @@ inline Json ingredient(const std::string& name, const std::string& tag, float x,
 }
 
 inline Json clip(const std::string& name, float seconds, const std::string& message, bool loop = false) {
-  return {{"name", name}, {"duration", seconds}, {"loop", loop},
-          {"events", {{{"time", seconds}, {"message", message}}}}};
+  return {
+      {"name", name}, {"duration", seconds}, {"loop", loop}, {"events", {{{"time", seconds}, {"message", message}}}}};
 }
 
 inline Json animated(const std::string& clipName, float seconds, const std::string& message) {
-  return {{"type", "AnimationPlayer"}, {"enabled", false}, {"defaultClip", clipName},
+  return {{"type", "AnimationPlayer"},
+          {"enabled", false},
+          {"defaultClip", clipName},
           {"clips", Json::array({clip(clipName, seconds, message)})}};
 }
 
@@ -71,24 +72,26 @@ inline Json kitchen() {
                      animated("stir", 2, "StopMixing"),
                      {{"type", "JellyEffect"}, {"enabled", false}},
                      {{"type", "StopAni"}}});
-  Json bowl = object(names::kBowl, {-2.25, -0.85, 0},
-                     {{{"type", "MixingCol"}, {"powder", "mix/flour_open"}, {"MilkOpen", "mix/milk_open"},
-                       {"SugarOpen", "mix/sugar_open"}, {"Butteeeerss", "bowl/Butters"}},
-                      {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {3.4, 2.4, 1.8}},
-                       {"center", {0, 1.2, 1}}}},
-                     {layer("BakingL"), layer("FlourL"), layer("SaltL"), layer("MilkL"), layer("EggL"), butters,
-                      mix, spoon});
-  Json egg = ingredient(names::kEgg, names::kEggTag, 4, false,
-                        {animated("crack", 0.5, "StopEgg"), {{"type", "StopAni"}}},
-                        object("Shell", {0, 0, 0}, Json::array()));
+  Json bowl =
+      object(names::kBowl, {-2.25, -0.85, 0},
+             {{{"type", "MixingCol"},
+               {"powder", "mix/flour_open"},
+               {"MilkOpen", "mix/milk_open"},
+               {"SugarOpen", "mix/sugar_open"},
+               {"Butteeeerss", "bowl/Butters"}},
+              {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {3.4, 2.4, 1.8}}, {"center", {0, 1.2, 1}}}},
+             {layer("BakingL"), layer("FlourL"), layer("SaltL"), layer("MilkL"), layer("EggL"), butters, mix, spoon});
+  Json egg =
+      ingredient(names::kEgg, names::kEggTag, 4, false, {animated("crack", 0.5, "StopEgg"), {{"type", "StopAni"}}},
+                 object("Shell", {0, 0, 0}, Json::array()));
   Json plate = ingredient(names::kButterPlate, names::kButterTag, 6, false, {},
                           object("Butter", {0.2, 0.2, 0}, {{{"type", "SpriteRenderer"}, {"sprite", "mix/square"}}}));
-  Json table = object(names::kTable, {0, 0, 0}, Json::array(),
-                      {ingredient(names::kBakingPowder, names::kBakingPowderTag, 1, true),
-                       ingredient(names::kFlour, names::kFlourTag, 2, false),
-                       ingredient(names::kSalt, names::kSaltTag, 3, false),
-                       ingredient(names::kMilk, names::kMilkTag, 5, false),
-                       ingredient(names::kSugar, names::kSugarTag, 7, false), egg, plate});
+  Json table =
+      object(names::kTable, {0, 0, 0}, Json::array(),
+             {ingredient(names::kBakingPowder, names::kBakingPowderTag, 1, true),
+              ingredient(names::kFlour, names::kFlourTag, 2, false),
+              ingredient(names::kSalt, names::kSaltTag, 3, false), ingredient(names::kMilk, names::kMilkTag, 5, false),
+              ingredient(names::kSugar, names::kSugarTag, 7, false), egg, plate});
   Json cheers = Json::array();
   for (int k = 1; k <= 9; ++k)
     cheers.push_back(object("cheer_" + std::to_string(k), {0, 0, 0}, {{{"type", "AudioSource"}, {"clip", "cheer"}}}));
@@ -98,12 +101,20 @@ inline Json kitchen() {
   auto sound = [](const std::string& name, const char* clipName, bool loop = false) {
     return object(name, {0, 0, 0}, {{{"type", "AudioSource"}, {"clip", clipName}, {"loop", loop}}});
   };
-  Json objects = {
-      {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"position", {0, 0, -10}}, {"components", {{{"type", "Camera"}}}}},
-      bowl, table, object("Sounds", {0, 0, 0}, Json::array(), cheers),
-      burst("Hit_03"), burst("particles_set_1"), burst("last_2 (1)"),
-      sound("particle_1", "cheer"), sound(names::kCrackSound, "pour"), sound(names::kStirSound, "pour", true),
-      object(names::kNext, {-12.5, -3, 0}, Json::array())};
+  Json objects = {{{"name", "Main Camera"},
+                   {"tag", "MainCamera"},
+                   {"position", {0, 0, -10}},
+                   {"components", {{{"type", "Camera"}}}}},
+                  bowl,
+                  table,
+                  object("Sounds", {0, 0, 0}, Json::array(), cheers),
+                  burst("Hit_03"),
+                  burst("particles_set_1"),
+                  burst("last_2 (1)"),
+                  sound("particle_1", "cheer"),
+                  sound(names::kCrackSound, "pour"),
+                  sound(names::kStirSound, "pour", true),
+                  object(names::kNext, {-12.5, -3, 0}, Json::array())};
   return {{"objects", objects}};
 }
 

@@ -30,8 +30,12 @@ struct Packet {
   const char* tag;
   bool pours;
 };
-const Packet kPackets[] = {{"BakingPowder", "Tag0", true}, {"Flour", "Tag1", true}, {"Salt", "Tag3", true},
-                           {"Milk", "Tag5", true},         {"Sugar", "Tag4", true}, {"Egg", "Tag6", false},
+const Packet kPackets[] = {{"BakingPowder", "Tag0", true},
+                           {"Flour", "Tag1", true},
+                           {"Salt", "Tag3", true},
+                           {"Milk", "Tag5", true},
+                           {"Sugar", "Tag4", true},
+                           {"Egg", "Tag6", false},
                            {names::kButterPlate, names::kButterTag, false}};
 const char* const kLayers[] = {"BakingL", "FlourL", "SaltL", "MilkL", "EggL"};
 
