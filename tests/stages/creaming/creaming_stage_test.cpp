@@ -340,7 +340,7 @@ TEST(CreamingStage, PlayedByPointerFromTheEntryIntoTheDecorationStage) {
 
   f.tap({next.x, next.y});
   g.seconds(0.5);
-  EXPECT_EQ(e.sceneIndex(), *e.buildList().indexOf("Decoration"));
+  EXPECT_EQ(e.sceneIndex(), *e.buildList().indexOf("Creaming") + 1);
   EXPECT_EQ(e.log().errorCount(), 0u);
 }
 

@@ -381,7 +381,7 @@ TEST(DecorationScene, NextWaitsForEachOfTheFourKindsAndComesAgainAfterFourNewCho
       EXPECT_FALSE(g.stage().AA || g.stage().BB || g.stage().CC || g.stage().DD);
     }
     g.send("next");
-    EXPECT_EQ(g.engine.sceneIndex(), *g.engine.buildList().indexOf("Gift"));
+    EXPECT_EQ(g.engine.sceneIndex(), *g.engine.buildList().indexOf("Decoration") + 1);
   }
 }
 

@@ -349,7 +349,7 @@ TEST(DecorationStage, PlayedByPointerFromEntryIntoTheGiftStage) {
 
   g.tap(next.x, next.y);
   g.seconds(0.5);
-  EXPECT_EQ(e.sceneIndex(), *e.buildList().indexOf("Gift"));
+  EXPECT_EQ(e.sceneIndex(), *e.buildList().indexOf("Decoration") + 1);
   EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();
 }
 

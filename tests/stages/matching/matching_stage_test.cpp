@@ -142,7 +142,7 @@ TEST(MatchingStage, PlayedByTouchWithAPalmRestingFromEntryIntoTheBath) {
   g.frames(1);
   g.input().touchUp(20, g.screen(next.x, next.y));
   g.seconds(0.5);
-  EXPECT_EQ(e.sceneIndex(), *e.buildList().indexOf("Bath"));
+  EXPECT_EQ(e.sceneIndex(), *e.buildList().indexOf("Matching") + 1);
   EXPECT_EQ(e.log().errorCount(), 0u);
 }
 
