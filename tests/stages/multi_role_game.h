@@ -12,8 +12,13 @@
 #include "platform/registry.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "stages/creaming/creaming_drag.h"
+#include "stages/creaming/creaming_names.h"
 #include "stages/decoration/decoration_drag.h"
+#include "stages/decoration/decoration_names.h"
 #include "stages/gift/gift_drag.h"
+#include "stages/gift/gift_names.h"
+#include "stages/kit/stage_kit.h"
+#include "stages/mixing/mixing_names.h"
 #include "support/game_fixture.h"
 
 namespace multi_role {
@@ -60,20 +65,31 @@ struct PartyGame : testing_support::GameFixture {
     std::string s = R"({"objects": [
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
       {"name": "Controllers", "components": [{"type": "Decoration"}, {"type": "Gifts"}, {"type": "Creaming"}]},)";
-    s += thing("spoon", "Untagged", -2, 0) + thing("Spoon1", "Untagged", 0, -3) +
-         thing("face-1-piping", "Untagged", 3, -3) + thing("Ballon1", "T1", -6, 3) + thing("BallonA2", "A2", -6, -3) +
-         thing("Egg", "Tag1", 0, 3);
-    s += slot("b1", 5, 3) + slot("C2", 5, 0) + slot("Item1", -5, 0);
-    for (const char* layer : {"BakingL", "FlourL", "SaltL", "EggL", "MilkL", "Butters"})
+    using kit::numbered;
+    namespace mix = mixing::names;
+    namespace cream = creaming::names;
+    namespace deco = decoration::names;
+    namespace gifts = gift::names;
+    s += thing(mix::kSpoon, "Untagged", -2, 0) + thing(cream::kSpoon, "Untagged", 0, -3) +
+         thing(cream::kCone, "Untagged", 3, -3) +
+         thing(numbered(deco::kRoundBalloon, 1), numbered(deco::kRoundTag, 1), -6, 3) +
+         thing(numbered(deco::kHeartBalloon, 2), numbered(deco::kHeartTag, 2), -6, -3) + thing(mix::kEgg, "Tag1", 0, 3);
+    s += slot(numbered(deco::kRoundPlace, 1), 5, 3) + slot(numbered(deco::kHeartPlace, 2), 5, 0) +
+         slot(numbered(gifts::kPlace, 1), -5, 0);
+    for (const char* layer : {mix::kBakingPowderLayer, mix::kFlourLayer, mix::kSaltLayer, mix::kEggLayer,
+                              mix::kMilkLayer, mix::kButterInBowl})
       s += std::string(R"({"name": ")") + layer + R"(", "position": [-2, 0, 1]},)";
-    s += R"({"name": "Mix", "components": [{"type": "SpriteRenderer", "sprite": "fx/small"},
+    s += std::string(R"({"name": ")") + mix::kBatter +
+         R"(", "components": [{"type": "SpriteRenderer", "sprite": "fx/small"},
            {"type": "AnimationPlayer", "enabled": false, "clips": [{"name": "stir", "duration": 3}]},
            {"type": "JellyEffect", "enabled": false}]},)";
-    s += sounding("MS") + sounding("shave-cream_M1OjT9Nd", false, true) + sounding("P1", true) + sounding("P2", true);
-    for (int n = 1; n <= 4; ++n) s += R"({"name": "Front)" + std::to_string(n) + R"(", "position": [0, 8, 0]},)";
-    for (const char* end : {"Next", "Reply", "Rate"})
+    s += sounding(mix::kStirSound) + sounding(cream::kSpreadSound, false, true) +
+         sounding(numbered(cream::kPiping, 1), true) + sounding(numbered(cream::kPiping, 2), true);
+    for (int n = 1; n <= 4; ++n)
+      s += std::string(R"({"name": ")") + numbered(gifts::kBox, n) + R"(", "position": [0, 8, 0]},)";
+    for (const char* end : {gifts::kNext, gifts::kReplay, gifts::kRate})
       s += std::string(R"({"name": ")") + end + R"(", "position": [12, 0, 0]},)";
-    for (const char* row : {"ScroolBallons", "ScroolBallons1"})
+    for (const char* row : {deco::kRoundRow, deco::kHeartRow})
       s += std::string(R"({"name": ")") + row + R"(", "children": [
              {"name": "B1", "components": [{"type": "PivraButton", "enabled": false}]},
              {"name": "B2", "components": [{"type": "PivraButton", "enabled": false}]}]},)";
