@@ -16,14 +16,9 @@ void showCursor(Engine& engine) {
 
 Vec3 Drag::pointerWorld() const { return Camera::pointerWorld(engine(), screenPoint.z); }
 
-void Drag::handOut(TweenHandle flight, Vec3 rest) {
-  flight_ = flight;
-  rest_ = rest;
-}
-
 void Drag::pointerDown() {
   SceneObject& self = object();
-  flight_.kill();  // caught on its way in: from now on it is the finger's
+  takeFromFlight();
   offset = self.position() - pointerWorld();
   showCursor(engine());
   DFT = self.position();
@@ -45,6 +40,6 @@ void Drag::pointerUp() {
   SceneObject& self = object();
   showCursor(engine());
   ActionUpEvent.raise();
-  self.setPosition(rest_ ? *rest_ : DFT);
+  sendHome(DFT);
   if (const DragRole* r = role(); r && r->letGo) r->letGo(self);
 }

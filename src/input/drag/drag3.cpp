@@ -16,6 +16,7 @@ void showCursor(Engine& engine) {
 
 void Drag3::pointerDown() {
   SceneObject& self = object();
+  takeFromFlight();
   offset = self.position() - Camera::pointerWorld(engine(), screenPoint.z);
   dft = self.position();
   showCursor(engine());
@@ -36,7 +37,7 @@ void Drag3::pointerDrag() {
 void Drag3::pointerUp() {
   SceneObject& self = object();
   showCursor(engine());
-  self.setPosition(dft);
+  sendHome(dft);
   ActionUpEvent.raise();
   if (const DragRole* r = role(); r && r->letGo) r->letGo(self);
 }

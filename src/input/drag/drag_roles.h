@@ -10,6 +10,7 @@
 // it, at the release once it is back). A thing no role takes is a plain drag.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/registry.h"
+#include "platform/tween/tween.h"
 
 struct DragRole {
   using Choice = std::function<bool(const platform::SceneObject& thing)>;
@@ -63,7 +65,12 @@ DragRoles& DragRoles::of(platform::ComponentRegistry& registry) {
 }
 
 // What the drags with roles share: the events of the press, every held
-// frame and the release, and their own table of roles.
+// frame and the release, their own table of roles, and the hand-out.
+//
+// A stage that brings a thing within reach tells the drag (`handOut`): a
+// finger that takes the thing on its way in ends the flight and holds it
+// from the first touch, and wherever the thing is let go it goes back to
+// where it was handed out, never to where it was caught.
 template <class D>
 class RoleDrag : public platform::Component {
  public:
@@ -74,7 +81,28 @@ class RoleDrag : public platform::Component {
   // The roles of this drag, which the stages add as they register.
   static DragRoles& roles(platform::ComponentRegistry& registry) { return DragRoles::of<D>(registry); }
 
+  // The tween bringing the thing in, and where (in its parent's space) it
+  // rests once it is in reach.
+  void handOut(platform::TweenHandle flight, platform::Vec3 rest) {
+    flight_ = flight;
+    rest_ = rest;
+  }
+  // Still on its way in.
+  bool inFlight() const { return flight_.active(); }
+
  protected:
   // The role that takes the thing now; null for a plain drag.
   const DragRole* role() { return roles(engine().registry()).choose(object()); }
+  // Caught on its way in: from now on it is the finger's.
+  void takeFromFlight() { flight_.kill(); }
+  // Let go: back to `pickedUp` (in the world), unless that is away from
+  // where the thing was handed out (it was caught on its way in): there.
+  void sendHome(platform::Vec3 pickedUp) {
+    object().setPosition(pickedUp);
+    if (rest_ && (object().localPosition() - *rest_).length() > 1e-4f) object().setLocalPosition(*rest_);
+  }
+
+ private:
+  platform::TweenHandle flight_;
+  std::optional<platform::Vec3> rest_;  // none: back to where it was picked up
 };

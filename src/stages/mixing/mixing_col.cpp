@@ -11,6 +11,7 @@
 #include "platform/tween/tween.h"
 #include "stages/kit/stage_kit.h"
 #include "stages/mixing/mixing_names.h"
+#include "stages/mixing/table_place.h"
 
 using namespace platform;
 using zentiko_namespace::zentiko;
@@ -167,8 +168,7 @@ Sequence MixingCol::slideButter(SceneObject& item) {
   cheer();
   engine().destroy(*keep);
   Butteeeerss->setActive(true);
-  spoonPlace_.emplace(engine().require(names::kSpoon), Vec3{2.02f, -0.74f, 0});
-  spoonPlace_->hop(2, 0.5f);
+  mixing::hopToPlace(engine().require(names::kSpoon), {2.02f, -0.74f, 0}, 2, 0.5f);
 }
 
 void MixingCol::cheer(int count) {

@@ -4,13 +4,9 @@
 // or slides its butter in), its layer grows in the bowl, the bowl cheers, and
 // the next ingredient starts to shine. One timed sequence per entering
 // collider; several may run at once.
-
-#include <optional>
-
 #include "platform/component.h"
 #include "platform/sequence.h"
 #include "platform/sprites/sprite_library.h"
-#include "stages/mixing/table_place.h"
 
 class MixingCol : public platform::Component {
  public:
@@ -33,6 +29,4 @@ class MixingCol : public platform::Component {
 
   void cheer(int count = 9);
   void sendOff(platform::SceneObject& item, const char* next);
-
-  std::optional<mixing::TablePlace> spoonPlace_;
 };

@@ -5,18 +5,12 @@
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_kit.h"
 #include "stages/mixing/mixing_names.h"
+#include "stages/mixing/table_place.h"
 
 using namespace platform;
 namespace names = mixing::names;
 
-void MixingScript::start() {
-  // Ready before the first hop: a packet may be taken on its way, or on
-  // the widest screens even before it sets off.
-  const SceneObject& table = engine().require(names::kTable);
-  for (std::size_t i = 0; i < table.childCount() && i < Itpst.size(); ++i)
-    places_.emplace_back(*table.children()[i], Vec3{Itpst[i].x, Itpst[i].y, 0});
-  startSequence(openingHop());
-}
+void MixingScript::start() { startSequence(openingHop()); }
 
 void MixingScript::next() { loadNextScene(engine()); }
 
@@ -28,11 +22,6 @@ Sequence MixingScript::openingHop() {
     co_await wait(0.5);
     SceneObject& item = *kit::at(table->children(), static_cast<long long>(i), names::kTable);
     const Vec2 spot = kit::at(Itpst, static_cast<long long>(i), "Itpst");
-    if (i < places_.size() && places_[i].isPlaceOf(item)) {
-      places_[i].hop(2, 0.5f);
-    } else {
-      kit::setOutFromTheEdge(engine(), item);
-      tween::localJump(item, {spot.x, spot.y, 0}, 2, 1, 0.5f).ease(Ease::Linear);
-    }
+    mixing::hopToPlace(item, {spot.x, spot.y, 0}, 2, 0.5f);
   }
 }

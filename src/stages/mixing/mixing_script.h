@@ -7,7 +7,6 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/sequence.h"
-#include "stages/mixing/table_place.h"
 
 class MixingScript : public platform::Component {
  public:
@@ -20,6 +19,4 @@ class MixingScript : public platform::Component {
 
  private:
   platform::Sequence openingHop();
-
-  std::vector<mixing::TablePlace> places_;  // of the things on the table at the start, by child index
 };
