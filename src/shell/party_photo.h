@@ -1,0 +1,14 @@
+#pragma once
+// The party photo: taken at the flash at the end of the gift stage, of the
+// scene as it stands, 1280x720 whatever the screen, and kept with the last
+// ones taken.
+
+namespace platform {
+class Engine;
+}
+
+namespace party {
+
+void takePartyPhoto(platform::Engine& engine);
+
+}  // namespace party

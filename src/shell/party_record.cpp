@@ -1,0 +1,10 @@
+#include "shell/party_record.h"
+
+namespace party {
+
+PartyRecord& PartyRecord::current() {
+  static PartyRecord record;
+  return record;
+}
+
+}  // namespace party
