@@ -20,6 +20,17 @@ class Waiter : public Component {
     co_await wait(0.01);
     ++done;
   }
+  // A step of a stage's script: a sequence that runs three others in turn,
+  // each of which waits a frame, as the stages' scripts nest their steps.
+  Sequence step() {
+    co_await nextFrame();
+    ++done;
+  }
+  Sequence script() {
+    co_await step();
+    co_await step();
+    co_await step();
+  }
   int done = 0;
 };
 
@@ -87,6 +98,19 @@ void BM_StartAndFinish1000Sequences(benchmark::State& state) {
   state.counters["finished"] = w.done;
 }
 BENCHMARK(BM_StartAndFinish1000Sequences);
+
+// 1,000 sequences each awaiting three nested ones, over the four frames they take.
+void BM_NestedSequencesHandOver(benchmark::State& state) {
+  Engine engine;
+  SceneObject& holder = engine.createObject("holder");
+  Waiter& w = holder.addComponent<Waiter>();
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) w.startSequence(w.script());
+    for (int f = 0; f < 4; ++f) engine.frame(0.02f);
+  }
+  state.counters["steps"] = w.done;
+}
+BENCHMARK(BM_NestedSequencesHandOver);
 
 }  // namespace
 

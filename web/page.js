@@ -18,13 +18,11 @@
   let waiting = false; // the loop is held while the phone is upright or the page hidden
   let over = false; // the game has ended: its sound stays off
 
-  // The game is built with WebAssembly tail calls: a module holding one
-  // (a function that calls itself with return_call) tells whether this browser has them.
+  // The game needs plain WebAssembly and nothing newer: the smallest module,
+  // its header alone, tells whether this browser has it.
   function browserCanPlay() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.validate !== 'function') return false;
-    const tailCall = new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, 0x01, 0x04, 0x01, 0x60, 0x00,
-      0x00, 0x03, 0x02, 0x01, 0x00, 0x0a, 0x06, 0x01, 0x04, 0x00, 0x12, 0x00, 0x0b]);
-    return WebAssembly.validate(tailCall);
+    return WebAssembly.validate(new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]));
   }
 
   function soundContext() {

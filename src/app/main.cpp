@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,11 +14,20 @@
 #include "app/window/front_end.h"
 
 namespace {
+// Beside the program: in the build folder the checkout's assets, once
+// installed the package's own.
 std::string defaultAssetRoot() {
   std::string root = "assets";
   if (char* base = SDL_GetBasePath()) {
-    root = std::string(base) + "../assets";
+    const std::string folder = base;
     SDL_free(base);
+    root = folder + "../assets";
+#ifdef PARTY_INSTALLED_ASSETS
+    const std::string installed = folder + PARTY_INSTALLED_ASSETS;
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error) && std::filesystem::is_directory(installed, error))
+      root = installed;
+#endif
   }
   return root;
 }

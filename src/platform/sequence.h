@@ -8,6 +8,14 @@
 //     co_await nextFrame();
 //     co_await shake();   // a sequence can run another and wait for its end
 //   }
+//
+// Handing over between a sequence and one it awaits goes through the
+// sequence runner, never from one coroutine straight into another: awaiting
+// a sequence suspends the awaiting one and names the awaited one as the next
+// to resume, and a sequence that ends names the one that awaited it. The
+// runner resumes what is named, in a loop, until a sequence waits. That
+// needs no tail calls (which older phone browsers' WebAssembly lacks), and
+// the stack stays one coroutine deep however deep sequences nest.
 
 #include <exception>
 #include <functional>
@@ -24,10 +32,7 @@ class Sequence {
 
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
-    coro::coroutine_handle<> await_suspend(Handle h) noexcept {
-      auto next = h.promise().continuation;
-      return next ? next : coro::noop_coroutine();
-    }
+    void await_suspend(Handle h) noexcept;
     void await_resume() noexcept {}
   };
 
@@ -58,10 +63,7 @@ class Sequence {
 
   // Awaiting a sequence runs it inside the awaiting one.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> parent) noexcept {
-    handle_.promise().continuation = parent;
-    return handle_;
-  }
+  void await_suspend(coro::coroutine_handle<> parent) noexcept;
   void await_resume() {
     if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
   }
@@ -88,7 +90,18 @@ namespace detail {
 // Records the wait for the sequence being resumed; the runner reads it.
 void suspendRunningSequence(coro::coroutine_handle<> at, SequenceWait::Kind kind, double seconds,
                             std::function<bool()> condition = {});
+// Names the coroutine the runner resumes next, in the same frame.
+void handOverTo(coro::coroutine_handle<> next);
 }  // namespace detail
+
+inline void Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
+  if (auto parent = h.promise().continuation) detail::handOverTo(parent);
+}
+
+inline void Sequence::await_suspend(coro::coroutine_handle<> parent) noexcept {
+  handle_.promise().continuation = parent;
+  detail::handOverTo(handle_);
+}
 
 struct WaitAwaiter {
   SequenceWait::Kind kind;

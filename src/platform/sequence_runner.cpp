@@ -16,6 +16,7 @@ struct SequenceRunner::Slot {
   SequenceWait wait;
   bool cancelled = false;
   bool running = false;
+  bool handedOver = false;  // current was named by the coroutine that just suspended
 };
 
 namespace {
@@ -33,6 +34,13 @@ void detail::suspendRunningSequence(coro::coroutine_handle<> at, SequenceWait::K
   w.until = (kind == SequenceWait::Kind::RealTime ? gClock->realTime : gClock->time) + seconds;
   w.condition = std::move(condition);
   gRunning->current = at;
+}
+
+void detail::handOverTo(coro::coroutine_handle<> next) {
+  assert(gRunning && "a sequence handed over outside the sequence runner");
+  if (!gRunning) return;
+  gRunning->current = next;
+  gRunning->handedOver = true;
 }
 
 SequenceRunner::SequenceRunner(const Clock& clock, Log& log) : clock_(clock), log_(log) {}
@@ -62,7 +70,12 @@ void SequenceRunner::resume(Slot& slot) {
   gRunning = &slot;
   gClock = &clock_;
   slot.running = true;
-  slot.current.resume();
+  // A sequence that starts or ends one it awaits hands over here, so each
+  // coroutine is resumed from this loop and returns to it.
+  do {
+    slot.handedOver = false;
+    slot.current.resume();
+  } while (slot.handedOver);
   slot.running = false;
   gRunning = outer;
   gClock = outerClock;

@@ -32,6 +32,26 @@ class Scripted : public Component {
     steps.push_back("after");
   }
   void Fire() { ++fired; }
+
+  // Awaits itself this many levels down; the deepest waits a frame when asked.
+  Sequence nested(int depth, bool waitAtTheBottom) {
+    if (depth == 0) {
+      if (waitAtTheBottom) co_await nextFrame();
+      steps.push_back("bottom");
+      co_return;
+    }
+    co_await nested(depth - 1, waitAtTheBottom);
+    if (depth == 1) steps.push_back("back up");
+  }
+  Sequence failingInside() {
+    try {
+      co_await failing();
+    } catch (const LookupError&) {
+      steps.push_back("caught");
+    }
+    co_await nextFrame();
+    steps.push_back("went on");
+  }
 };
 
 void registerScripted(Engine& e) {
@@ -94,6 +114,36 @@ TEST(Sequences, AFailureEndsTheSequenceWithOneErrorLine) {
   EXPECT_EQ(g.engine.log().errorCount(), 1u);
   EXPECT_NE(g.lastError().find("Scripted.sequence on 's'"), std::string::npos);
   EXPECT_THROW(s.startSequence("nonexistent"), LookupError);
+}
+
+// Sequences hand over to one another through the runner, never by one
+// coroutine calling into the next: however deep they nest, the stack stays
+// flat, and an inner one's end goes straight on in the outer one.
+TEST(Sequences, NestedOnesHandOverWithoutGrowingTheStack) {
+  TestGame g;
+  registerScripted(g.engine);
+  Scripted& s = g.engine.createObject("s").addComponent<Scripted>();
+  // Deep enough that a call per level would overflow the stack of any build.
+  s.startSequence(s.nested(200000, false));
+  EXPECT_EQ(s.steps, (std::vector<std::string>{"bottom", "back up"}));
+  EXPECT_EQ(g.engine.sequences().running(), 0u);
+
+  s.steps.clear();
+  s.startSequence(s.nested(200000, true));
+  EXPECT_EQ(s.steps, (std::vector<std::string>{}));
+  g.frames(1);
+  EXPECT_EQ(s.steps, (std::vector<std::string>{"bottom", "back up"}));
+  EXPECT_EQ(g.engine.sequences().running(), 0u);
+}
+
+TEST(Sequences, AnInnerFailureReachesTheOuterSequence) {
+  TestGame g;
+  registerScripted(g.engine);
+  Scripted& s = g.engine.createObject("s").addComponent<Scripted>();
+  s.startSequence(s.failingInside());
+  g.frames(3);
+  EXPECT_EQ(s.steps, (std::vector<std::string>{"before", "caught", "went on"}));
+  EXPECT_EQ(g.engine.log().errorCount(), 0u);
 }
 
 TEST(DelayedCalls, SurviveDeactivationAndDieWithTheObject) {
