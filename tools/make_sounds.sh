@@ -2,9 +2,12 @@
 # Builds every sound of the game into assets/sounds/ from generated tones,
 # noises (sox) and synthesised speech (festival, with its natural HTS voice).
 #
-# The WAV files are committed, so neither tool is needed to build or play the
-# game; run this again only after changing a recipe below. Every file is
-# 22050 Hz, mono, 16-bit PCM, peak-normalised to -1 dBFS. Noise uses sox's
+# The sounds are made as WAV files, 22050 Hz, mono, 16-bit PCM, peak-
+# normalised to -1 dBFS, and written to assets/sounds/ as Ogg Vorbis (oggenc,
+# quality 3: a seventh of the size). The Ogg files are committed, so none of
+# these tools is needed to build or play the game; run this again only after
+# changing a recipe. Each stream's serial number comes from the sound's name,
+# so the encoder writes the same bytes every time. Noise uses sox's
 # fixed random seed and all "random" choices come from a seeded generator in
 # this script, so a re-run writes the same bytes and leaves unchanged files
 # untouched.
@@ -22,9 +25,10 @@ missing=()
 command -v text2wave >/dev/null 2>&1 || missing+=(festival)
 [[ -d /usr/share/festival/voices/us/cmu_us_slt_arctic_hts ]] || missing+=(festvox-us-slt-hts)
 command -v awk >/dev/null 2>&1 || missing+=(mawk)
+command -v oggenc >/dev/null 2>&1 || missing+=(vorbis-tools)
 if ((${#missing[@]})); then
     echo "make_sounds.sh: missing tools: ${missing[*]}" >&2
-    echo "Install the Debian packages with:  sudo apt-get install sox festival festvox-us-slt-hts" >&2
+    echo "Install the Debian packages with:  sudo apt-get install sox festival festvox-us-slt-hts vorbis-tools" >&2
     exit 1
 fi
 
@@ -166,7 +170,7 @@ rnd() {
 }
 ms() { printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)); }   # ms -> "s.mmm"
 
-# finish IN NAME [FADE_IN [FADE_OUT]]  write assets/sounds/NAME.wav
+# finish IN NAME [FADE_IN [FADE_OUT]]  write the sound NAME
 finish() {
     local i=$1 n=$2 fi=${3:-0.003} fo=${4:-0.010}
     sox "${SOXG[@]}" "$W/$i.wav" -r "$RATE" -c 1 -b 16 -e signed-integer "$W/out/$n.wav" \
@@ -706,12 +710,15 @@ done
 mkdir -p "$OUT"
 changed=0 same=0
 for f in "$W"/out/*.wav; do
-    n=$(basename "$f")
-    if [[ -f "$OUT/$n" ]] && cmp -s "$f" "$OUT/$n"; then
+    n=$(basename "$f" .wav)
+    serial=$(printf '%s' "$n" | cksum | cut -d' ' -f1)
+    oggenc -Q -q 3 --serial "$serial" -o "$W/out/$n.ogg" "$f"
+    if [[ -f "$OUT/$n.ogg" ]] && cmp -s "$W/out/$n.ogg" "$OUT/$n.ogg"; then
         same=$((same + 1))
     else
-        mv "$f" "$OUT/$n"
+        mv "$W/out/$n.ogg" "$OUT/$n.ogg"
         changed=$((changed + 1))
     fi
+    rm -f "$OUT/$n.wav"  # made before the sounds were Ogg
 done
 echo "make_sounds.sh: $changed file(s) written, $same unchanged, in assets/sounds/"

@@ -1,6 +1,6 @@
 #pragma once
-// A sound clip: one WAV file of sounds/, known by its file stem
-// ("sounds/click_a01.wav" is the clip "click_a01"). ClipRef is the field type
+// A sound clip: one sound file of sounds/ (Ogg Vorbis, or WAV), known by its
+// file stem ("sounds/click_a01.ogg" is the clip "click_a01"). ClipRef is the field type
 // that names a clip in a scene file; an unknown or damaged clip refuses the
 // scene at load.
 
@@ -8,14 +8,14 @@
 #include <string>
 
 #include "platform/fields.h"
-#include "platform/media/wav.h"
+#include "platform/media/sound_format.h"
 
 namespace platform {
 
 struct AudioClip {
   std::string name;  // "click_a01"
-  std::string path;  // below the asset root: "sounds/click_a01.wav"
-  WavFormat format;
+  std::string path;  // below the asset root: "sounds/click_a01.ogg"
+  SoundFormat format;
   double duration() const { return format.durationSeconds(); }
 };
 

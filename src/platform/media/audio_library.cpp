@@ -3,13 +3,16 @@
 #include <cctype>
 #include <filesystem>
 
+#include "platform/media/ogg.h"
+#include "platform/media/wav.h"
+
 namespace platform {
 
 namespace {
-bool isWav(const std::string& path) {
+std::string extensionOf(const std::string& path) {
   auto ext = std::filesystem::path(path).extension().string();
   for (auto& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return ext == ".wav";
+  return ext;
 }
 }  // namespace
 
@@ -17,7 +20,8 @@ void AudioLibrary::ensureLoaded() {
   if (loaded_) return;
   loaded_ = true;
   for (const auto& path : engine_.listAssets(kFolder)) {
-    if (!isWav(path)) continue;
+    const std::string ext = extensionOf(path);
+    if (ext != ".ogg" && ext != ".wav") continue;
     std::string name = std::filesystem::path(path).stem().string();
     if (clips_.count(name) || damaged_.count(name)) {
       engine_.log().error("sound clip '" + name + "' is in " + kFolder + " twice; " + path + " is left out");
@@ -33,9 +37,9 @@ void AudioLibrary::ensureLoaded() {
       auto clip = std::make_shared<AudioClip>();
       clip->name = name;
       clip->path = path;
-      clip->format = readWavHeader(*bytes);
+      clip->format = ext == ".ogg" ? readOggVorbisHeader(*bytes) : readWavHeader(*bytes);
       clips_[name] = std::move(clip);
-    } catch (const WavError& e) {
+    } catch (const SoundFileError& e) {
       damaged_[name] = e.what();
       engine_.log().error(path + ": not a usable sound: " + e.what());
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Every sound of the game: the .wav files below sounds/, each known by its
-// file stem. The folder is read the first time a clip is asked for (the
+// Every sound of the game: the Ogg Vorbis files below sounds/ (and WAV files,
+// which a sound being made may still be), each known by its file stem; only
+// the headers are read here, the front end decodes. The folder is read the first time a clip is asked for (the
 // asset root is set up after the engine), and a file whose header is damaged
 // gets one error line and stays unusable: a scene that names it is refused.
 

@@ -4,26 +4,22 @@
 // another format, so every size is checked against the bytes that are there.
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/media/sound_format.h"
+
 namespace platform {
 
-class WavError : public std::runtime_error {
+class WavError : public SoundFileError {
  public:
-  explicit WavError(const std::string& what) : std::runtime_error(what) {}
+  explicit WavError(const std::string& what) : SoundFileError(what) {}
 };
 
-struct WavFormat {
-  int channels = 0;
-  int sampleRate = 0;     // frames per second
-  int bitsPerSample = 0;  // 8, 16, 24 or 32
-  std::uint64_t frameCount = 0;
+struct WavFormat : SoundFormat {
+  int bitsPerSample = 0;         // 8, 16, 24 or 32
   std::uint64_t dataOffset = 0;  // where the samples start in the file
   std::uint64_t dataBytes = 0;
-
-  double durationSeconds() const { return sampleRate > 0 ? double(frameCount) / sampleRate : 0.0; }
 };
 
 // Reads the header of a whole WAV file held in memory; throws WavError saying

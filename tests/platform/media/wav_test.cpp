@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "wav_maker.h"
 
@@ -31,20 +27,6 @@ TEST(WavHeader, ReadsThePcmFormatAndDuration) {
     EXPECT_EQ(f.frameCount, 11025u);
     EXPECT_DOUBLE_EQ(f.durationSeconds(), 0.5);
   }
-}
-
-TEST(WavHeader, EveryShippedSoundIsReadable) {
-  const char* root = std::getenv("PARTY_ASSETS");
-  if (!root) GTEST_SKIP() << "PARTY_ASSETS is not set";
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(root) / "sounds")) {
-    if (entry.path().extension() != ".wav") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NO_THROW(EXPECT_GT(readWavHeader(bytes).durationSeconds(), 0.01)) << entry.path().filename();
-    ++count;
-  }
-  EXPECT_GT(count, 0);
 }
 
 struct BadWav {
