@@ -12,9 +12,14 @@
 
 namespace app {
 
+namespace {
+int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
 MixerAudio::MixerAudio(platform::Engine& engine) : engine_(engine) {}
 
 MixerAudio::~MixerAudio() {
+  endStream();
   if (open_) Mix_HaltChannel(-1);
   for (auto& [path, decoded] : chunks_)
     if (decoded.chunk) Mix_FreeChunk(decoded.chunk);
@@ -38,8 +43,7 @@ bool MixerAudio::open(SdlContext& sdl) {
     double waited = static_cast<double>(now - w.askedAt) / 1000.0;
     if (!w.loop && waited >= w.clip.duration()) continue;
     start(w.voice, w.clip, w.volume, w.loop);
-    if (w.paused)
-      if (int ch = channelOf(w.voice); ch >= 0) Mix_Pause(ch);
+    if (w.paused) pause(w.voice);
   }
   waiting_.clear();
   return true;
@@ -102,11 +106,40 @@ int MixerAudio::channelOf(platform::VoiceId voice) const {
 }
 
 void MixerAudio::applyVolume(int channel) {
-  float v = volumeOnChannel_[static_cast<std::size_t>(channel)] * master_;
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_Volume(channel, mixerVolume(volumeOnChannel_[static_cast<std::size_t>(channel)] * master_));
+}
+
+bool MixerAudio::isStreaming(platform::VoiceId voice) const {
+  return open_ && voice != 0 && stream_.voice == voice && Mix_PlayingMusic();
+}
+
+void MixerAudio::endStream() {
+  if (!stream_.music) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(stream_.music);
+  stream_ = {};
+}
+
+bool MixerAudio::startStream(platform::VoiceId voice, const platform::AudioClip& clip, float volume, bool loop) {
+  auto bytes = engine_.readAsset(clip.path);
+  if (!bytes) return false;  // chunk() says why, once
+  endStream();
+  stream_.bytes = std::move(*bytes);
+  SDL_RWops* rw = SDL_RWFromConstMem(stream_.bytes.data(), static_cast<int>(stream_.bytes.size()));
+  stream_.music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+  if (!stream_.music || Mix_PlayMusic(stream_.music, loop ? -1 : 0) != 0) {
+    endStream();
+    stream_.bytes.clear();
+    return false;  // a mixer that cannot stream this file decodes it whole
+  }
+  stream_.voice = voice;
+  stream_.volume = volume;
+  Mix_VolumeMusic(mixerVolume(volume * master_));
+  return true;
 }
 
 void MixerAudio::start(platform::VoiceId voice, const platform::AudioClip& clip, float volume, bool loop) {
+  if (clip.duration() >= kStreamedSeconds && startStream(voice, clip, volume, loop)) return;
   Mix_Chunk* c = chunk(clip);
   if (!c) return;
   // Forget voices whose channels went quiet, so the table stays small.
@@ -138,22 +171,29 @@ void MixerAudio::stop(platform::VoiceId voice) {
                    waiting_.end());
     return;
   }
+  if (voice == stream_.voice) endStream();
   if (int ch = channelOf(voice); ch >= 0) Mix_HaltChannel(ch);
   channels_.erase(voice);
 }
 
 void MixerAudio::pause(platform::VoiceId voice) {
   if (Waiting* w = waiting(voice)) w->paused = true;
+  if (isStreaming(voice)) Mix_PauseMusic();
   if (int ch = channelOf(voice); ch >= 0) Mix_Pause(ch);
 }
 
 void MixerAudio::resume(platform::VoiceId voice) {
   if (Waiting* w = waiting(voice)) w->paused = false;
+  if (isStreaming(voice)) Mix_ResumeMusic();
   if (int ch = channelOf(voice); ch >= 0) Mix_Resume(ch);
 }
 
 void MixerAudio::setVolume(platform::VoiceId voice, float volume) {
   if (Waiting* w = waiting(voice)) w->volume = volume;
+  if (isStreaming(voice)) {
+    stream_.volume = volume;
+    Mix_VolumeMusic(mixerVolume(volume * master_));
+  }
   int ch = channelOf(voice);
   if (ch < 0) return;
   volumeOnChannel_[static_cast<std::size_t>(ch)] = volume;
@@ -163,6 +203,7 @@ void MixerAudio::setVolume(platform::VoiceId voice, float volume) {
 void MixerAudio::setMasterVolume(float volume) {
   master_ = std::clamp(volume, 0.0f, 1.0f);
   if (!open_) return;
+  if (stream_.music) setVolume(stream_.voice, stream_.volume);
   for (int ch = 0; ch < static_cast<int>(voiceOnChannel_.size()); ++ch) applyVolume(ch);
 }
 

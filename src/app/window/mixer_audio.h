@@ -1,9 +1,11 @@
 #pragma once
 // The sound device of the window: every voice of the game's audio model is
-// a mixer channel playing its clip's WAV file. A clip stays decoded once
-// played, within a budget: past it, the clips played longest ago that no
-// channel is playing go, and are read again when next played (decoded to
-// the mixer's format, the shipped sounds take four times their files' size).
+// a mixer channel playing its clip's file. A clip stays decoded once played,
+// within a budget: past it, the clips played longest ago that no channel is
+// playing go, and are read again when next played (decoded to the mixer's
+// format, a sound takes some thirty times its Ogg file's size). A long clip
+// (the party music) is streamed instead: decoded a little at a time as it
+// plays, never held whole; one plays at a time, a newer one takes over.
 //
 // Opening the sound hardware can take a tenth of a second, so the window
 // opens it after its first frame is up; what the game plays until then waits
@@ -33,6 +35,8 @@ class MixerAudio : public platform::AudioDevice {
   static constexpr int kChannels = 32;
   // About 36 seconds of the mixer's stereo sound: the music and a stage's sounds.
   static constexpr std::size_t kDecodedBudget = 6u << 20;
+  // Clips at least this long are streamed.
+  static constexpr double kStreamedSeconds = 8;
 
   explicit MixerAudio(platform::Engine& engine);
   ~MixerAudio() override;
@@ -52,6 +56,8 @@ class MixerAudio : public platform::AudioDevice {
   // The mixer channel still playing (or holding, paused) this voice; -1 when
   // it has ended or was never heard.
   int channelOf(platform::VoiceId voice) const;
+  // Whether this voice is the stream playing (or holding, paused).
+  bool isStreaming(platform::VoiceId voice) const;
   // Bytes of decoded sound held, and the most that are kept (for tests).
   std::size_t decodedBytes() const { return decodedBytes_; }
   void setDecodedBudget(std::size_t bytes) { budget_ = bytes; }
@@ -63,6 +69,8 @@ class MixerAudio : public platform::AudioDevice {
   void makeRoom(std::size_t room);
   void applyVolume(int channel);
   void start(platform::VoiceId voice, const platform::AudioClip& clip, float volume, bool loop);
+  bool startStream(platform::VoiceId voice, const platform::AudioClip& clip, float volume, bool loop);
+  void endStream();
 
   // A voice asked for before the mixer opened.
   struct Waiting {
@@ -88,6 +96,12 @@ class MixerAudio : public platform::AudioDevice {
   std::vector<platform::VoiceId> voiceOnChannel_;
   std::vector<float> volumeOnChannel_;
   std::vector<Waiting> waiting_;
+  struct Stream {
+    platform::VoiceId voice = 0;
+    std::string bytes;  // the file, read by the mixer as it plays
+    Mix_Music* music = nullptr;
+    float volume = 1;
+  } stream_;
   float master_ = 1;
   bool open_ = false;
   bool silent_ = false;  // there is no sound device

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,6 +19,7 @@
 
 #include "app/window/sdl_context.h"
 #include "platform/media/audio_system.h"
+#include "platform/media/ogg.h"
 #include "platform/media/wav.h"
 #include "support/probe.h"
 
@@ -181,6 +185,66 @@ TEST_F(MixerAudioTest, DecodedSoundsStayWithinTheBudgetAndNoPlayingOneGoes) {
   SDL_Delay(200);
   mixer->play(34, others[2], 1, false);
   EXPECT_LE(mixer->decodedBytes(), budget);
+  EXPECT_EQ(game.engine.log().errorCount(), 0u);
+}
+
+// The party music is streamed: it takes no decoded memory, loops, pauses and
+// follows the volumes as a channel does, and a newer long clip takes over.
+TEST_F(MixerAudioTest, ALongClipIsStreamedNotDecodedWhole) {
+  game.files["sounds/music.wav"] = toneWav(9.0);
+  game.files["sounds/other_music.wav"] = toneWav(12.0);
+  const platform::AudioClip music = clip("music"), otherMusic = clip("other_music");
+  mixer->play(1, music, 0.5f, true);
+  mixer->pause(1);
+  ASSERT_TRUE(mixer->open(*sdl));
+  EXPECT_TRUE(mixer->isStreaming(1)) << "asked for before the mixer opened, it starts with it";
+  EXPECT_EQ(Mix_PausedMusic(), 1) << "and it was paused meanwhile";
+  EXPECT_EQ(mixer->decodedBytes(), 0u);
+  EXPECT_EQ(mixer->channelOf(1), -1) << "it takes no channel";
+  mixer->resume(1);
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  struct Case {
+    float master, voice;
+    int heard;
+  };
+  for (Case c : {Case{1, 0.5f, 64}, Case{0.5f, 0.5f, 32}, Case{0, 0.5f, 0}, Case{1, 1, 128}}) {
+    mixer->setMasterVolume(c.master);
+    mixer->setVolume(1, c.voice);
+    EXPECT_EQ(Mix_VolumeMusic(-1), c.heard) << c.master << " x " << c.voice;
+  }
+  mixer->play(2, shortClip, 1, false);
+  EXPECT_TRUE(mixer->isStreaming(1)) << "a short sound plays beside it";
+  EXPECT_GT(mixer->decodedBytes(), 0u);
+  mixer->play(3, otherMusic, 1, true);
+  EXPECT_FALSE(mixer->isStreaming(1));
+  EXPECT_TRUE(mixer->isStreaming(3));
+  mixer->pause(1);  // the voice that gave way: nothing changes
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  mixer->stop(3);
+  EXPECT_FALSE(mixer->isStreaming(3));
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(game.engine.log().errorCount(), 0u);
+}
+
+// The shipped Ogg files play: the party music streamed, a click decoded.
+TEST_F(MixerAudioTest, TheShippedOggSoundsPlay) {
+  const char* root = std::getenv("PARTY_ASSETS");
+  if (!root) GTEST_SKIP() << "PARTY_ASSETS is not set";
+  auto shipped = [&](const std::string& name) {
+    std::ifstream in(std::string(root) + "/sounds/" + name + ".ogg", std::ios::binary);
+    platform::AudioClip c;
+    c.name = name;
+    c.path = "sounds/" + name + ".ogg";
+    game.files[c.path] = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    c.format = platform::readOggVorbisHeader(game.files[c.path]);
+    return c;
+  };
+  ASSERT_TRUE(mixer->open(*sdl));
+  mixer->play(1, shipped("bgs_party"), 1, true);
+  mixer->play(2, shipped("click_a01"), 1, false);
+  EXPECT_TRUE(mixer->isStreaming(1));
+  EXPECT_GE(mixer->channelOf(2), 0);
+  EXPECT_GT(mixer->decodedBytes(), 0u);
   EXPECT_EQ(game.engine.log().errorCount(), 0u);
 }
 
