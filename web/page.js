@@ -90,8 +90,7 @@
     setStatus: function (text) {
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
       if (!m) return;
-      const part = Math.min(1, Number(m[1]) / Math.max(1, Number(m[2])));
-      document.getElementById('loading-fill').setAttribute('y', String(130 - 122 * part));
+      fillBalloon(Number(m[1]) / Math.max(1, Number(m[2])));
     },
     printErr: function (text) {
       console.error(text);
@@ -112,8 +111,50 @@
     document.getElementById('unsupported').hidden = false;
     return;
   }
-  const script = document.createElement('script');
-  script.src = 'party.js';
-  script.onerror = showEnded;
-  document.body.appendChild(script);
+  function fillBalloon(part) {
+    document.getElementById('loading-fill').setAttribute('y', String(130 - 122 * Math.min(1, part)));
+  }
+
+  function startGame() {
+    const script = document.createElement('script');
+    script.src = 'party.js';
+    script.onerror = showEnded;
+    document.body.appendChild(script);
+  }
+
+  // Played offline: a service worker keeps the site (sw.js). The game starts
+  // once a worker is in charge of the page, so every file it fetches is the
+  // kept one of one build: on a first visit the worker's own download (it
+  // fills the balloon), later from the kept files, network or not. A newer
+  // build found on an earlier visit takes over before the game starts, never
+  // while it runs. Without workers (or when one fails) the game starts at once.
+  function whenKept() {
+    const workers = navigator.serviceWorker;
+    if (!workers || !window.isSecureContext) return Promise.resolve();
+    workers.addEventListener('message', (event) => {
+      const m = event.data || {};
+      if (m.party === 'download') fillBalloon(m.done / Math.max(1, m.total));
+    });
+    // In charge, or given up: a worker whose download failed is dropped.
+    const inCharge = (worker) =>
+      new Promise((resolve) => {
+        workers.addEventListener('controllerchange', resolve, { once: true });
+        worker.addEventListener('statechange', () => worker.state === 'redundant' && resolve());
+      });
+    return workers
+      .register('sw.js', { updateViaCache: 'none' })
+      .then((registration) => {
+        if (registration.waiting && workers.controller) {
+          const waiting = inCharge(registration.waiting);
+          registration.waiting.postMessage('take over');
+          return waiting;
+        }
+        // A worker already active but not in charge (a reload that bypassed
+        // it) leaves this visit to the network.
+        const first = registration.installing || registration.waiting;
+        return workers.controller || !first ? undefined : inCharge(first);
+      })
+      .catch((error) => console.warn('the game will not be kept for offline play: ' + error));
+  }
+  whenKept().then(startGame);
 })();

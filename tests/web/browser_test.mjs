@@ -4,6 +4,10 @@
 // played to its end by touch (one drag with a second finger resting on the
 // screen), the back key opens the pause menu, settings outlive a reload, two
 // tabs keep each other's settings, the phone held upright holds the game, and quitting (by mouse) offers a new game.
+// The site is kept for offline play: the first visit fetches each file once,
+// compressed, at most 2.5 MB on the wire; with the server gone the game
+// still starts and plays; a new build replaces the kept one at the next
+// visit, never mixed with it.
 //
 //   node browser_test.mjs [--site DIR] [--out DIR]
 //
@@ -49,19 +53,37 @@ function findChromium() {
   throw new Error('no chromium on PATH (set PARTY_CHROMIUM to its path)');
 }
 
-// tools/web/serve.py on a free port; resolves to its address.
-function serve() {
-  const server = spawn('python3', [path.join(root, 'tools', 'web', 'serve.py'), '--port', '0', site], {
+// tools/web/serve.py on a port (any free one at first); resolves to its
+// address. Every answer it gives goes into `sent` (status, path, body bytes,
+// encoding).
+const sent = [];
+function serve(folder = site, port = 0) {
+  const server = spawn('python3', [path.join(root, 'tools', 'web', 'serve.py'), '--tally', '--port', String(port), folder], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   return new Promise((resolve, reject) => {
     let text = '';
-    server.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));
+    let address = null;
+    server.on('exit', (code) => address || reject(new Error(`the server stopped (${code})`)));
     server.stdout.on('data', (chunk) => {
       text += chunk;
-      const line = text.split('\n')[0];
-      if (text.includes('\n')) resolve({ server, address: line.trim() });
+      const lines = text.split('\n');
+      text = lines.pop();
+      for (const line of lines) {
+        const answer = /^sent (\d+) (\S+) (\d+) (\S+)$/.exec(line);
+        if (answer) sent.push({ status: Number(answer[1]), path: answer[2], bytes: Number(answer[3]), encoding: answer[4] });
+        else if (!address) {
+          address = line.trim();
+          resolve({ server, address });
+        }
+      }
     });
+  });
+}
+function stop(server) {
+  return new Promise((resolve) => {
+    server.on('exit', resolve);
+    server.kill();
   });
 }
 
@@ -74,7 +96,6 @@ class Phone {
     this.view = PHONE;
     this.log = []; // the game's log lines, "play game" for "1.250 info play game"
     this.errors = []; // console errors, page errors, failed requests
-    this.bytes = 0;
     page.on('console', (message) => {
       const text = message.text();
       const line = /^\d+\.\d+ (info|error) (.*)$/.exec(text);
@@ -85,7 +106,6 @@ class Phone {
     page.on('requestfailed', (request) => this.errors.push(`request failed: ${request.url()}`));
     page.on('response', (response) => {
       if (response.status() >= 400) this.errors.push(`HTTP ${response.status()}: ${response.url()}`);
-      this.bytes += Number(response.headers()['content-length'] || 0);
     });
   }
 
@@ -196,6 +216,8 @@ function expect(condition, what) {
   if (!condition) throw new Error(`expected ${what}`);
 }
 
+const servers = { current: null };
+
 async function play(phone, address, measured) {
   const { page } = phone;
   await step('the page loads and draws its first frame without an error', async () => {
@@ -206,6 +228,18 @@ async function play(phone, address, measured) {
     expect(await phone.ask(() => document.getElementById('loading').hidden), 'the loading balloon gone');
     expect(await phone.ask(() => !(Module.SDL2 && Module.SDL2.audioContext)), 'no sound before a touch');
     await phone.shot('01-splash');
+  });
+
+  await step('the first visit keeps the site, each file sent once and compressed, at most 2.5 MB in all', async () => {
+    await phone.until('the site kept', () => phone.ask(keptFiles).then((kept) => kept.complete), 20);
+    const whole = sent.filter((a) => a.status === 200);
+    const paths = whole.map((a) => a.path);
+    const twice = paths.filter((p, i) => paths.indexOf(p) !== i);
+    expect(twice.length === 0, `no file sent twice (${twice.join(', ')})`);
+    for (const file of ['/party.wasm', '/party.data', '/party.js'])
+      expect(whole.some((a) => a.path === file && a.encoding === 'br'), `${file} sent with brotli`);
+    measured.wireBytes = sent.reduce((sum, a) => sum + a.bytes, 0);
+    expect(measured.wireBytes <= 2.5e6, `at most 2.5 MB on the wire (${measured.wireBytes} bytes)`);
   });
 
   await step('the splash leads to the home menu', async () => {
@@ -225,7 +259,6 @@ async function play(phone, address, measured) {
     measured.homeFps = Math.round(((await phone.frames()) - frames) / ((Date.now() - started) / 1000));
     const loop = await phone.ask(() => window.partyLoop);
     measured.homeLoopMs = Number((loop.ms / Math.max(1, loop.frames)).toFixed(2));
-    measured.downloadBytes = phone.bytes;
   });
 
   await step('a touch on Play starts the matching stage, and the sound with it', async () => {
@@ -354,6 +387,65 @@ async function play(phone, address, measured) {
     await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
     await phone.until('a new game', async () => (await phone.scene()) === 0);
   });
+
+  await step('with the server gone the kept game starts and plays', async () => {
+    await stop(servers.current);
+    const before = sent.length;
+    await page.reload();
+    await phone.until('the first frame offline', () =>
+      phone.ask(() => window.partyTimes && window.partyTimes.firstFrame !== null));
+    await phone.until('the home menu offline', async () => (await phone.scene()) === 1 && !(await phone.active('Loading')));
+    await phone.wait(0.5);
+    await phone.tap(1.9, -1.35);
+    await phone.until('the matching stage offline', async () => (await phone.scene()) === 2);
+    await phone.shot('10-offline');
+    expect(sent.length === before, 'nothing asked of a server');
+  });
+
+  await step('a new build replaces the kept one at the next visit, never mixed with it', async () => {
+    // The same site but for its style sheet, finished again: a new version.
+    const next = fs.mkdtempSync(path.join(os.tmpdir(), 'party-next-build-'));
+    try {
+      for (const name of fs.readdirSync(site)) fs.copyFileSync(path.join(site, name), path.join(next, name));
+      fs.appendFileSync(path.join(next, 'page.css'), '\n/* the next build */\n');
+      execFileSync('python3', [path.join(root, 'tools', 'web', 'finish_site.py'), next]);
+      const port = Number(new URL(address).port);
+      servers.current = (await serve(next, port)).server;
+      const styleIsNew = () => phone.ask(() => fetch('page.css').then((r) => r.text()).then((t) => t.includes('the next build')));
+      // This visit still plays the kept build, while the new one is fetched beside it.
+      await page.reload();
+      await phone.until('the first frame', () => phone.ask(() => window.partyTimes && window.partyTimes.firstFrame !== null));
+      expect(!(await styleIsNew()), 'the kept build served whole while it runs');
+      await phone.until('the new build kept beside it', () =>
+        phone.ask(() => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))), 30);
+      // The next visit is the new build, and only it is kept.
+      await page.reload();
+      await phone.until('the first frame of the new build', () =>
+        phone.ask(() => window.partyTimes && window.partyTimes.firstFrame !== null));
+      expect(await styleIsNew(), 'the new build served');
+      // The old build's files go as the new worker finishes taking charge.
+      await phone.until('only the new build kept, whole', () =>
+        phone.ask(keptFiles).then((kept) => kept.caches === 1 && kept.complete), 10);
+    } finally {
+      fs.rmSync(next, { recursive: true, force: true });
+    }
+  });
+}
+
+// What the service worker keeps: how many builds, and whether the one in
+// charge holds every file its worker lists.
+async function keptFiles() {
+  const worker = navigator.serviceWorker.controller;
+  if (!worker) return { complete: false };
+  const { cache: name, files } = await new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = (event) => resolve(event.data);
+    worker.postMessage('what do you keep', [channel.port2]);
+  });
+  const names = (await caches.keys()).filter((n) => n.startsWith('party-'));
+  const cache = await caches.open(name);
+  const held = await Promise.all(files.map((f) => cache.match(f)));
+  return { caches: names.length, complete: names.includes(name) && held.every(Boolean) };
 }
 
 // What the page's storage (IndexedDB, as the game's data folder) holds.
@@ -377,6 +469,7 @@ async function main() {
   fs.rmSync(out, { recursive: true, force: true });
   fs.mkdirSync(out, { recursive: true });
   const { server, address } = await serve();
+  servers.current = server;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'party-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
@@ -394,7 +487,7 @@ async function main() {
     // the failed step has said why
   } finally {
     await browser.close();
-    server.kill();
+    servers.current.kill();
     fs.rmSync(profile, { recursive: true, force: true });
   }
   if (phone && phone.errors.length) {

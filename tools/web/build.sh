@@ -18,3 +18,4 @@ emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
   -DPARTY_WEB_LIBS="$libs" -DCMAKE_FIND_ROOT_PATH="$libs" \
   -Dnlohmann_json_DIR="$libs/share/cmake/nlohmann_json" >/dev/null
 cmake --build "$out" -j"$jobs"
+python3 "$root/tools/web/finish_site.py" "$out/site"

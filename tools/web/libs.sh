@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libraries the web build links, for WebAssembly with Debian's
 # emscripten, from Debian's own source packages: SDL2, SDL2_image (PNG and
-# SVG, with its own decoders), SDL2_mixer (WAV), freetype and harfbuzz (which
+# SVG, with its own decoders), SDL2_mixer (WAV, and Ogg Vorbis with its own
+# stb_vorbis decoder), freetype and harfbuzz (which
 # Debian's SDL2_ttf does not carry), and SDL2_ttf. emscripten's ports would
 # download them from elsewhere; these come through apt like everything else.
 #
@@ -97,7 +98,7 @@ build SDL2_image "$(folder libsdl2-image)" "${sdl[@]}" -DSDL2IMAGE_SAMPLES=OFF -
   $(for format in AVIF BMP GIF JPG JXL LBM PCX PNM QOI TGA TIF WEBP XCF XPM XV; do echo "-DSDL2IMAGE_$format=OFF"; done)
 build SDL2_mixer "$(folder libsdl2-mixer)" "${sdl[@]}" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB
 build freetype "$(folder freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build harfbuzz "$(folder harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
