@@ -10,7 +10,7 @@ of the baking space so that it swings open towards the child over the knob
 panel; the mould waits on the counter at (-3.1, -1.1). The oven's box is
 both its button and the trigger area the mould is carried into; it lies
 behind the mould (z 0.1..1.9)."""
-from scene_kit import obj, sprite, audio, box, play_scene, OFF_SCREEN
+from scene_kit import obj, sprite, audio, box, play_scene, party_friend, OFF_SCREEN
 from names import baking as N
 
 OVEN_FROM = [OFF_SCREEN + 2.5, N.OVEN_IN_PLACE[1], 0]  # off every window until it hops in (it reaches 2.8 to its left)
@@ -81,6 +81,8 @@ mould = obj(N.MOULD, MOULD_FROM, [
 
 play_scene("baking", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/baking", -100)]),
+    # The friend stands on the counter right of the oven, to watch the cake bake.
+    party_friend([6.75, -1.55, 1], 0.55),
     obj("Stage", comps=[{"type": "PlayingScene"}]),
     obj("Baking", comps=[{"type": "BakingScript", "change": "baking/cake"},
                          {"type": "BakingGuide", "mould": N.TABLE + "/" + N.MOULD, "oven": N.OVEN, "next": N.NEXT}]),

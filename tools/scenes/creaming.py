@@ -13,7 +13,7 @@ spots are deep boxes (z 91 to 291): spread over depth more than over the
 cake, the physics would sweep for overlaps along z, where all of them meet."""
 import math
 
-from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
+from scene_kit import obj, sprite, audio, box, button, play_scene, party_friend, OFF_SCREEN
 from names import creaming as N
 
 ART = "creaming/"
@@ -221,6 +221,8 @@ def stage():
 
 play_scene("creaming", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/creaming", -100)]),
+    # The friend stands on the table right of the cake, to watch it creamed.
+    party_friend([7.05, -1.6, 1], 0.5),
     # The smear the trail copies, far off screen, and the trail's parent: the
     # trail runs on "AB" itself, so it ends the moment creaming does.
     obj(N.SMEAR, [40, 40, 0], [{"type": "SpriteMask", "sprite": ART + "stamp", "customRange": True,

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The gift stage, the end of the game: four presents on the party table,
 their places on the toy shelf, the end buttons and the celebration."""
-from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
+from scene_kit import obj, sprite, audio, box, button, play_scene, party_friend, OFF_SCREEN
 from names import gift as N
 
 STAGE = N.STAGE
@@ -38,13 +38,8 @@ play_scene("gift", [
     obj("Places", children=[
         obj(N.PLACE + str(n), [x, y, 1.5], [sprite("gift/" + toy, -45, color=GHOST, enabled=False)])
         for n, ((x, y), toy) in enumerate(zip(PLACES, TOYS), 1)]),
-    # The friend giggles when tapped; the waving picture is a child of its own,
-    # so that the blinker never finds the giggle's audio source.
-    obj("Friend", [-6.5, -4.55, 1], [box([3.0, 5.4, 0.2], center=[0, 2.8, 0]),
-                                     {"type": "TouchAnswer", "sound": "matching_giggle"}], scale=0.72, children=[
-        obj("Picture", [0, 0, 0], [sprite("character/character_wave", 10),
-            {"type": "Toggle_Sprite", "spritesToToggle": ["character/character_wave", "character/character_happy"],
-             "onOffAfterTime": 0.8}])]),
+    # The friend, in the outfit the child chose, jumps at each present and cheers at the end.
+    party_friend([-6.5, -4.55, 1], 0.72),
     obj("Boxes", children=[gift_box(n, toy) for n, toy in enumerate(TOYS, 1)]),
     # The lights are off until the first box is touched (GiftScene.a removes this layer).
     obj(N.SPOTLIGHT, [BOX_X, BOX_Y + 0.4, -3], [sprite("gift/spotlight", 60)], scale=2),
@@ -67,6 +62,5 @@ play_scene("gift", [
     # The tune and the shared counters of every play scene, on an object of
     # their own: its "next" must not answer the stage's "Next".
     obj("Play", comps=[{"type": "PlayingScene"}]),
-    obj(STAGE, comps=[{"type": "GiftScene", "cheering": "Friend/Picture", "cheerPicture": "character/character_happy",
-                       "confetti": "Celebration", "giftRise": 1.5}]),
+    obj(STAGE, comps=[{"type": "GiftScene", "confetti": "Celebration", "giftRise": 1.5}]),
 ])

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The home menu: play, sound, rate, more games, privacy and quit, and the two
 dialogs. It opens ready to play: the loading bar ran on the splash."""
-from scene_kit import obj, sprite, audio, button, write, bob, sway, pulse
+from scene_kit import obj, sprite, audio, button, write, bob, sway, pulse, party_friend
 
 
 def answers(sound, size, center, squash=0.1):
@@ -48,12 +48,8 @@ TOP = 4.0
 home = {"name": "home", "objects": [
     obj("Background", [0, 0, 5], [sprite("backgrounds/home", -100)]),
     obj("Title", [1.9, 2.75, 1], [sprite("splash/title", 10), pulse(0.6, 1.1)], scale=0.57),
-    # The friend waves now and then, and giggles when tapped. The picture is a
-    # child of its own: the waving plays no sound, the giggle's voice is the friend's.
-    obj("Friend", [-5.3, -4.3, 1], answers("dressup_giggle", [3.0, 5.4], [0, 2.8], squash=0.08), scale=0.95, children=[
-        obj("Picture", [0, 0, 0], [sprite("character/character_happy", 20),
-            {"type": "Toggle_Sprite", "spritesToToggle": ["character/character_happy", "character/character_wave"],
-             "onOffRandomly": True, "minRange": 1.2, "maxRange": 2.4}])]),
+    # The friend, in the outfit of the last party, answers a tap.
+    party_friend([-5.3, -4.3, 1], 0.95, order=20),
     balloon("Balloon Blue", "blue", 7.2, -1.4, 2.0, 0.2, 0.7),
     icon("Play", "ui/play", 1.9, -1.35, "playgame", 0.95, 0, 110),
     # The menu itself picks the sound button's picture: the button changes none.

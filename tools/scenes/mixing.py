@@ -8,7 +8,7 @@ table top (its foot at y -2.0); the packets stand right of it, the egg and
 the butter left of it. The bowl's trigger area lies behind the packets
 (z 0.1..1.9) and clear of every resting thing, so only a carried packet
 reaches it. The spoon waits off the screen (x 20) until the butter is in."""
-from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
+from scene_kit import obj, sprite, audio, box, button, play_scene, party_friend, OFF_SCREEN
 from names import mixing as N
 
 BOWL = (-2.25, -0.9)
@@ -163,6 +163,8 @@ glow = obj("BowlGlow", [BOWL[0], BOWL[1] + 0.3, 0.5], [
 
 play_scene("mixing", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/mixing", -100)]),
+    # The friend stands in front of the counter, left of the bowl, below what lies on it.
+    party_friend([-6.1, -4.85, 1], 0.42),
     obj("Stage", comps=[{"type": "PlayingScene"}]),
     obj("Mixing", comps=[{"type": "MixingScript", "Items": names, "Itpst": itpst},
                          {"type": "MixingGuide", "ingredients": names, "spoon": N.BOWL + "/" + N.SPOON, "bowl": N.BOWL,

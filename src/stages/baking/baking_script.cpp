@@ -10,6 +10,7 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "stages/baking/baking_names.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
@@ -106,6 +107,7 @@ void BakingScript::Oven1() {
   tween::rotate(oven, {0, 0, 0}, 0);
   zentiko::amazing();
   zentiko::particles_1();
+  kit::tellFriend(e, kit::reaction::kClap);
   kit::slideInNext(e, -3.9f).delay(1);
 }
 

@@ -10,6 +10,7 @@
 #include "stages/creaming/creaming_layout.h"
 #include "stages/creaming/creaming_names.h"
 #include "stages/creaming/creaming_script.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_kit.h"
 
@@ -53,5 +54,6 @@ void creamColl::finishCreaming() {
   tween::playPresets(kit::requireNumbered(e, names::kIcon, 1), "1");
   zentiko::amazing();
   zentiko::particles_3();
+  kit::tellFriend(e, kit::reaction::kLick);
   stage.creamingDone();
 }

@@ -13,6 +13,7 @@
 #include "stages/creaming/creaming_layout.h"
 #include "stages/creaming/creaming_names.h"
 #include "stages/kit/auto_scroll.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
@@ -67,6 +68,7 @@ void creamingScript::update() {
     SceneObject& next = engine().require(names::kNext);
     kit::setOutFromTheEdge(engine(), next);
     tween::moveY(next, creaming::kNextRestY, 1).ease(Ease::InOutBack);
+    kit::tellFriend(engine(), kit::reaction::kCheer);
     guide();
   }
   // A finger lifted: the hint aims again at what is left to do.

@@ -8,6 +8,7 @@
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
 #include "stages/decoration/decoration_names.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
@@ -43,6 +44,7 @@ void hang(SceneObject& balloon, const Row& row) {
     SceneObject& slot = slotOf(e, row);
     zentiko::hit(slot);
     kit::playSuccessSound(e);
+    kit::tellFriend(e, kit::reaction::kJump);
     tween::fade(slot.getComponent<SpriteRenderer>(), 1, 0);
     e.destroy(balloon);
     // The child may have switched to the other panel while carrying it: its

@@ -13,6 +13,7 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "stages/dressup/dressup_names.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_kit.h"
 
@@ -190,6 +191,7 @@ void ToppingScript::Del() {
   A = true;
   zentiko::hit(names::kGlassesSlot);
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   SpriteRenderer& slot = rendererOf(e, names::kGlassesSlot);
   slot.setEnabled(true);
   slot.sprite = itemSprite(e, kit::at(topping1, topint, "topping1"));
@@ -204,6 +206,7 @@ void ToppingScript::Del1() {
   rendererOf(e, names::kBowSlot).sprite = itemSprite(e, kit::at(topping2, topint1, "topping2"));
   zentiko::hit(names::kBowSlot);
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   finishingCheck();
 }
 
@@ -216,6 +219,7 @@ void ToppingScript::Del2() {
   slot.sprite = itemSprite(e, kit::at(topping3, topint2, "topping3"));
   zentiko::hit(names::kCapSlot);
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   finishingCheck();
 }
 
@@ -227,6 +231,7 @@ void ToppingScript::Del3() {
   slot.sprite = itemSprite(e, kit::at(topping4, topint3, "topping4"));
   zentiko::hit(names::kPatternSlot);
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   finishingCheck();
 }
 

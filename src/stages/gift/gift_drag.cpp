@@ -7,6 +7,7 @@
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
 #include "stages/gift/gift_names.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
@@ -32,6 +33,7 @@ void place(SceneObject& present) {
   e.destroy(kit::requireNumbered(e, names::kBox, turn.A));
   zentiko::hit(slot);
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   turn.A += 1;
   if (turn.A >= 5) {
     zentiko::particles_1();

@@ -15,6 +15,7 @@
 #include "shell/grown_up_gate.h"
 #include "shell/links.h"
 #include "stages/gift/gift_names.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
 
@@ -84,6 +85,7 @@ void GiftScene::BtnPress(int Select) {
       .onComplete(*this, [this] { DoneJump(); });
   zentiko::click();
   zentiko::hit(box);
+  kit::tellFriend(e, kit::reaction::kJump);
 
   playIfThere(e, names::kRattleSound);
   StageHint::clear(e);
@@ -129,6 +131,7 @@ Sequence GiftScene::celebrate() {
   Engine& e = engine();
   StageHint::clear(e);
   playIfThere(e, names::kFanfareSound);
+  kit::tellFriend(e, kit::reaction::kCheer);
   if (SceneObject* shower = confetti.get())
     for (const auto& child : shower->children())
       if (auto* particles = child->findComponent<ParticleSystem>()) particles->play();

@@ -9,6 +9,7 @@
 #include "platform/sprites/sprite_effects.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/stage_kit.h"
 #include "stages/mixing/mixing_names.h"
 #include "stages/mixing/table_place.h"
@@ -121,6 +122,9 @@ Sequence MixingCol::pour(SceneObject& item, const Pour& how) {
   SceneObject& c = *keep;
   if (how.opened) c.getComponent<SpriteRenderer>().sprite = this->*how.opened;
   startPour(c);
+  // The friend sniffs the flour as it goes in, and watches the rest.
+  kit::tellFriend(engine(),
+                  how.tag == std::string_view(names::kFlourTag) ? kit::reaction::kSniff : kit::reaction::kWatch);
   if (how.layer) grow(engine(), how.layer, how.layerEase);
   co_await wait(4);
 
@@ -174,6 +178,7 @@ Sequence MixingCol::slideButter(SceneObject& item) {
 void MixingCol::cheer(int count) {
   zentiko::hit(object());
   kit::playSuccessSound(engine(), count);
+  kit::tellFriend(engine(), kit::reaction::kCheer);
 }
 
 void MixingCol::sendOff(SceneObject& item, const char* next) {
