@@ -196,9 +196,9 @@ TEST(PartyFriend, WearsTheOutfitOfTheRecordInEveryLaterSceneAndOnTheHomeMenu) {
     EXPECT_FALSE(g.engine.findPath(slot)->getComponent<SpriteRenderer>().isEnabled()) << slot;
 }
 
-// Each stage's friend stands wholly inside the safe area, on the floor or a
-// counter, and covers nothing the child presses or drops things on.
-TEST(PartyFriend, StandsInEveryStageOnTheFloorOrACounterAndHidesNothing) {
+// Each stage's friend stands wholly inside the safe area and covers nothing
+// the child presses or drops things on (where it stands is seen in shots).
+TEST(PartyFriend, StandsInEveryStageWhollyInTheSafeAreaAndHidesNothing) {
   for (const std::string& stage : testing_support::shippedStages()) {
     SCOPED_TRACE(stage);
     ShippedGame g;

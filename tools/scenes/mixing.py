@@ -163,7 +163,9 @@ glow = obj("BowlGlow", [BOWL[0], BOWL[1] + 0.3, 0.5], [
 
 play_scene("mixing", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/mixing", -100)]),
-    # The friend stands in front of the counter, left of the bowl, below what lies on it.
+    # The friend stands in front of the counter, left of the bowl, below what
+    # lies on it: on a step stool, which taller screens show.
+    obj("Friend Stool", [-6.1, -4.85, 1.1], [sprite("character/step_stool", 8)]),
     party_friend([-6.1, -4.85, 1], 0.42),
     obj("Stage", comps=[{"type": "PlayingScene"}]),
     obj("Mixing", comps=[{"type": "MixingScript", "Items": names, "Itpst": itpst},
