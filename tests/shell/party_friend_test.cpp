@@ -21,6 +21,7 @@
 #include "shell/party_record.h"
 #include "support/motion_track.h"
 #include "support/shipped_game.h"
+#include "support/walkthrough_run.h"
 
 using namespace platform;
 using party::PartyFriend;
@@ -230,13 +231,8 @@ TEST(PartyFriend, AnswersEachStagesStepsOverTheWalkthrough) {
   party::PartyRecord::current().outfit = {};
   const fs::path data = fs::temp_directory_path() / "party-friend-walkthrough";
   fs::remove_all(data);
-  app::Options o;
-  o.headless = true;
-  o.assets = SHIPPED_ASSETS;
-  o.dataDir = data.string();
-  o.script = std::string(TEST_FIXTURES) + "/game/walkthrough.script";
   std::ostringstream out, err;
-  app::Runner runner(o, out, err);
+  app::Runner runner(testing_support::walkthroughOptions(data.string()), out, err);
   std::map<std::string, std::set<std::string>> reactions;
   std::vector<std::string> bathFaces;
   app::RunnerHooks hooks;

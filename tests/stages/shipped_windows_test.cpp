@@ -20,6 +20,7 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "shell/game_manager.h"
 #include "support/shipped_game.h"
+#include "support/walkthrough_run.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -180,15 +181,8 @@ TEST(ShippedWindows, TheWalkthroughPlaysTheWholeGameOnEveryWindowAndNothingWaiti
   for (const Window& w : kWindows) {
     SCOPED_TRACE(std::string(w.name) + " window");
     fs::remove_all(data);
-    app::Options o;
-    o.headless = true;
-    o.assets = SHIPPED_ASSETS;
-    o.dataDir = data.string();
-    o.script = std::string(TEST_FIXTURES) + "/game/walkthrough.script";
-    o.width = w.width;
-    o.height = w.height;
     std::ostringstream out, err;
-    app::Runner runner(o, out, err);
+    app::Runner runner(testing_support::walkthroughOptions(data.string(), w.width, w.height), out, err);
     WaitingWatch watch;
     app::RunnerHooks hooks;
     std::set<int> stagesSeen;

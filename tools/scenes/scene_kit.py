@@ -133,7 +133,7 @@ def play_scene(name, objects, templates=None):
 FRIEND_POSES = {
     "cheer": ("matching/character_cheer", "friend_cheer"),
     "oops": ("character/friend_oops", "friend_oops"),
-    "giggle": ("character/friend_giggle", "friend_giggle"),
+    "giggle": ("character/friend_giggle", "dressup_giggle"),
     "sniff": ("character/friend_sniff", "friend_sniff"),
     "lick": ("character/friend_lick", "friend_lick"),
     "clap": ("character/friend_clap", "friend_clap"),

@@ -1,7 +1,8 @@
 # The friend's voice, sourced by tools/make_sounds.sh (its helpers). The
 # puppy answers what the child does: never a buzzer, its "oops" as soft as
 # its cheer is bright. No seeded draws here, so the recipes after this one
-# keep their sounds.
+# keep their sounds. Its giggle is the one it has in the dress-up stage
+# (dressup_giggle).
 
 # cheer: a success, a bright "yay!" over a rising glockenspiel blip
 say fc_v "yay!" 90 175 260
@@ -20,14 +21,6 @@ at fo_v fo_vd 0.05
 mixv fo fo_m1 0.35 fo_m2d 0.35 fo_vd 1
 fit fo fo_cut 0.95
 finish fo_cut friend_oops 0.003 0.2
-
-# giggle: the bubbles tickle, a bloop and "hee hee hee"
-tone fg_b 0.14 45 sine 420/980
-say fg_v "hee hee hee!" 90 200 260
-at fg_v fg_vd 0.06
-mixv fg fg_b 0.45 fg_vd 1
-fit fg fg_cut 1.0
-finish fg_cut friend_giggle 0.003 0.15
 
 # sniff: two quick sniffs of the flour, airy noise bursts rising in pitch
 grain noise_p fs_a0 2.1 0.12 bandpass 2400 1.2q
