@@ -210,6 +210,9 @@ TEST(PartyFriend, StandsInEveryStageWhollyInTheSafeAreaAndHidesNothing) {
     const SpriteBounds b = f.picture->getComponent<SpriteRenderer>().worldBounds();
     EXPECT_GE(b.min.x, -8.4f);
     EXPECT_LE(b.max.x, 8.4f);
+    const OrientedBox box = f.object().getComponent<Collider>().worldBox();
+    EXPECT_GE(box.half.x * 2, 1.3f) << "a finger and a half wide";
+    EXPECT_GE(box.half.y * 2, 1.3f);
     if (stage == "Bath" || stage == "Dressup") continue;  // the friend is the one washed and dressed there
     g.engine.visitActive([&](SceneObject& o) {
       if (&o == &f.object() || o.isDescendantOf(f.object()) || !o.findComponent<Collider>()) return true;

@@ -162,9 +162,11 @@ def friend(picture, pictures=None, **fields):
 def party_friend(pos, scale, order=10, name="Friend"):
     """The friend, standing with its feet at `pos`: its picture, the slots it
     wears the run's outfit on, and a box a tap finds (pointer only, so it
-    meets no trigger area of the stage)."""
+    meets no trigger area of the stage), a finger and a half wide however
+    small the friend stands."""
     slots = {field: "%s/%s" % (name, slot) for slot, field, _, _ in FRIEND_SLOTS}
-    return obj(name, pos, [{"type": "BoxCollider2D", "size": [3.0, 5.4], "offset": [0, 2.8]},
+    width = round(max(3.0, 1.45 / scale), 2)
+    return obj(name, pos, [{"type": "BoxCollider2D", "size": [width, 5.4], "offset": [0, 2.8]},
                            friend(name + "/Picture", **slots), {"type": "AudioSource"}], scale=scale, children=[
         obj("Picture", [0, 0, 0], [sprite("character/character_happy", order)])] + [
         obj(slot, at, [sprite(None, order + lift, enabled=False)]) for slot, _, at, lift in FRIEND_SLOTS])
