@@ -59,14 +59,22 @@ constexpr std::array<std::string_view, 4> kTapAnswers = {"giggle", "jump", "clap
 }  // namespace
 
 void PartyFriend::start() {
-  SceneObject& self = object();
+  standing();
+  nextBlink_ = kBlinkGaps[0];
+  if (!object().findComponent<AudioSource>()) object().addComponent<AudioSource>().playOnAwake = false;
+  if (wearsOutfit) wearOutfit();
+  show(idleFace());
+}
+
+// How the friend stands at rest, taken once: at its start, or at an answer
+// that comes first (a stage's or a tap's in the scene's first frame).
+void PartyFriend::standing() {
+  if (standing_) return;
+  standing_ = true;
+  const SceneObject& self = object();
   restPosition_ = self.localPosition();
   restAngles_ = self.localEulerAngles();
   restScale_ = self.localScale();
-  nextBlink_ = kBlinkGaps[0];
-  if (!self.findComponent<AudioSource>()) self.addComponent<AudioSource>().playOnAwake = false;
-  if (wearsOutfit) wearOutfit();
-  show(idleFace());
 }
 
 void PartyFriend::update() {
@@ -117,6 +125,7 @@ void PartyFriend::play(const Answer& answer) {
 }
 
 void PartyFriend::rest() {
+  standing();
   SceneObject& self = object();
   tween::kill(self);
   self.setLocalPosition(restPosition_);

@@ -65,6 +65,7 @@ class PartyFriend : public platform::Component {
  private:
   void play(const Answer& answer);
   void move(const Answer& answer);
+  void standing();
   void rest();
   void show(const platform::SpriteRef& sprite);
   const platform::SpriteRef& idleFace() const;
@@ -76,6 +77,7 @@ class PartyFriend : public platform::Component {
   double nextBlink_ = 0;  // seconds to the next blink
   double blinkLeft_ = 0;
   std::size_t blinks_ = 0;
+  bool standing_ = false;
   platform::Vec3 restPosition_, restAngles_, restScale_{1, 1, 1};
 };
 
