@@ -257,7 +257,8 @@ TEST(PartyFriend, AnswersEachStagesStepsOverTheWalkthrough) {
   for (const auto& [stage, words] : expected)
     for (const std::string& word : words) EXPECT_TRUE(reactions[stage].count(word)) << stage << ": " << word;
   for (const auto& [stage, seen] : reactions) {
-    if (stage != "Matching") EXPECT_FALSE(seen.count("oops")) << stage << ": the walkthrough errs nowhere else";
+    if (stage == "Matching") continue;
+    EXPECT_FALSE(seen.count("oops")) << stage << ": the walkthrough errs nowhere else";
   }
   // Muddy and glum, then better once the head is rinsed, happy once clean.
   EXPECT_EQ(bathFaces, (std::vector<std::string>{"bath/pup_glum", "bath/pup_better", "bath/pup"}));
