@@ -1,9 +1,8 @@
 #pragma once
 // The party photos on the home menu's wall: the newest one hangs in a frame,
 // and a tap on the frame opens the viewer, which shows them one by one,
-// bigger, the newest first. Its arrows (or a tap on the photo) step to the
-// next and the previous one, round and round; its close button and the back
-// key close it. A photo that cannot be shown is skipped (the album writes
+// bigger, the newest first. Its arrows step to the next and the previous
+// one, round and round; its close button and the back key close it. A photo that cannot be shown is skipped (the album writes
 // its error line); with none to show, the frame is not there at all.
 //
 // The viewer is scene content whose shade takes every press meant for the

@@ -59,15 +59,12 @@ def viewer_button(name, art, x, y, action):
 
 photo_frame = obj("Photo Frame", [5.52, 1.93, 1], [
     sprite("ui/photo_frame", 4), box([2.9, 2.3, 0.2], [0, -0.03, 0]),
-    button("Photo Wall", "Open", art="ui/photo_frame", targetScale=1.08, **SOFT_CLICK)], active=False, children=[
+    button("Photo Wall", "Open", art="ui/photo_frame", **SOFT_CLICK)], active=False, children=[
     obj("Photo", [0, 0.23, -0.01], [sprite(None, 5)], scale=PHOTO)])
 photo_viewer = obj("Photo Viewer", [0, 0, -3], active=False, children=[
     obj("Shade", [0, 0, 0.5], [sprite("ui/cover", 300, color="#3a2147c8"), box([1, 1, 0.1])], scale=[40, 40, 1]),
     obj("Card", [0, -0.25, 0.2], [sprite("ui/photo_viewer_card", 301)]),
-    # A tap on the photo shows the next one too.
-    obj("Photo", [0, 0.13, 0.1], [box([10.24, 5.76, 0.2]), button("Photo Wall", "Next", buttonDownSprite="",
-        buttonUpSprite="", buttonPressedSprite="", targetScale=1.03, **SOFT_CLICK)], children=[
-        obj("Picture", [0, 0, 0], [sprite(None, 302)], scale=VIEWED)]),
+    obj("Photo", [0, 0.13, 0.1], children=[obj("Picture", [0, 0, 0], [sprite(None, 302)], scale=VIEWED)]),
     viewer_button("Previous", "ui/photo_previous", -6.85, 0.13, "Previous"),
     viewer_button("Next", "ui/photo_next", 6.85, 0.13, "Next"),
     viewer_button("Close", "ui/close", 7.62, 4.0, "Close"),

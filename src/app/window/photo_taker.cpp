@@ -68,7 +68,7 @@ std::optional<platform::PhotoPixels> PhotoTaker::draw(int width, int height, std
   return pixels;
 }
 
-std::string PhotoTaker::encodePng(const platform::PhotoPixels& pixels) {
+std::string encodePhotoPng(const platform::PhotoPixels& pixels) {
   std::string bytes;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgb.data()), pixels.width,
                                                             pixels.height, 24, pixels.width * 3, SDL_PIXELFORMAT_RGB24);

@@ -17,13 +17,16 @@ namespace app {
 
 class ShotTaker;
 
+// A picture as the bytes of a PNG file; empty when it cannot be encoded. Safe on any thread.
+std::string encodePhotoPng(const platform::PhotoPixels& pixels);
+
 class PhotoTaker : public platform::PhotoCamera {
  public:
   // The shots' renderer and drawer stay the caller's, and outlive the photos taken.
   PhotoTaker(platform::Engine& engine, ShotTaker& shots) : engine_(engine), shots_(shots) {}
 
   std::optional<platform::PhotoPixels> draw(int width, int height, std::string& problem) override;
-  std::string encodePng(const platform::PhotoPixels& pixels) override;
+  std::string encodePng(const platform::PhotoPixels& pixels) override { return encodePhotoPng(pixels); }
 
  private:
   platform::Engine& engine_;
