@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/engine.h"
-#include "platform/media/audio_source.h"
 #include "platform/photo_album.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "shell/back_key.h"
+#include "shell/main_menu_button.h"
 
 using namespace platform;
 
@@ -69,22 +69,12 @@ void PhotoWall::show(SceneObject* holder, float width) {
   holder->setLocalScale({scale, scale, 1});
 }
 
-void PhotoWall::play(const ClipRef& clip) {
-  if (!clip) return;
-  auto* source = object().findComponent<AudioSource>();
-  if (!source) {
-    source = &object().addComponent<AudioSource>();
-    source->playOnAwake = false;
-  }
-  source->playOneShot(clip, 1);
-}
-
 void PhotoWall::Open() {
   if (open_) return;
   hangNewest();
   if (!shown_) return;
   open_ = true;
-  play(openSound);
+  playMenuSound(object(), openSound);
   if (SceneObject* v = viewer.get()) v->setActive(true);
   show(viewerPhoto.get(), viewerWidth);
   for (const ObjectRef& s : steps)
@@ -106,7 +96,7 @@ void PhotoWall::Previous() {
 void PhotoWall::Close() {
   if (!open_) return;
   open_ = false;
-  play(closeSound);
+  playMenuSound(object(), closeSound);
   if (SceneObject* v = viewer.get()) v->setActive(false);
   // The frame keeps the newest photo that can still be shown.
   hangNewest();

@@ -2,8 +2,8 @@
 // The party photos on the home menu's wall: the newest one hangs in a frame,
 // and a tap on the frame opens the viewer, which shows them one by one,
 // bigger, the newest first. Its arrows step to the next and the previous
-// one, round and round; its close button and the back key close it. A photo that cannot be shown is skipped (the album writes
-// its error line); with none to show, the frame is not there at all.
+// one, round and round; its close button and the back key close it. A photo that cannot be shown is skipped (the album
+// writes its error line); with none to show, the frame is not there at all.
 //
 // The viewer is scene content whose shade takes every press meant for the
 // menu behind it; it opens no link, so no grown-up gate stands before it.
@@ -57,7 +57,6 @@ class PhotoWall : public platform::Component {
   // The album's photos read again, the newest that can be shown in the frame (none: no frame).
   void hangNewest();
   void show(platform::SceneObject* holder, float width);
-  void play(const platform::ClipRef& clip);
 
   std::vector<std::filesystem::path> files_;  // newest first, the ones found broken taken out
   std::size_t at_ = 0;

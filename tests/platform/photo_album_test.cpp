@@ -44,10 +44,7 @@ const std::chrono::system_clock::time_point kMorning{std::chrono::seconds(179903
 class PhotoAlbumTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("party-photos-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = scratchFolder("photos");
     installPlatformSystems(engine);
     album = &engine.addSystem<PhotoAlbum>(engine, dir / "photos", [this] { return now; });
   }

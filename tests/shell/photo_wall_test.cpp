@@ -22,13 +22,16 @@ namespace {
 class PhotoWallTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir =
-        fs::temp_directory_path() / ("party-wall-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = scratchFolder("wall");
     folder = dir / "photos";
-    g.engine.addSystem<PhotoAlbum>(g.engine, folder);
+    restart();
   }
+  // A new game whose album is the test's folder.
+  void restart() {
+    game = std::make_unique<ShippedGame>();
+    game->engine.addSystem<PhotoAlbum>(game->engine, folder);
+  }
+  ShippedGame& g() { return *game; }
   void TearDown() override { fs::remove_all(dir); }
 
   // Photos 1..n, n the newest.
@@ -36,33 +39,41 @@ class PhotoWallTest : public ::testing::Test {
     for (int i = 1; i <= n; ++i) writePhotoFile(folder, photoName(i), photoPng(32, 18));
   }
   void openHome() {
-    ASSERT_TRUE(g.start("Scene1"));
-    g.seconds(0.1);
+    ASSERT_TRUE(g().start("Scene1"));
+    g().seconds(0.1);
   }
   // A tap a little off the centre of an object, then a moment for its button to answer.
   void tapOn(const std::string& path) {
-    const Vec3 p = g.engine.findPath(path)->position();
-    g.tap(p.x + 0.3f, p.y - 0.2f);
-    g.seconds(0.5);
+    const Vec3 p = g().engine.findPath(path)->position();
+    g().tap(p.x + 0.3f, p.y - 0.2f);
+    g().seconds(0.5);
   }
-  bool shown(const std::string& path) { return g.engine.findPath(path)->activeInHierarchy(); }
+  bool shown(const std::string& path) { return g().engine.findPath(path)->activeInHierarchy(); }
   std::string spriteOf(const std::string& path) {
-    return g.engine.findPath(path)->getComponent<SpriteRenderer>().sprite.name();
+    return g().engine.findPath(path)->getComponent<SpriteRenderer>().sprite.name();
   }
   std::string inViewer() { return spriteOf("Photo Viewer/Photo/Picture"); }
+  // Taps each arrow in turn; after each, the viewer shows the photo given.
+  void stepThrough(const std::vector<std::pair<std::string, int>>& steps) {
+    for (const auto& [arrow, shownAfter] : steps) {
+      SCOPED_TRACE(arrow);
+      tapOn("Photo Viewer/" + arrow);
+      EXPECT_EQ(inViewer(), photo(shownAfter));
+    }
+  }
   static std::string photo(int n) { return "photos/" + photoName(n); }
 
-  ShippedGame g;
+  std::unique_ptr<ShippedGame> game;
   fs::path dir, folder;
 };
 
 TEST_F(PhotoWallTest, WithoutAPhotoTheWallHasNoFrame) {
   openHome();
   EXPECT_FALSE(shown("Photo Frame"));
-  g.tap(5.52f, 1.9f);
-  g.seconds(0.5);
+  g().tap(5.52f, 1.9f);
+  g().seconds(0.5);
   EXPECT_FALSE(shown("Photo Viewer"));
-  EXPECT_EQ(g.engine.log().errorCount(), 0u);
+  EXPECT_EQ(g().engine.log().errorCount(), 0u);
 }
 
 TEST_F(PhotoWallTest, TheNewestPhotoHangsFramedFillingTheFramesWindow) {
@@ -70,7 +81,7 @@ TEST_F(PhotoWallTest, TheNewestPhotoHangsFramedFillingTheFramesWindow) {
   openHome();
   ASSERT_TRUE(shown("Photo Frame"));
   EXPECT_EQ(spriteOf("Photo Frame/Photo"), photo(3));
-  const SpriteBounds b = g.engine.findPath("Photo Frame/Photo")->getComponent<SpriteRenderer>().worldBounds();
+  const SpriteBounds b = g().engine.findPath("Photo Frame/Photo")->getComponent<SpriteRenderer>().worldBounds();
   EXPECT_NEAR(b.size().x, 2.56f, 1e-3f);
   EXPECT_NEAR(b.size().y, 1.44f, 1e-3f);
   // Inside the frame's window, over the painted picture it covers.
@@ -91,11 +102,11 @@ TEST_F(PhotoWallTest, APhotoWrittenWhileTheMenuIsShownHangsAtOnce) {
     }
     std::string encodePng(const PhotoPixels& p) override { return app::encodePhotoPng(p); }
   };
-  PhotoAlbum& album = *PhotoAlbum::find(g.engine);
+  PhotoAlbum& album = *PhotoAlbum::find(g().engine);
   album.setCamera(std::make_unique<StillCamera>());
   ASSERT_TRUE(album.take());
   album.finishWriting();
-  g.frames(1);
+  g().frames(1);
   ASSERT_TRUE(shown("Photo Frame"));
   EXPECT_EQ(spriteOf("Photo Frame/Photo"), "photos/" + album.photos().front().filename().string());
 }
@@ -108,28 +119,22 @@ TEST_F(PhotoWallTest, TheViewerShowsThePhotosNewestFirstRoundAndRoundAndCloses) 
   EXPECT_EQ(inViewer(), photo(3));
   EXPECT_TRUE(shown("Photo Viewer/Next"));
   EXPECT_TRUE(shown("Photo Viewer/Previous"));
-  const SpriteBounds b = g.engine.findPath("Photo Viewer/Photo/Picture")->getComponent<SpriteRenderer>().worldBounds();
+  const SpriteBounds b =
+      g().engine.findPath("Photo Viewer/Photo/Picture")->getComponent<SpriteRenderer>().worldBounds();
   EXPECT_NEAR(b.size().x, 10.24f, 1e-3f);
 
-  tapOn("Photo Viewer/Next");
-  EXPECT_EQ(inViewer(), photo(2));
-  tapOn("Photo Viewer/Next");
-  EXPECT_EQ(inViewer(), photo(1));
-  tapOn("Photo Viewer/Next");
-  EXPECT_EQ(inViewer(), photo(3));
-  tapOn("Photo Viewer/Previous");
-  EXPECT_EQ(inViewer(), photo(1));
+  stepThrough({{"Next", 2}, {"Next", 1}, {"Next", 3}, {"Previous", 1}, {"Previous", 2}});
 
   // The shade takes a tap meant for the menu behind it.
-  g.tap(1.9f, -1.35f);
-  g.seconds(0.5);
-  EXPECT_FALSE(g.engine.log().contains("play game"));
+  g().tap(1.9f, -1.35f);
+  g().seconds(0.5);
+  EXPECT_FALSE(g().engine.log().contains("play game"));
 
   tapOn("Photo Viewer/Close");
   EXPECT_FALSE(shown("Photo Viewer"));
   EXPECT_TRUE(shown("Photo Frame"));
   EXPECT_EQ(spriteOf("Photo Frame/Photo"), photo(3));
-  EXPECT_EQ(g.engine.log().errorCount(), 0u);
+  EXPECT_EQ(g().engine.log().errorCount(), 0u);
 }
 
 TEST_F(PhotoWallTest, TheBackKeyClosesTheViewerAndOnlyTheNextOneReachesTheMenu) {
@@ -141,14 +146,14 @@ TEST_F(PhotoWallTest, TheBackKeyClosesTheViewerAndOnlyTheNextOneReachesTheMenu) 
   EXPECT_FALSE(shown("Photo Viewer/Next"));
   EXPECT_FALSE(shown("Photo Viewer/Previous"));
 
-  g.pressKeyBack();
-  g.seconds(0.3);
+  g().pressKeyBack();
+  g().seconds(0.3);
   EXPECT_FALSE(shown("Photo Viewer"));
   EXPECT_FALSE(shown("Rate Dialog"));
   EXPECT_FALSE(shown("Exit Dialog"));
 
-  g.pressKeyBack();
-  g.seconds(0.3);
+  g().pressKeyBack();
+  g().seconds(0.3);
   EXPECT_TRUE(shown("Rate Dialog") || shown("Exit Dialog"));
 }
 
@@ -167,36 +172,19 @@ TEST_F(PhotoWallTest, APhotoThatCannotBeShownIsSkippedWithOneErrorLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(folder);
-    ShippedGame fresh;
-    fresh.engine.addSystem<PhotoAlbum>(fresh.engine, folder);
+    restart();
     writePhotoFile(folder, photoName(1), photoPng(32, 18));
     writePhotoFile(folder, photoName(2), c.bytes);
     writePhotoFile(folder, photoName(3), photoPng(32, 18));
-    ASSERT_TRUE(fresh.start("Scene1"));
-    fresh.seconds(0.1);
-    const Vec3 frame = fresh.engine.findPath("Photo Frame")->position();
-    fresh.tap(frame.x - 0.4f, frame.y + 0.2f);
-    fresh.seconds(0.5);
-    ASSERT_TRUE(fresh.engine.findPath("Photo Viewer")->activeSelf());
+    openHome();
+    tapOn("Photo Frame");
+    ASSERT_TRUE(shown("Photo Viewer"));
     if (c.vanishesWhileViewing) fs::remove(folder / photoName(2));
 
-    auto viewed = [&] {
-      return fresh.engine.findPath("Photo Viewer/Photo/Picture")->getComponent<SpriteRenderer>().sprite.name();
-    };
-    auto step = [&](const char* arrow) {
-      const Vec3 p = fresh.engine.findPath(std::string("Photo Viewer/") + arrow)->position();
-      fresh.tap(p.x, p.y + 0.3f);
-      fresh.seconds(0.5);
-    };
-    EXPECT_EQ(viewed(), photo(3));
-    step("Next");
-    EXPECT_EQ(viewed(), photo(1));
-    step("Next");
-    EXPECT_EQ(viewed(), photo(3));
-    step("Previous");
-    EXPECT_EQ(viewed(), photo(1));
-    EXPECT_EQ(fresh.engine.log().errorCount(), 1u);
-    EXPECT_TRUE(fresh.engine.log().contains("party photo " + photo(2) + " skipped: " + c.why));
+    EXPECT_EQ(inViewer(), photo(3));
+    stepThrough({{"Next", 1}, {"Next", 3}, {"Previous", 1}, {"Previous", 3}});
+    EXPECT_EQ(g().engine.log().errorCount(), 1u);
+    EXPECT_TRUE(g().engine.log().contains("party photo " + photo(2) + " skipped: " + c.why));
   }
 }
 
@@ -205,7 +193,7 @@ TEST_F(PhotoWallTest, ANewestPhotoThatCannotBeShownLeavesTheFrameToTheOneBefore)
   writePhotoFile(folder, photoName(3), "not a picture at all");
   openHome();
   EXPECT_EQ(spriteOf("Photo Frame/Photo"), photo(2));
-  EXPECT_EQ(g.engine.log().errorCount(), 1u);
+  EXPECT_EQ(g().engine.log().errorCount(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // Party photo files for tests: real PNGs of a small picture, written into a
 // photos folder under the names the album gives, and a PNG's declared size.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,17 @@
 #include "app/window/photo_taker.h"
 
 namespace testing_support {
+
+// A folder of the test's own below the system's temporary folder, empty.
+inline std::filesystem::path scratchFolder(const std::string& kind) {
+  const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("party-" + kind + "-" + std::to_string(run.random_seed()) + "-" + run.current_test_info()->test_suite_name() +
+       "-" + run.current_test_info()->name());
+  std::filesystem::remove_all(dir);
+  return dir;
+}
 
 // A PNG of w x h pixels in a soft gradient.
 inline std::string photoPng(int w = 16, int h = 9) {

@@ -17,6 +17,7 @@
 
 namespace fs = std::filesystem;
 using testing_support::readBytes;
+using testing_support::scratchFolder;
 
 namespace {
 
@@ -26,10 +27,7 @@ const std::string kGame = std::string(TEST_FIXTURES) + "/game";
 class PartyPhotoRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("party-photo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = scratchFolder("photo");
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
