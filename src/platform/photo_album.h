@@ -97,8 +97,6 @@ class PhotoAlbum : public EngineSystem {
   // whole is read once.
   const Sprite* picture(const std::filesystem::path& file);
 
-  const std::filesystem::path& folder() const { return folder_; }
-
   void beginFrame(Engine&) override { collect(); }
 
  private:

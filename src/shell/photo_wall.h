@@ -46,9 +46,6 @@ class PhotoWall : public platform::Component {
   void Previous();
   void Close();
 
-  bool isOpen() const { return open_; }
-  // The photo on show in the viewer (or, closed, in the frame); nullptr when none.
-  const platform::Sprite* shown() const { return shown_; }
 
  private:
   // Finds the photo one step older (1), newer (-1) or this one (0) that can
