@@ -113,6 +113,8 @@ DataFolderLock::~DataFolderLock() {
 #endif
 }
 
+bool replaceDataFile(const fs::path& file, const std::string& bytes) { return replaceFile(file, bytes); }
+
 bool writeDataFile(const fs::path& file, const std::string& text) {
   if (!replaceFile(file, text)) return false;
   if (sharedCopy().publish) sharedCopy().publish(file);

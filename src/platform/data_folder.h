@@ -40,6 +40,11 @@ class DataFolderLock {
 // Only under the file's lock.
 bool writeDataFile(const std::filesystem::path& file, const std::string& text);
 
+// The same whole-or-nothing replacement for a file of this game's own that
+// no other game changes and that is too big for a browser's shared copy (a
+// photo): it is not handed on, and needs no lock.
+bool replaceDataFile(const std::filesystem::path& file, const std::string& bytes);
+
 // Clears away the temporary files of writes to this file that were cut
 // short. Only under the file's lock: no other writer's temporary file
 // exists then.

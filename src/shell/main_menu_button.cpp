@@ -68,15 +68,17 @@ void MainMenuButton::update() {
   }
 }
 
-void MainMenuButton::play(const ClipRef& clip) {
+void playMenuSound(SceneObject& menu, const ClipRef& clip) {
   if (!clip) return;
-  auto* source = object().findComponent<AudioSource>();
+  auto* source = menu.findComponent<AudioSource>();
   if (!source) {
-    source = &object().addComponent<AudioSource>();
+    source = &menu.addComponent<AudioSource>();
     source->playOnAwake = false;
   }
   source->playOneShot(clip, 1);
 }
+
+void MainMenuButton::play(const ClipRef& clip) { playMenuSound(object(), clip); }
 
 bool MainMenuButton::aDialogIsShown() const {
   const SceneObject* exit = ExistPanel.get();

@@ -10,6 +10,7 @@
 #include "shell/pause_back_key.h"
 #include "shell/pause_menu_new.h"
 #include "shell/paused_menu.h"
+#include "shell/photo_wall.h"
 #include "shell/rate_us.h"
 #include "shell/scene_flow.h"
 #include "shell/show_hide.h"
@@ -53,6 +54,20 @@ void registerShellComponents(platform::ComponentRegistry& r) {
       .operation("Enable_Sound", &MainMenuButton::Enable_Sound)
       .operation("playgame", &MainMenuButton::playgame)
       .operation("loadnextlevel", &MainMenuButton::loadnextlevel);
+  r.add<PhotoWall>("PhotoWall")
+      .field("frame", &PhotoWall::frame)
+      .field("framePhoto", &PhotoWall::framePhoto)
+      .field("frameWidth", &PhotoWall::frameWidth)
+      .field("viewer", &PhotoWall::viewer)
+      .field("viewerPhoto", &PhotoWall::viewerPhoto)
+      .field("viewerWidth", &PhotoWall::viewerWidth)
+      .field("steps", &PhotoWall::steps)
+      .field("openSound", &PhotoWall::openSound)
+      .field("closeSound", &PhotoWall::closeSound)
+      .operation("Open", &PhotoWall::Open)
+      .operation("Next", &PhotoWall::Next)
+      .operation("Previous", &PhotoWall::Previous)
+      .operation("Close", &PhotoWall::Close);
   r.add<RateUs>("RateUs")
       .field("oth", &RateUs::oth)
       .operation("HideAllPanel", &RateUs::HideAllPanel)

@@ -7,8 +7,10 @@
 #include <iostream>
 
 #include "app/runner/input_commands.h"
+#include "app/runner/photo_command.h"
 #include "game_registration.h"
 #include "platform/engine.h"
+#include "platform/photo_album.h"
 #include "platform/physics/display.h"
 #include "platform/register_platform.h"
 
@@ -76,12 +78,15 @@ bool Runner::prepare(const RunnerHooks& hooks) {
   registerAllComponents(engine.registry());
   platform::installPlatformSystems(engine);
   if (auto* display = engine.system<platform::Display>()) display->setSize(options_.width, options_.height);
-  if (!options_.dataDir.empty())
+  if (!options_.dataDir.empty()) {
     engine.setSettings(std::make_unique<platform::SettingsStore>(
         fs::path(options_.dataDir) / platform::SettingsStore::kFileName, engine.log()));
+    engine.addSystem<platform::PhotoAlbum>(engine, fs::path(options_.dataDir) / "photos");
+  }
 
   addCoreCommands(commands_);
   addInputCommands(commands_);
+  addPhotoCommand(commands_);
   if (hooks.addCommands) hooks.addCommands(commands_);
   if (hooks.setUp) hooks.setUp(engine, options_);
 
