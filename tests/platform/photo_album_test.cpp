@@ -152,7 +152,9 @@ TEST_F(PhotoAlbumTest, APhotoThatCannotBeKeptIsOneErrorLineAndTheOthersStay) {
     EXPECT_EQ(fresh.log().errorCount(), 1u);
     EXPECT_TRUE(fresh.log().contains(c.line)) << fresh.log().lines().back().text;
     EXPECT_EQ(a.written(), c.folderIsAFile ? 0 : 1);
-    if (!c.folderIsAFile) EXPECT_EQ(filesInFolder(), std::vector<std::string>{"photo-20270104-051217-000.png"});
+    if (!c.folderIsAFile) {
+      EXPECT_EQ(filesInFolder(), std::vector<std::string>{"photo-20270104-051217-000.png"});
+    }
   }
 }
 
