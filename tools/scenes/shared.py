@@ -149,8 +149,3 @@ pause_fan = obj("PauseBtn", PAUSE_CORNER, [
 write("scenes/shared/pause_fan.json", {"objects": [
     pause_fan, obj("Pause Links", comps=[{"type": "Links_Fun", "currentAccount": "Vantiq"}])],
     "include": ["scenes/shared/grown_up_gate.json"]})
-
-# The one interstitial between stages (on top of the home menu's loading bar):
-# a trigger that is active when its stage loads asks before play begins.
-write("scenes/shared/ad_break.json", {"objects": [
-    obj("Ad Break", comps=[{"type": "PlenvoGeneric", "CallTypeName": "UnitLocationPlacement"}])]})
