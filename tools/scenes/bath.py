@@ -137,6 +137,16 @@ pup = [
     foam,
     obj(N.BUBBLES, [0, 0, 1], active=False, children=[spot(k + 1, x, y) for k, (x, y) in enumerate(SPOTS)]),
     obj(N.DROPS, [0, 0, 1], active=False, children=[water_drop(k + 1, x, y) for k, (x, y) in enumerate(DROPS)]),
+    # A tap on the tub splashes its water: something to do while a tool hops
+    # in. Its box lies behind every trigger area and clear of them in depth.
+    obj("TubWater", [PUP_X, -1.4, 2.2], [box([5.4, 3.4, 0.1]),
+                                         {"type": "TubSplash", "splash": "TubWater/Paddle", "rimY": 0.45}],
+        children=[obj("Paddle", [0, 0, 0], [particles(looping=False, duration=0.4, rate=0,
+                                                       bursts=[{"time": 0, "count": 12}], lifetime=[0.35, 0.6],
+                                                       speed=[2.5, 4], direction=90, spread=80, gravity=[0, -9],
+                                                       startSize=[0.14, 0.24], endSize=0.08, startColor="#9ee0ff",
+                                                       endColor="#d4f2ff00", maxParticles=36, sortingOrder=5),
+                                             audio("bath_paddle", volume=0.8)])]),
 ]
 
 tool_bar = [obj("ToolBar", [7.45, 0.02, -3], [sprite("bath/toolbar", 70)])] + [
