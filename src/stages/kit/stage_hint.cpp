@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "platform/engine.h"
 #include "platform/media/ad_networks.h"
@@ -24,6 +25,7 @@ constexpr int kPasses = 2;  // taps or carries in one nudge
 constexpr float kAppear = 0.25f;
 constexpr float kGrowth = 1.12f;     // the appearing hand overshoots its size by a tenth
 constexpr float kEdgeMargin = 0.1f;  // kept free between the hand and the screen's edge
+constexpr float kTargetInset = 0.4f;  // how far in a thing must be before the hand points at it
 // The hand's turns, the likeliest first: hanging below the fingertip, then
 // leaning, then from either side, then from above.
 constexpr float kTurns[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
@@ -100,18 +102,30 @@ bool StageHint::stageCovered() const {
   return ads && ads->overlay().visible();
 }
 
+// What the window shows, in world x and y, less `inset` all round; none without a camera.
+std::optional<StageHint::Area> StageHint::screenArea(float inset) const {
+  const Camera* camera = Camera::main(engine());
+  if (!camera) return std::nullopt;
+  const Vec2 half = camera->visibleHalfExtents();
+  const Vec3 eye = camera->object().position();
+  return Area{eye.x - half.x + inset, eye.y - half.y + inset, eye.x + half.x - inset, eye.y + half.y - inset};
+}
+
+// A thing still on its way in from beyond the edge is pointed at once it is in.
+bool StageHint::onScreen(Vec3 point) const {
+  const std::optional<Area> a = screenArea(kTargetInset);
+  return !a || (point.x >= a->minX && point.x <= a->maxX && point.y >= a->minY && point.y <= a->maxY);
+}
+
 // Tried at its biggest, as it appears; the first turn that fits wins, or else
 // the one that reaches least far past the edges.
 void StageHint::turnToFit(SceneObject& h, std::initializer_list<Vec3> points) {
   const Vec3 rest = h.localScale();
   const Vec3 restAt = h.position();
   const auto* picture = h.findComponent<SpriteRenderer>();
-  const Camera* camera = Camera::main(engine());
-  if (!picture || !camera) return;
-  const Vec2 half = camera->visibleHalfExtents();
-  const Vec3 eye = camera->object().position();
-  const float minX = eye.x - half.x + kEdgeMargin, maxX = eye.x + half.x - kEdgeMargin;
-  const float minY = eye.y - half.y + kEdgeMargin, maxY = eye.y + half.y - kEdgeMargin;
+  const std::optional<Area> area = screenArea(kEdgeMargin);
+  if (!picture || !area) return;
+  const float minX = area->minX, maxX = area->maxX, minY = area->minY, maxY = area->maxY;
   h.setLocalScale(rest * kGrowth);
   float best = kTurns[0], leastOver = std::numeric_limits<float>::max();
   for (float turn : kTurns) {
@@ -157,10 +171,14 @@ void StageHint::update() {
     if (pressedThisFrame(engine())) {
       stopNudge();
       dueAt_ = now + idleSeconds;
+    } else if (SceneObject* h = hand.get(); h && !goal_) {
+      // A tap's hand keeps its fingertip on a thing that is still sliding into place.
+      const Vec3 at = target_->position();
+      h->setPosition({at.x, at.y, h->position().z});
     }
     return;
   }
-  if (now + 1e-6 < dueAt_ || thingInHand(engine()) || !hand) return;
+  if (now + 1e-6 < dueAt_ || thingInHand(engine()) || !hand || !onScreen(target_->position())) return;
   showing_ = true;
   startSequence(nudge());
 }

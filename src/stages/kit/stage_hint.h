@@ -51,6 +51,11 @@ class StageHint : public platform::Component {
   void aim(platform::SceneObject& target, std::optional<platform::Vec3> goal, bool now);
   void stopNudge();
   bool stageCovered() const;
+  struct Area {
+    float minX, minY, maxX, maxY;
+  };
+  std::optional<Area> screenArea(float inset) const;
+  bool onScreen(platform::Vec3 point) const;
   // Turns the hand so that, with its fingertip on each of these points, all of it is on screen.
   void turnToFit(platform::SceneObject& hand, std::initializer_list<platform::Vec3> points);
   platform::Sequence nudge();
