@@ -140,12 +140,12 @@ pup = [
     # A tap on the tub splashes its water: something to do while a tool hops
     # in. Its box lies behind every trigger area and clear of them in depth.
     obj("TubWater", [PUP_X, -1.4, 2.2], [box([5.4, 3.4, 0.1]),
-                                         {"type": "TubSplash", "splash": "TubWater/Paddle", "rimY": 0.45}],
+                                         {"type": "TubSplash", "splash": "TubWater/Paddle", "rimY": -0.2}],
         children=[obj("Paddle", [0, 0, 0], [particles(looping=False, duration=0.4, rate=0,
-                                                       bursts=[{"time": 0, "count": 12}], lifetime=[0.35, 0.6],
-                                                       speed=[2.5, 4], direction=90, spread=80, gravity=[0, -9],
-                                                       startSize=[0.14, 0.24], endSize=0.08, startColor="#9ee0ff",
-                                                       endColor="#d4f2ff00", maxParticles=36, sortingOrder=5),
+                                                       bursts=[{"time": 0, "count": 16}], lifetime=[0.45, 0.7],
+                                                       speed=[3, 4.6], direction=90, spread=100, gravity=[0, -10],
+                                                       startSize=[0.34, 0.5], endSize=0.18, startColor="#62c4f2",
+                                                       endColor="#9ee0ff40", maxParticles=48, sortingOrder=8),
                                              audio("bath_paddle", volume=0.8)])]),
 ]
 

@@ -140,15 +140,15 @@ butters = obj(N.BUTTER_IN_BOWL, [-0.46, 0.55, 0], [sprite("mixing/butter_in_bowl
 # it): what is inside splashes up, and the stream twinkles.
 splash = obj("BatterSplash", [0, 0, 0], [
     {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.3, "rate": 0,
-     "bursts": [{"time": 0, "count": 10}], "lifetime": [0.35, 0.55], "speed": [2.2, 3.4], "direction": 90,
-     "spread": 70, "gravity": [0, -9], "startSize": [0.16, 0.26], "endSize": [0.1, 0.16],
-     "startColor": "#fff3d9", "endColor": "#ffe0b0", "sprite": "mixing/splash_drop", "simulationSpace": "World",
+     "bursts": [{"time": 0, "count": 14}], "lifetime": [0.45, 0.7], "speed": [3.6, 5.2], "direction": 90,
+     "spread": 60, "gravity": [0, -10], "startSize": [0.45, 0.65], "endSize": [0.3, 0.45],
+     "startColor": "#ffe0b0", "endColor": "#fff3d9", "sprite": "mixing/splash_drop", "simulationSpace": "World",
      "maxParticles": 40, "sortingOrder": 27},
     audio("mixing_splash", volume=0.8)])
 sparkle = obj("PourSparkle", [0, 0, 0], [
     {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.3, "rate": 0,
-     "bursts": [{"time": 0, "count": 8}], "lifetime": [0.45, 0.7], "speed": [0.8, 1.6], "direction": 90,
-     "spread": 360, "gravity": [0, 0], "startSize": [0.22, 0.36], "endSize": [0.04, 0.08],
+     "bursts": [{"time": 0, "count": 10}], "lifetime": [0.5, 0.8], "speed": [1.2, 2.2], "direction": 90,
+     "spread": 360, "gravity": [0, 0], "startSize": [0.34, 0.52], "endSize": [0.06, 0.1],
      "startColor": "#ffffff", "endColor": "#fff1a6", "sprite": "mixing/sparkle", "rotationSpeed": [-200, 200],
      "simulationSpace": "World", "maxParticles": 40, "sortingOrder": 40},
     audio("mixing_sparkle", volume=0.7)])
@@ -162,7 +162,7 @@ bowl = obj(N.BOWL, [BOWL[0], BOWL[1], 0], [
     # the scene as the trigger area, behind everything that rests or is carried.
     box([3.2, 1.7, 0.2], center=[-0.075, -0.25, 1]),
     {"type": "BowlSplash", "splash": N.BOWL + "/BatterSplash", "sparkle": N.BOWL + "/PourSparkle",
-     "batter": N.BOWL + "/" + N.BATTER, "surface": [0, 1.0, 0], "halfWidth": 1.1}], children=[
+     "batter": N.BOWL + "/" + N.BATTER, "surface": [0, 0.8, 0], "halfWidth": 1.1}], children=[
     layer(N.MILK_LAYER, "milk_layer", [0, 0.72, 0], 19),
     layer(N.BAKING_POWDER_LAYER, "powder_layer", [-0.72, 0.58, 0], 21),
     layer(N.FLOUR_LAYER, "flour_layer", [-0.13, 0.52, 0], 22),

@@ -52,9 +52,9 @@ write("scenes/shared/play_scene.json", {
     "include": ["scenes/shared/camera.json", "scenes/shared/feedback.json", "scenes/shared/hint.json"]})
 
 
-# ---- Leaving a stage and leaving the game: the pause menus, the grown-up gate
-# and the one ad break between stages. Both pause buttons stand in the top-left
-# corner that every stage keeps free (x < -6.4, y > 2.9).
+# ---- Leaving a stage and leaving the game: the pause menus and the grown-up
+# gate. Both pause buttons stand in the top-left corner that every stage keeps
+# free (x < -6.4, y > 2.9).
 
 PAUSE_CORNER = [-7.6, 3.95, -4]
 
