@@ -61,8 +61,7 @@ struct WaitPlay : stage_test::ShippedStage {
       }
       const Vec3 at = o->position(), turn = o->localEulerAngles(), size = o->localScale();
       char buf[160];
-      std::snprintf(buf, sizeof buf, "%.4f %.4f %.4f / %.3f / %.4f %.4f; ", at.x, at.y, at.z, turn.z, size.x,
-                    size.y);
+      std::snprintf(buf, sizeof buf, "%.4f %.4f %.4f / %.3f / %.4f %.4f; ", at.x, at.y, at.z, turn.z, size.x, size.y);
       line += buf;
     }
     trace.push_back(line);
@@ -159,16 +158,25 @@ TEST(Waits, WhileAPacketPoursTheBowlSplashesAndThePourTwinklesAndThePourIsTheSam
         << packet << ": a pouring packet never says \"not yet\"";
 }
 
-void bake(WaitPlay& g) {
-  namespace names = baking::names;
+// The oven opened, the mould carried in and the door shut: the knob is next.
+Vec3 mouldInTheOven(WaitPlay& g) {
   g.wait(1.3);
   g.tap(0, 1.2f);
   g.wait(1.2);
   g.carry({-3.1f, -1.1f}, {0.6f, -0.6f}, 0.8);
   g.wait(2.2);
-  const Vec3 knob = g.at(names::kDial).position();
+  return g.at(baking::names::kDial).position();
+}
+
+void bake(WaitPlay& g) {
+  const Vec3 knob = mouldInTheOven(g);
   g.tap(knob.x, knob.y);
-  g.wait(8.9, [] { return Vec2{-0.3f, -0.2f}; }, 0.4);  // the glass, over the cake, till the bell
+  g.wait(
+      8.9,
+      [] {
+        return Vec2{-0.3f, -0.2f};
+      },
+      0.4);  // the glass, over the cake, till the bell
   g.wait(0.4);
 }
 
@@ -197,13 +205,7 @@ TEST(Waits, WhileTheCakeBakesItRisesInTheWindowAndTheLampComesUpForAPeek) {
 
 TEST(Waits, TheLampComesUpAtAPeekAndDiesDownAfterIt) {
   WaitPlay peek("Baking", true, {});
-  namespace names = baking::names;
-  peek.wait(1.3);
-  peek.tap(0, 1.2f);
-  peek.wait(1.2);
-  peek.carry({-3.1f, -1.1f}, {0.6f, -0.6f}, 0.8);
-  peek.wait(2.2);
-  const Vec3 knob = peek.at(names::kDial).position();
+  const Vec3 knob = mouldInTheOven(peek);
   SpriteRenderer& lamp = peek.engine.findPath("oven/OvenWindow/LampUp")->getComponent<SpriteRenderer>();
   EXPECT_EQ(lamp.color.a, 0) << "clear before the bake";
   peek.tap(-0.3f, -0.2f);
@@ -229,14 +231,9 @@ TEST(Waits, TheLampComesUpAtAPeekAndDiesDownAfterIt) {
 TEST(Waits, TheBatterRisesInItsTinOverTheNineSecondsOfTheBake) {
   WaitPlay g("Baking", false, {});
   namespace names = baking::names;
-  g.wait(1.3);
-  g.tap(0, 1.2f);
-  g.wait(1.2);
-  g.carry({-3.1f, -1.1f}, {0.6f, -0.6f}, 0.8);
-  g.wait(2.2);
+  const Vec3 knob = mouldInTheOven(g);
   SceneObject& dome = *g.engine.findPath("oven/Mould/Layer/RisingBatter");
   EXPECT_FALSE(dome.activeSelf()) << "nothing rises before the knob is turned";
-  const Vec3 knob = g.at(names::kDial).position();
   g.input().pointerDown(g.screen(knob.x, knob.y));
   for (int frame = 0; frame < 30 && !dome.activeSelf(); ++frame) g.frames(1);  // the knob's press shows first
   g.input().pointerUp(g.screen(knob.x, knob.y));
@@ -252,7 +249,12 @@ TEST(Waits, TheBatterRisesInItsTinOverTheNineSecondsOfTheBake) {
 void handOutShampoo(WaitPlay& g) {
   g.wait(1.0);
   g.tap(7.45f, 2.5f);
-  g.wait(1.3, [] { return Vec2{-0.6f, -2.0f}; }, 0.25);  // the tub, as the bottle hops in
+  g.wait(
+      1.3,
+      [] {
+        return Vec2{-0.6f, -2.0f};
+      },
+      0.25);  // the tub, as the bottle hops in
 }
 
 TEST(Waits, WhileAToolHopsInTheTubSplashesAndTheToolComesTheSame) {

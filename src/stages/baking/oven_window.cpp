@@ -51,7 +51,8 @@ void OvenWindow::update() {
   SpriteRenderer* lamp = glow ? glow->findComponent<SpriteRenderer>() : nullptr;
   if (!lamp) return;
   const bool up = engine().clock().time < lampUpUntil_;
-  const float step = static_cast<float>(engine().clock().deltaTime) * glowAlpha / (up ? kGlowUpSeconds : kGlowDownSeconds);
+  const float step =
+      static_cast<float>(engine().clock().deltaTime) * glowAlpha / (up ? kGlowUpSeconds : kGlowDownSeconds);
   float& a = lamp->color.a;
   a = up ? std::min(glowAlpha, a + step) : std::max(0.0f, a - step);
 }

@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kPasses = 2;  // taps or carries in one nudge
 constexpr float kAppear = 0.25f;
-constexpr float kGrowth = 1.12f;     // the appearing hand overshoots its size by a tenth
-constexpr float kEdgeMargin = 0.1f;  // kept free between the hand and the screen's edge
+constexpr float kGrowth = 1.12f;      // the appearing hand overshoots its size by a tenth
+constexpr float kEdgeMargin = 0.1f;   // kept free between the hand and the screen's edge
 constexpr float kTargetInset = 0.4f;  // how far in a thing must be before the hand points at it
 // The hand's turns, the likeliest first: hanging below the fingertip, then
 // leaning, then from either side, then from above.

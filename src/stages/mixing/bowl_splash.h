@@ -11,11 +11,11 @@
 
 class BowlSplash : public platform::Component {
  public:
-  platform::ObjectRef splash;               // its particles and its plop
-  platform::ObjectRef sparkle;              // its particles and its twinkle, played on the stream
-  platform::ObjectRef batter;               // the stirred batter: seen once the stirring has begun
-  platform::Vec3 surface{0, 1, 0};          // the top of what is in the bowl, from the bowl's position
-  float halfWidth = 1;                      // how far to either side the splash may rise
+  platform::ObjectRef splash;       // its particles and its plop
+  platform::ObjectRef sparkle;      // its particles and its twinkle, played on the stream
+  platform::ObjectRef batter;       // the stirred batter: seen once the stirring has begun
+  platform::Vec3 surface{0, 1, 0};  // the top of what is in the bowl, from the bowl's position
+  float halfWidth = 1;              // how far to either side the splash may rise
 
   void pointerDown() override;
 };

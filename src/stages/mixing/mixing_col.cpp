@@ -84,7 +84,6 @@ void swingIn(SceneObject& item, Vec2 to, float angle) {
 
 void rise(SceneObject& item, float y) { tween::moveY(item, y, kRise).ease(Ease::OutQuad).delay(1); }
 
-
 void grow(Engine& engine, const char* layer, Ease ease) {
   tween::scale(engine.require(layer), {1, 1, 0}, kGrow).ease(ease);
 }
