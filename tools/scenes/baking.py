@@ -59,20 +59,31 @@ smoke = obj(N.SMOKE, [-0.25, 1.0, -0.6], [{
     "startColor": "#ffffffe6", "endColor": "#fffaf000", "rotationSpeed": [-30, 30], "sprite": "baking/puff",
     "maxParticles": 60, "sortingOrder": 60, "emitterShape": "Box", "emitterSize": [3.2, 0.3]}])
 
+# The oven's window while the cake bakes: a tap turns the lamp up for a peek.
+# Its box is on only during the bake, in front of the oven's own.
+window = obj("OvenWindow", [-0.14, -0.4, -0.4], [
+    box([3.2, 2.0, 0.1], enabled=False),
+    {"type": "OvenWindow", "rising": N.TABLE + "/" + N.MOULD + "/" + N.BATTER + "/RisingBatter",
+     "glow": N.OVEN + "/OvenWindow/LampUp", "click": "baking_light_click", "glowAlpha": 0.7},
+    {"type": "AudioSource"}], children=[
+    obj("LampUp", [-0.11, 0, 0], [sprite("baking/oven_peek", 33, color="#ffffff00")])])
+
 oven = obj(N.OVEN, OVEN_FROM, [
     sprite("baking/oven", -10),
     box([6.2, 4.0, 1.8], center=[0.4, 0.1, 1], trigger=True),
     press("OvenBtn", targetScale=1.04),
     audio("baking_ring", loop=True),
     {"type": "Rigidbody"},
-    {"type": "ovenCol"}], children=[door, light, knob, smoke])
+    {"type": "ovenCol"}], children=[door, light, knob, smoke, window])
 
 mould = obj(N.MOULD, MOULD_FROM, [
     sprite("baking/mould", 30),
     box([2.0, 1.1, 0.4], enabled=False),
     {"type": "Drag3"},
     {"type": "TouchAnswer", "sound": "baking_pick", "squash": 0.1, "lift": 20}], children=[
-    obj(N.BATTER, [0, 0.25, -0.01], [sprite("baking/batter", 31)]),
+    obj(N.BATTER, [0, 0.25, -0.01], [sprite("baking/batter", 31)], children=[
+        # The batter rising as it bakes, seen through the oven's window.
+        obj("RisingBatter", [0, 0, -0.005], [sprite("baking/batter_rising", 32)], active=False)]),
     # Before the oven is open the mould cannot be taken: a press shakes its
     # head. Only on the counter: in the oven the oven's own press must win.
     obj("Asleep", [0, 0, -0.6], [box([2.0, 1.1, 0.2]),

@@ -148,6 +148,16 @@ pup = [
     foam,
     obj(N.BUBBLES, [0, 0, 1], active=False, children=[spot(k + 1, x, y) for k, (x, y) in enumerate(SPOTS)]),
     obj(N.DROPS, [0, 0, 1], active=False, children=[water_drop(k + 1, x, y) for k, (x, y) in enumerate(DROPS)]),
+    # A tap on the tub splashes its water: something to do while a tool hops
+    # in. Its box lies behind every trigger area and clear of them in depth.
+    obj("TubWater", [PUP_X, -1.4, 2.2], [box([5.4, 3.4, 0.1]),
+                                         {"type": "TubSplash", "splash": "TubWater/Paddle", "rimY": -0.2}],
+        children=[obj("Paddle", [0, 0, 0], [particles(looping=False, duration=0.4, rate=0,
+                                                       bursts=[{"time": 0, "count": 16}], lifetime=[0.45, 0.7],
+                                                       speed=[3, 4.6], direction=90, spread=100, gravity=[0, -10],
+                                                       startSize=[0.34, 0.5], endSize=0.18, startColor="#62c4f2",
+                                                       endColor="#9ee0ff40", maxParticles=48, sortingOrder=8),
+                                             audio("bath_paddle", volume=0.8)])]),
 ]
 
 tool_bar = [obj("ToolBar", [7.45, 0.02, -3], [sprite("bath/toolbar", 70)])] + [

@@ -106,11 +106,6 @@ def write(path, doc):
         f.write("\n")
 
 
-# The stage that opens with the run's one interstitial between stages: after
-# the cake has been mixed and baked, before it is creamed.
-AD_BREAK_STAGE = "creaming"
-
-
 def play_scene(name, objects, templates=None):
     """Writes assets/scenes/<name>.json: a stage with the camera, the tune,
     the feedback objects, the hint and the pause menu stages.py gives it.
@@ -119,8 +114,6 @@ def play_scene(name, objects, templates=None):
     area) free: the pause button stands there."""
     s = stage(name)
     includes = ["scenes/shared/play_scene.json", "scenes/shared/pause_%s.json" % s.pause_menu]
-    if name == AD_BREAK_STAGE:
-        includes.append("scenes/shared/ad_break.json")
     doc = {"name": name, "objects": objects}
     if templates:
         doc["templates"] = templates

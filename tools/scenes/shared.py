@@ -52,9 +52,9 @@ write("scenes/shared/play_scene.json", {
     "include": ["scenes/shared/camera.json", "scenes/shared/feedback.json", "scenes/shared/hint.json"]})
 
 
-# ---- Leaving a stage and leaving the game: the pause menus, the grown-up gate
-# and the one ad break between stages. Both pause buttons stand in the top-left
-# corner that every stage keeps free (x < -6.4, y > 2.9).
+# ---- Leaving a stage and leaving the game: the pause menus and the grown-up
+# gate. Both pause buttons stand in the top-left corner that every stage keeps
+# free (x < -6.4, y > 2.9).
 
 PAUSE_CORNER = [-7.6, 3.95, -4]
 
@@ -149,8 +149,3 @@ pause_fan = obj("PauseBtn", PAUSE_CORNER, [
 write("scenes/shared/pause_fan.json", {"objects": [
     pause_fan, obj("Pause Links", comps=[{"type": "Links_Fun", "currentAccount": "Vantiq"}])],
     "include": ["scenes/shared/grown_up_gate.json"]})
-
-# The one interstitial between stages (on top of the home menu's loading bar):
-# a trigger that is active when its stage loads asks before play begins.
-write("scenes/shared/ad_break.json", {"objects": [
-    obj("Ad Break", comps=[{"type": "PlenvoGeneric", "CallTypeName": "UnitLocationPlacement"}])]})

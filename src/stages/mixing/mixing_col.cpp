@@ -10,6 +10,7 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "stages/kit/friend_call.h"
+#include "stages/kit/not_yet.h"
 #include "stages/kit/stage_kit.h"
 #include "stages/mixing/mixing_names.h"
 #include "stages/mixing/table_place.h"
@@ -67,9 +68,14 @@ constexpr Shake kSaltShakes[] = {
 };
 
 // Out of the child's hands for good: it can neither shine nor come in again.
+// Its stand-in goes too, so a press on it now reaches the bowl behind it,
+// which answers, instead of a "not yet".
 void intake(SceneObject& item) {
-  item.engine().destroy(item.getComponent<ShineEffect>());
+  Engine& e = item.engine();
+  e.destroy(item.getComponent<ShineEffect>());
   item.getComponent<BoxCollider>().setEnabled(false);
+  for (const auto& child : item.children())
+    if (child->findComponent<kit::NotYet>()) e.destroy(*child);
 }
 
 void swingIn(SceneObject& item, Vec2 to, float angle) {
@@ -78,13 +84,6 @@ void swingIn(SceneObject& item, Vec2 to, float angle) {
 }
 
 void rise(SceneObject& item, float y) { tween::moveY(item, y, kRise).ease(Ease::OutQuad).delay(1); }
-
-// The pour lives in child 0: its particles, then its sound.
-void startPour(SceneObject& item) {
-  SceneObject& effect = item.child(0);
-  effect.getComponent<ParticleSystem>().play();
-  effect.getComponent<AudioSource>().play();
-}
 
 void grow(Engine& engine, const char* layer, Ease ease) {
   tween::scale(engine.require(layer), {1, 1, 0}, kGrow).ease(ease);
@@ -175,6 +174,15 @@ Sequence MixingCol::slideButter(SceneObject& item) {
   mixing::hopToPlace(engine().require(names::kSpoon), {2.02f, -0.74f, 0}, 2, 0.5f);
 }
 
+// The pour lives in child 0: its particles, then its sound.
+void MixingCol::startPour(SceneObject& item) {
+  SceneObject& effect = item.child(0);
+  effect.getComponent<ParticleSystem>().play();
+  effect.getComponent<AudioSource>().play();
+  pouring_ = effect;
+  holdsSomething_ = true;
+}
+
 void MixingCol::cheer(int count) {
   zentiko::hit(object());
   kit::playSuccessSound(engine(), count);
@@ -182,6 +190,7 @@ void MixingCol::cheer(int count) {
 }
 
 void MixingCol::sendOff(SceneObject& item, const char* next) {
+  pouring_ = {};
   // The pour stays over the bowl to finish while its packet leaves.
   item.child(0).setParent(&engine().require(names::kTable), true);
   tween::localJump(item, kOffTable, 0.5f, 1, 0.5f).ease(Ease::Linear);
