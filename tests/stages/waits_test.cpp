@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,15 +25,6 @@ using namespace platform;
 
 namespace {
 
-// Stands in for the friend: hears every word a stage tells it.
-class FriendEar : public Component {
- public:
-  std::vector<std::string> heard;
-  void giggle() { heard.push_back("giggle"); }
-  void watch() { heard.push_back("watch"); }
-  void lick() { heard.push_back("lick"); }
-};
-
 // A stage played step by step, frame for frame the same whether the child
 // fidgets or not: a fidget presses on one frame and lets go on the next,
 // frames that the watching child spends with the finger up.
@@ -40,17 +32,9 @@ struct WaitPlay : stage_test::ShippedStage {
   bool fidgets;
   std::vector<std::string> paths;  // what the stage moves, traced every frame
   std::vector<std::string> trace;
-  FriendEar* ear = nullptr;
 
   WaitPlay(const char* scene, bool fidgets, std::vector<std::string> traced)
-      : ShippedStage(scene), fidgets(fidgets), paths(std::move(traced)) {
-    engine.registry()
-        .add<FriendEar>("FriendEar")
-        .operation("giggle", &FriendEar::giggle)
-        .operation("watch", &FriendEar::watch)
-        .operation("lick", &FriendEar::lick);
-    ear = &engine.createObject("Friend").addComponent<FriendEar>();
-  }
+      : ShippedStage(scene), fidgets(fidgets), paths(std::move(traced)) {}
   void record() {
     std::string line;
     for (const std::string& p : paths) {
@@ -95,7 +79,12 @@ struct WaitPlay : stage_test::ShippedStage {
   std::size_t oneShots(const char* path, const char* clip) {
     return AudioSystem::of(engine).count(AudioEventKind::OneShot, path, clip);
   }
-  std::size_t heard(const char* word) const { return std::count(ear->heard.begin(), ear->heard.end(), word); }
+  // The friend's answers to a word: each has a voice of its own.
+  std::size_t heard(const std::string& word) {
+    const std::map<std::string, std::string> voices = {
+        {"giggle", "dressup_giggle"}, {"watch", "friend_watch"}, {"lick", "friend_lick"}};
+    return AudioSystem::of(engine).count(AudioEventKind::OneShot, {}, voices.at(word));
+  }
 };
 
 // Plays the same stage twice, watching and fidgeting: the stage's own motion
@@ -151,8 +140,8 @@ TEST(Waits, WhileAPacketPoursTheBowlSplashesAndThePourTwinklesAndThePourIsTheSam
   EXPECT_EQ(watching.plays("bowl/BatterSplash"), 0u);
   EXPECT_GE(fidgeting.plays("bowl/BatterSplash"), 5u * 10);
   EXPECT_GE(fidgeting.plays("bowl/PourSparkle"), 5u * 8);
-  EXPECT_EQ(fidgeting.heard("giggle"), fidgeting.plays("bowl/BatterSplash"));
-  EXPECT_EQ(watching.ear->heard, std::vector<std::string>{});
+  // The friend giggles at each splash, over what the stage itself tells it.
+  EXPECT_EQ(fidgeting.heard("giggle") - watching.heard("giggle"), fidgeting.plays("bowl/BatterSplash"));
   for (const char* packet : kPackets)
     EXPECT_EQ(fidgeting.oneShots((std::string("GameObject/") + packet + "/Asleep").c_str(), "kit_not_yet"), 0u)
         << packet << ": a pouring packet never says \"not yet\"";
@@ -198,7 +187,7 @@ TEST(Waits, WhileTheCakeBakesItRisesInTheWindowAndTheLampComesUpForAPeek) {
   const char* window = "oven/OvenWindow";
   EXPECT_EQ(watching.oneShots(window, "baking_light_click"), 0u);
   EXPECT_GE(fidgeting.oneShots(window, "baking_light_click"), 22u) << "a click at every peek of the bake";
-  EXPECT_EQ(fidgeting.heard("watch"), fidgeting.oneShots(window, "baking_light_click"));
+  EXPECT_EQ(fidgeting.heard("watch") - watching.heard("watch"), fidgeting.oneShots(window, "baking_light_click"));
   // Out of the oven, the window takes no more taps: the oven's own press is the child's.
   EXPECT_FALSE(fidgeting.engine.findPath(window)->getComponent<BoxCollider>().isEnabled());
 }
@@ -266,7 +255,7 @@ TEST(Waits, WhileAToolHopsInTheTubSplashesAndTheToolComesTheSame) {
   expectTheSameStage(watching, fidgeting);
   EXPECT_EQ(watching.plays("TubWater/Paddle"), 0u);
   EXPECT_EQ(fidgeting.plays("TubWater/Paddle"), 6u) << "a splash at each of the six taps";
-  EXPECT_EQ(fidgeting.heard("giggle"), 6u);
+  EXPECT_EQ(fidgeting.heard("giggle") - watching.heard("giggle"), 6u);
 }
 
 }  // namespace
