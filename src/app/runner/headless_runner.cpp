@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/physics/display.h"
 #include "platform/register_platform.h"
+#include "shell/party_record.h"
 
 namespace app {
 
@@ -79,6 +80,8 @@ bool Runner::prepare(const RunnerHooks& hooks) {
   if (!options_.dataDir.empty())
     engine.setSettings(std::make_unique<platform::SettingsStore>(
         fs::path(options_.dataDir) / platform::SettingsStore::kFileName, engine.log()));
+  // The party the child made last lives beside the settings.
+  party::PartyRecord::current().open(engine);
 
   addCoreCommands(commands_);
   addInputCommands(commands_);

@@ -53,5 +53,6 @@ void creamColl::finishCreaming() {
   tween::playPresets(kit::requireNumbered(e, names::kIcon, 1), "1");
   zentiko::amazing();
   zentiko::particles_3();
+  creaming::keepCake(e, [](party::Cake& cake) { cake.creamed = true; });
   stage.creamingDone();
 }

@@ -1,5 +1,6 @@
 #include "stages/creaming/creaming_script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -51,12 +52,20 @@ SceneObject* firstArmedSpot(Engine& engine) {
 
 }  // namespace
 
+void creaming::keepCake(Engine& engine, const std::function<void(party::Cake&)>& change) {
+  party::PartyRecord& record = party::PartyRecord::current();
+  party::Cake cake = record.cake;
+  change(cake);
+  record.setCake(engine, cake);
+}
+
 void creamingScript::start() {
   Engine& e = engine();
   jumpIn(e, names::kPlate, names::kPlateRest, 0);
   jumpIn(e, names::kBowl, names::kBowlRest, 0.5f);
   jumpIn(e, names::kSpoon, names::kSpoonRest, 0.8f);
   AA = BB = CC = false;
+  party::PartyRecord::current().setCake(e, {});  // a cake of this visit's own
   // Once the spoon has landed, the hint shows it the way to the cake.
   startSequence(guideAfter(1.4, false));
 }
@@ -125,6 +134,11 @@ void creamingScript::pipe(SceneObject& spot) {
   mask.backSortingOrder = order - 1;
   mask.frontSortingOrder = order;
   mask.setEnabled(true);
+  // Spots are known at the party by their place among the cake's piping spots.
+  const auto& spots = spot.parent()->children();
+  const auto at = std::find_if(spots.begin(), spots.end(), [&](const auto& s) { return s.get() == &spot; });
+  const int number = static_cast<int>(at - spots.begin()) + 1;
+  creaming::keepCake(engine(), [&](party::Cake& cake) { cake.pipe(number, B); });
 }
 
 SceneObject& creamingScript::pipedLayer(int cone) const { return kit::requireNumbered(engine(), names::kPiped, cone); }
@@ -168,6 +182,7 @@ void creamingScript::Necklase(int Select) {
   auto& renderer = layer.getComponent<SpriteRenderer>();
   renderer.setEnabled(true);
   renderer.sprite = necklace;
+  creaming::keepCake(engine(), [&](party::Cake& cake) { cake.necklace = Select; });
   guide();
 }
 
@@ -188,6 +203,9 @@ void creamingScript::Fruits(int Select) {
   tween::punchScale(fruit, {0.5f, 0.5f, 0.3f}, 1, 1, 1);
   zentiko::hit(fruit);
   renderer.sortingOrder = A;
+  // Where it lands on the cake, from the plate at its rest in the middle.
+  const party::Fruit kept{Select, x - creaming::kPlateCentreX, y - names::kPlateRest.y};
+  creaming::keepCake(e, [&](party::Cake& cake) { cake.addFruit(kept); });
   guide();
 }
 

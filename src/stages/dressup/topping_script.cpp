@@ -12,6 +12,7 @@
 #include "platform/sprites/sprite_library.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
+#include "shell/party_record.h"
 #include "stages/dressup/dressup_names.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_kit.h"
@@ -46,6 +47,14 @@ SpriteRenderer& rendererOf(Engine& engine, const char* name) {
   return engine.require(name).getComponent<SpriteRenderer>();
 }
 
+// The friend wears at the party what the puppy wears here.
+void wear(Engine& engine, int party::Outfit::*slot, int item) {
+  party::PartyRecord& record = party::PartyRecord::current();
+  party::Outfit outfit = record.outfit;
+  outfit.*slot = item;
+  record.setOutfit(engine, outfit);
+}
+
 }  // namespace
 
 int ToppingScript::Notification::subscribe(std::function<void()> listener) {
@@ -69,6 +78,7 @@ void ToppingScript::start() {
   B = false;
   C = false;
   D = false;
+  party::PartyRecord::current().setOutfit(engine(), {});  // dressed again from nothing
 }
 
 bool ToppingScript::dressed(int slot) const {
@@ -193,6 +203,7 @@ void ToppingScript::Del() {
   SpriteRenderer& slot = rendererOf(e, names::kGlassesSlot);
   slot.setEnabled(true);
   slot.sprite = itemSprite(e, kit::at(topping1, topint, "topping1"));
+  wear(e, &party::Outfit::glasses, topint);
   finishingCheck();
 }
 
@@ -202,6 +213,7 @@ void ToppingScript::Del1() {
   B = true;
   // The bow's renderer is on from the start: only its picture changes.
   rendererOf(e, names::kBowSlot).sprite = itemSprite(e, kit::at(topping2, topint1, "topping2"));
+  wear(e, &party::Outfit::bow, topint1);
   zentiko::hit(names::kBowSlot);
   kit::playSuccessSound(e);
   finishingCheck();
@@ -214,6 +226,7 @@ void ToppingScript::Del2() {
   SpriteRenderer& slot = rendererOf(e, names::kCapSlot);
   slot.setEnabled(true);
   slot.sprite = itemSprite(e, kit::at(topping3, topint2, "topping3"));
+  wear(e, &party::Outfit::cap, topint2);
   zentiko::hit(names::kCapSlot);
   kit::playSuccessSound(e);
   finishingCheck();
@@ -225,6 +238,7 @@ void ToppingScript::Del3() {
   SpriteRenderer& slot = rendererOf(e, names::kPatternSlot);
   slot.setEnabled(true);
   slot.sprite = itemSprite(e, kit::at(topping4, topint3, "topping4"));
+  wear(e, &party::Outfit::pattern, topint3);
   zentiko::hit(names::kPatternSlot);
   kit::playSuccessSound(e);
   finishingCheck();
