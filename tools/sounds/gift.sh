@@ -100,4 +100,37 @@ done
 mixv gdr gdr_d0 0.8 gdr_d1 1
 finish gdr gift_drum 0.001 0.04
 
+# gift_jiggle (a box's "Wrapping"): a waiting box tapped: a quick shake, the present knocking inside
+gj_parts=()
+for ((k = 0; k < 9; k++)); do
+    t=$(calc "$k * 0.045")
+    rnd 0 9000; off=$(ms "$R")
+    rnd 1600 3600; f=$R
+    grain noise_w gj_g$k "$off" 0.03 bandpass "$f" 1.5q
+    decay gj_g$k gj_e$k 45
+    at gj_e$k gj_d$k "$t"
+    gj_parts+=("gj_d$k" "$(calc "1 - 0.07 * $k")")
+done
+for k in 0 1; do
+    woodblk gj_w$k 0.07 $((620 + 90 * k))
+    at gj_w$k gj_wd$k "$(calc "0.02 + $k * 0.19")"
+    gj_parts+=("gj_wd$k" 1.1)
+done
+mixv gj "${gj_parts[@]}"
+fit gj gj_cut 0.5
+finish gj_cut gift_jiggle 0.003 0.08
+
+# gift_shutter ("Flash"): the party's photo: the camera's shutter, click and clack, and the flash's soft pop
+grain noise_w gs_a 3.0 0.012 highpass 2500
+decay gs_a gs_ae 220
+grain noise_w gs_b 4.0 0.02 bandpass 1800 1q
+decay gs_b gs_be 140
+at gs_b gs_bd 0.07
+tone gs_t 0.05 50 sine 1400/600
+grain noise_p gs_p 5.5 0.25 lowpass 3000 fade h 0.01 -0 0.2
+at gs_p gs_pd 0.02
+mixv gs gs_ae 1 gs_bd 0.8 gs_t 0.3 gs_pd 0.25
+fit gs gs_cut 0.35
+finish gs_cut gift_shutter 0.001 0.05
+
 SEED=$seed_before_gift

@@ -7,6 +7,7 @@
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
 #include "stages/gift/gift_names.h"
+#include "stages/gift/party_time.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
@@ -37,7 +38,7 @@ void place(SceneObject& present) {
     zentiko::particles_1();
     zentiko::amazing();
     for (const char* name : {names::kNext, names::kReplay, names::kRate})
-      kit::slideIn(e.require(name), -3.55f).delay(1);
+      kit::slideIn(e.require(name), -3.55f).delay(kPartySeconds);  // once the party's photo is taken
   } else {
     SceneObject& box = kit::requireNumbered(e, names::kBox, turn.A);
     kit::setOutFromTheEdge(e, box);

@@ -14,7 +14,10 @@
 #include "shell/game_manager.h"
 #include "shell/grown_up_gate.h"
 #include "shell/links.h"
+#include "shell/party_record.h"
 #include "stages/gift/gift_names.h"
+#include "stages/gift/party_time.h"
+#include "stages/gift/wrapped_box.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
 
@@ -76,6 +79,8 @@ void GiftScene::BtnPress(int Select) {
     const SceneObject* inBox = gift->parent();
     const float rise = inBox ? giftRise / inBox->lossyScale().y : giftRise;
     tween::localMoveY(*gift, gift->localPosition().y + rise, kLidFlight).ease(Ease::OutBack).delay(kLidWait);
+    // Until it is out, a tap anywhere on its box jiggles the box.
+    if (auto* wrapped = gift->findComponent<WrappedBox>()) wrapped->setWaiting(true);
   }
   tween::jump(lid, kLidAway, 1, 1, kLidFlight)
       .ease(Ease::InOutBack)
@@ -93,6 +98,7 @@ void GiftScene::DoneJump() {
   Engine& e = engine();
   const int n = GameManager::Instance().Count;
   SceneObject& gift = kit::requireNumbered(e, names::kPresent, n);
+  if (auto* wrapped = gift.findComponent<WrappedBox>()) wrapped->setWaiting(false);
   if (!gift.findComponent<Drag3>()) {
     Drag3& drag = gift.addComponent<Drag3>();
     // A finger that has been on the present since before it was free takes
@@ -116,7 +122,11 @@ void GiftScene::Done1() {}
 
 void GiftScene::next() { engine().loadScene(1); }
 
-void GiftScene::R() { engine().loadScene(2); }
+// Playing again is a new play: a new party.
+void GiftScene::R() {
+  party::PartyRecord::current().startNew(engine());
+  engine().loadScene(2);
+}
 
 void GiftScene::Rateus() { openStorePage(engine()); }
 
@@ -139,9 +149,10 @@ Sequence GiftScene::celebrate() {
         .ease(Ease::OutQuad)
         .loops(kEndlessLoops, LoopType::Yoyo);
   }
+  if (auto* party = e.findComponent<PartyTime>()) party->begin();
   co_await wait(1.4);
   zentiko::amazing_u();
-  co_await wait(0.6);  // the end buttons are in
+  co_await wait(gift::kPartySeconds + 1 - 1.4);  // after the party's photo, the end buttons are in
   guide();
   co_await wait(0.6);
   zentiko::particles_2();
