@@ -218,7 +218,8 @@ TEST(GiftScene, EachPresentPlacedTakesItsBoxAwayAndDropsTheNextOne) {
       {.from = 9, .to = -0.97f, .start = placed - now, .seconds = 1, .curve = testing_support::curve::outBounce}));
 }
 
-TEST(GiftScene, TheFourthPresentBringsTheThreeEndButtonsTwoSecondsLaterApart) {
+// The end buttons wait 2.8 s for the party and its photo, then slide in for a second.
+TEST(GiftScene, TheFourthPresentBringsTheThreeEndButtonsAfterTheParty) {
   Room g(4);  // the first three are in their places: their boxes gone, the fourth on the table
   for (int placed = 1; placed <= 3; ++placed) g.engine.destroy(g.at(names::kBox, placed));
   g.at(names::kBox, 4).setPosition({0, -0.97f, 0});
@@ -228,7 +229,7 @@ TEST(GiftScene, TheFourthPresentBringsTheThreeEndButtonsTwoSecondsLaterApart) {
   const double placed = g.carry(4);
   ASSERT_GT(placed, 0);
   EXPECT_EQ(g.stage().A, 5);
-  g.seconds(0.95 - (g.engine.clock().time - placed));  // the first second they wait
+  g.seconds(2.75 - (g.engine.clock().time - placed));  // still waiting
   for (const char* name : {names::kNext, names::kReplay, names::kRate})
     EXPECT_FLOAT_EQ(g.at(name).position().x, -12) << name;
   g.seconds(1.1);

@@ -130,7 +130,7 @@ TEST(GiftStage, PlayedByPointerFromEntryToTheEndOfTheGameAndHome) {
     g.seconds(1.1);  // the next box has bounced in
   }
   EXPECT_EQ(e.require(names::kStage).getComponent<GiftScene>().A, 5);
-  g.seconds(1.2);
+  g.seconds(2.8);  // the party and its photo, then the end buttons
 
   // The celebration: the three end buttons in a column, confetti, praise and a happy friend.
   for (const char* name : {names::kReplay, names::kNext, names::kRate})
