@@ -79,13 +79,19 @@ void GiftScene::BtnPress(int Select) {
     const SceneObject* inBox = gift->parent();
     const float rise = inBox ? giftRise / inBox->lossyScale().y : giftRise;
     tween::localMoveY(*gift, gift->localPosition().y + rise, kLidFlight).ease(Ease::OutBack).delay(kLidWait);
-    // Until it is out, a tap anywhere on its box jiggles the box.
-    if (auto* wrapped = gift->findComponent<WrappedBox>()) wrapped->setWaiting(true);
+    // Until the lid flies off, a tap anywhere on its box jiggles the box.
+    if (auto* wrapped = gift->findComponent<WrappedBox>()) wrapped->wrap();
   }
   tween::jump(lid, kLidAway, 1, 1, kLidFlight)
       .ease(Ease::InOutBack)
       .delay(kLidWait)
-      .onStart(*this, [this] { playIfThere(engine(), names::kLidPopSound); })
+      .onStart(*this,
+               [this, Select] {
+                 playIfThere(engine(), names::kLidPopSound);
+                 // Unwrapped: the box holds still for the lid's flight.
+                 if (SceneObject* gift = engine().find(kit::numbered(names::kPresent, Select)))
+                   if (auto* wrapped = gift->findComponent<WrappedBox>()) wrapped->unwrap();
+               })
       .onComplete(*this, [this] { DoneJump(); });
   zentiko::click();
   zentiko::hit(box);
@@ -98,7 +104,7 @@ void GiftScene::DoneJump() {
   Engine& e = engine();
   const int n = GameManager::Instance().Count;
   SceneObject& gift = kit::requireNumbered(e, names::kPresent, n);
-  if (auto* wrapped = gift.findComponent<WrappedBox>()) wrapped->setWaiting(false);
+  if (auto* wrapped = gift.findComponent<WrappedBox>()) wrapped->unwrap();
   if (!gift.findComponent<Drag3>()) {
     Drag3& drag = gift.addComponent<Drag3>();
     // A finger that has been on the present since before it was free takes

@@ -8,29 +8,35 @@
 
 using namespace platform;
 
-void WrappedBox::setWaiting(bool waiting) {
-  if (waiting == waiting_) return;
-  waiting_ = waiting;
+// The box's size at rest, before any press has grown it.
+void WrappedBox::start() {
+  if (SceneObject* box = object().parent()) rest_ = box->localScale();
+}
+
+void WrappedBox::wrap() {
+  if (waiting_) return;
+  waiting_ = true;
   auto& collider = object().getComponent<BoxCollider>();
-  SceneObject* box = object().parent();
-  if (waiting) {
-    ownSize_ = collider.size();
-    collider.setSize(wrapping);
-    if (box) rest_ = box->localScale();
-  } else {
-    collider.setSize(ownSize_);
-    // Out of its box, the present is carried in the box's space: the box holds still for it.
-    jiggling_.kill();
-    if (box) box->setLocalScale(rest_);
-  }
-  if (auto* answer = object().findComponent<kit::TouchAnswer>()) answer->setEnabled(!waiting);
+  ownSize_ = collider.size();
+  collider.setSize(wrapping);
+  if (auto* answer = object().findComponent<kit::TouchAnswer>()) answer->setEnabled(false);
+}
+
+void WrappedBox::unwrap() {
+  if (!waiting_) return;
+  waiting_ = false;
+  object().getComponent<BoxCollider>().setSize(ownSize_);
+  // The lid sets off from the box at rest.
+  jiggling_.kill();
+  if (SceneObject* box = object().parent()) box->setLocalScale(rest_);
+  if (auto* answer = object().findComponent<kit::TouchAnswer>()) answer->setEnabled(true);
 }
 
 void WrappedBox::pointerDown() {
   SceneObject* box = object().parent();
   if (!waiting_ || !box) return;
-  // A tap on a jiggling box starts the jiggle again from the box at rest, so
-  // a restless finger never leaves it bigger or smaller than it was.
+  // A tap on a jiggling box starts again from the box at rest: a restless
+  // finger never leaves it bigger or smaller than it was.
   jiggling_.kill();
   box->setLocalScale(rest_);
   jiggling_ = tween::punchScale(*box, {rest_.x * jiggle, -rest_.y * jiggle, 0}, 0.45f, 6, 0.5f);
