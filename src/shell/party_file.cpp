@@ -111,9 +111,7 @@ Room readRoom(const json& part) {
   return room;
 }
 
-json write(const Outfit& o) {
-  return {{"glasses", o.glasses}, {"bow", o.bow}, {"cap", o.cap}, {"pattern", o.pattern}};
-}
+json write(const Outfit& o) { return {{"glasses", o.glasses}, {"bow", o.bow}, {"cap", o.cap}, {"pattern", o.pattern}}; }
 
 json write(const Cake& cake) {
   json piped = json::array(), fruits = json::array();
@@ -143,8 +141,7 @@ std::optional<Stored> readStored(const fs::path& file, platform::Log& log, const
   const std::string name = file.filename().string();
   auto setAside = [&](const std::string& why) -> std::optional<Stored> {
     const fs::path aside = platform::setAsideDamaged(file);
-    log.error("party file '" + name + "' " + why + "; kept aside as '" + aside.filename().string() + "', " +
-              goingOn);
+    log.error("party file '" + name + "' " + why + "; kept aside as '" + aside.filename().string() + "', " + goingOn);
     return std::nullopt;
   };
   std::ifstream in(file, std::ios::binary);

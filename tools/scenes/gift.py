@@ -1,13 +1,9 @@
 #!/usr/bin/env python3
 """The gift stage, the end of the game: four presents on the party table,
-their places on the toy shelf, the end buttons and the celebration. The room
-is the party the child made: the cake as it was creamed and piped, and the
-balloons, the banner and the birthday text as they were chosen (each waits
-here switched off; the party record says which show). After the last
-present the cake goes to the middle of the table, the presents gather round
-it and a camera flash takes the party's photo."""
+their places on the toy shelf, the end buttons and the celebration."""
 from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
 from names import gift as N
+
 from creamed_cake import PIPING_SPOTS, CONES, CHOICES
 
 STAGE = N.STAGE
@@ -38,6 +34,11 @@ def gift_box(n, toy):
 
 
 # ---------------------------------------------------------------- the party
+# The room is the party the child made: the cake as it was creamed and piped,
+# and the balloons, the banner and the birthday text as they were chosen (each
+# waits here switched off; the party record says which show). After the last
+# present the cake goes to the middle of the table, the presents gather round
+# it and a camera flash takes the party's photo.
 CREAMING, DECORATION = "creaming/", "decoration/"
 # The cake stands on the table left of the boxes; at the party it moves to the
 # middle, a little right, clear of the end buttons that come to x -3.55.
@@ -74,7 +75,7 @@ def party_cake():
         "type": "PartyCake", "cream": "PartyCake/Cream", "pipingSpots": "PartyCake/PipingSpots",
         "pipedLayers": ["PartyCake/Piped/" + layer["name"] for layer in layers], "necklace": "PartyCake/Necklace",
         "necklaces": numbered([CREAMING + "necklace_%d" % n for n in range(1, CHOICES + 1)]),
-        "fruit": "PartyFruit", "fruits": numbered([CREAMING + "fruit_%d" % n for n in range(1, CHOICES + 1)]),
+        "fruits": numbered([CREAMING + "fruit_%d" % n for n in range(1, CHOICES + 1)]),
         "fruitOrder": NECKLACE_ORDER + 1}], scale=CAKE_SCALE, children=[
         obj("Cake", comps=[sprite(CREAMING + "cake", PLATE_ORDER + 1)]),
         obj("Cream", comps=[sprite(CREAMING + "cake_cream", PLATE_ORDER + 2, enabled=False)]),
@@ -105,9 +106,9 @@ def party_room():
 
 
 def party_time():
-    return {"type": "PartyTime", "cake": "PartyCake", "cakeAt": CAKE_PARTY,
-            "presents": ["Places/%s%d" % (N.PLACE, n) for n in range(1, 5)], "around": AROUND,
-            "presentScale": 0.8, "flash": N.FLASH}
+    return obj("Party", comps=[{"type": "PartyTime", "cake": "PartyCake", "cakeAt": CAKE_PARTY,
+                                "presents": ["Places/%s%d" % (N.PLACE, n) for n in range(1, 5)],
+                                "around": AROUND, "presentScale": 0.8, "flash": N.FLASH}])
 
 
 def end_button(name, art, y, action, scale):
@@ -117,6 +118,8 @@ def end_button(name, art, y, action, scale):
 play_scene("gift", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/gift", -100)]),
     obj("Shelf", SHELF, [sprite("gift/shelf", -50)]),
+    party_room(),
+    party_cake(),
     obj("Places", children=[
         obj(N.PLACE + str(n), [x, y, 1.5], [sprite("gift/" + toy, -45, color=GHOST, enabled=False)])
         for n, ((x, y), toy) in enumerate(zip(PLACES, TOYS), 1)]),
@@ -127,8 +130,6 @@ play_scene("gift", [
         obj("Picture", [0, 0, 0], [sprite("character/character_wave", 10),
             {"type": "Toggle_Sprite", "spritesToToggle": ["character/character_wave", "character/character_happy"],
              "onOffAfterTime": 0.8}])]),
-    party_room(),
-    party_cake(),
     obj("Boxes", children=[gift_box(n, toy) for n, toy in enumerate(TOYS, 1)]),
     # The lights are off until the first box is touched (GiftScene.a removes this layer).
     obj(N.SPOTLIGHT, [BOX_X, BOX_Y + 0.4, -3], [sprite("gift/spotlight", 60)], scale=2),
@@ -146,6 +147,7 @@ play_scene("gift", [
     # The camera's flash: over everything on every window, clear until the photo.
     obj(N.FLASH, [0, 0, -8], [sprite("gift/flash", 400, color="#ffffff00", enabled=False),
                               audio("gift_shutter")], scale=40),
+    party_time(),
     obj("GiftSounds", children=[
         obj(N.RATTLE_SOUND, comps=[audio("gift_rattle", volume=0.8)]),
         obj(N.LID_POP_SOUND, comps=[audio("gift_lid_pop")]),
@@ -155,5 +157,5 @@ play_scene("gift", [
     # their own: its "next" must not answer the stage's "Next".
     obj("Play", comps=[{"type": "PlayingScene"}]),
     obj(STAGE, comps=[{"type": "GiftScene", "cheering": "Friend/Picture", "cheerPicture": "character/character_happy",
-                       "confetti": "Celebration", "giftRise": 1.5}, party_time()]),
-], templates=[obj("PartyFruit", [0, 0, -0.1], [sprite(CREAMING + "fruit_1", NECKLACE_ORDER + 1)])])
+                       "confetti": "Celebration", "giftRise": 1.5}]),
+])

@@ -80,13 +80,13 @@ bool Runner::prepare(const RunnerHooks& hooks) {
   if (!options_.dataDir.empty())
     engine.setSettings(std::make_unique<platform::SettingsStore>(
         fs::path(options_.dataDir) / platform::SettingsStore::kFileName, engine.log()));
-  // The party the child made last lives beside the settings.
-  party::PartyRecord::current().open(engine);
 
   addCoreCommands(commands_);
   addInputCommands(commands_);
   if (hooks.addCommands) hooks.addCommands(commands_);
   if (hooks.setUp) hooks.setUp(engine, options_);
+  // The party the child made last lives beside the settings.
+  party::PartyRecord::current().open(engine);
 
   if (!options_.script.empty()) {
     try {

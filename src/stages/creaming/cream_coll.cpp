@@ -48,11 +48,11 @@ void creamColl::finishCreaming() {
   e.destroy(e.require(names::kBowl));
   e.destroy(object());
   e.require(names::kCream).getComponent<SpriteRenderer>().maskInteraction = MaskInteraction::None;
+  creaming::keepCake(e, [](party::Cake& cake) { cake.creamed = true; });
   creamingScript& stage = e.requireComponent<creamingScript>();
   for (int i = 0; i < 3; ++i) kit::at(stage.Setscene, i, "Setscene")->setActive(true);
   tween::playPresets(kit::requireNumbered(e, names::kIcon, 1), "1");
   zentiko::amazing();
   zentiko::particles_3();
-  creaming::keepCake(e, [](party::Cake& cake) { cake.creamed = true; });
   stage.creamingDone();
 }

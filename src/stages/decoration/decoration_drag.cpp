@@ -26,10 +26,10 @@ struct Row {
   const char* buttons;  // the row of balloon buttons
   int partyRow;         // the room's row of hung balloons in the party record
 };
-constexpr Row kFirst{names::kRoundTag, &GameManager::Ballon1, names::kRoundPlace, &BalloonsPlaced::A, names::kRoundRow,
-                     0};
-constexpr Row kSecond{names::kHeartTag, &GameManager::Ballon2, names::kHeartPlace, &BalloonsPlaced::B,
-                      names::kHeartRow, 1};
+constexpr Row kFirst{names::kRoundTag,   &GameManager::Ballon1, names::kRoundPlace,
+                     &BalloonsPlaced::A, names::kRoundRow,      0};
+constexpr Row kSecond{names::kHeartTag,   &GameManager::Ballon2, names::kHeartPlace,
+                      &BalloonsPlaced::B, names::kHeartRow,      1};
 
 int turn(const Row& row) { return GameManager::Instance().*row.turn; }
 

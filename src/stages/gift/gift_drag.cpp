@@ -7,7 +7,6 @@
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
 #include "stages/gift/gift_names.h"
-#include "stages/gift/party_time.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;

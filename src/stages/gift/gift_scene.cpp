@@ -16,8 +16,6 @@
 #include "shell/links.h"
 #include "shell/party_record.h"
 #include "stages/gift/gift_names.h"
-#include "stages/gift/party_time.h"
-#include "stages/gift/wrapped_box.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
 

@@ -14,6 +14,8 @@
 #include "platform/sequence.h"
 #include "platform/sprites/sprite_library.h"
 #include "stages/gift/gift_drag.h"
+#include "stages/gift/party_time.h"
+#include "stages/gift/wrapped_box.h"
 
 class GiftScene : public gift::GiftTurn {
  public:

@@ -20,9 +20,9 @@ void PartyCake::show(const party::Cake& cake) {
   int order = fruitOrder;
   for (const party::Fruit& kept : cake.fruits) {
     const SpriteRef picture = kit::at(fruits, kept.kind, "fruits");
-    SceneObject& made = engine().instantiate(fruit, &object());
+    SceneObject& made = engine().createObject("Fruit", &object());
     made.setLocalPosition({kept.x, kept.y, 0});
-    auto& renderer = made.getComponent<SpriteRenderer>();
+    auto& renderer = made.addComponent<SpriteRenderer>();
     renderer.sprite = picture;
     renderer.sortingOrder = order++;
   }

@@ -9,7 +9,6 @@
 
 #include "platform/component.h"
 #include "platform/sprites/sprite_library.h"
-#include "platform/template.h"
 
 namespace party {
 struct Cake;
@@ -17,14 +16,13 @@ struct Cake;
 
 class PartyCake : public platform::Component {
  public:
-  platform::ObjectRef cream;                      // the cream, shown once creamed
-  platform::ObjectRef pipingSpots;                // the spots' masks, in the creaming stage's order
-  std::vector<platform::ObjectRef> pipedLayers;   // element n - 1 is the layer of cone n
-  platform::ObjectRef necklace;                   // its picture, switched off until one is chosen
-  std::vector<platform::SpriteRef> necklaces;     // by number; element 0 a spare copy of 1
-  platform::Template fruit;                       // a fruit with a sprite renderer, made under the plate
-  std::vector<platform::SpriteRef> fruits;        // by number; element 0 a spare copy of 1
-  int fruitOrder = 20;                            // the first fruit's sorting order; each later one is above
+  platform::ObjectRef cream;                     // the cream, shown once creamed
+  platform::ObjectRef pipingSpots;               // the spots' masks, in the creaming stage's order
+  std::vector<platform::ObjectRef> pipedLayers;  // element n - 1 is the layer of cone n
+  platform::ObjectRef necklace;                  // its picture, switched off until one is chosen
+  std::vector<platform::SpriteRef> necklaces;    // by number; element 0 a spare copy of 1
+  std::vector<platform::SpriteRef> fruits;       // by number; element 0 a spare copy of 1
+  int fruitOrder = 20;                           // the first fruit's sorting order; each later one is above
 
   void start() override;
 

@@ -13,8 +13,7 @@ using namespace platform;
 void PartyTime::begin() { startSequence(party()); }
 
 Sequence PartyTime::party() {
-  if (SceneObject* table = cake.get())
-    tween::move(*table, cakeAt, kCakeMove).ease(Ease::InOutQuad).delay(kCakeAway);
+  if (SceneObject* table = cake.get()) tween::move(*table, cakeAt, kCakeMove).ease(Ease::InOutQuad).delay(kCakeAway);
   for (std::size_t k = 0; k < presents.size() && k < around.size(); ++k) {
     SceneObject* present = presents[k].get();
     if (!present) continue;

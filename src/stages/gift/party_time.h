@@ -2,19 +2,15 @@
 // The party, after the last present: the cake is carried to the middle of the
 // table, the presents come down off the shelf to stand around it, and a
 // camera flash (a white flash over the whole window and the shutter's sound)
-// takes the party's photo at its peak. The end buttons come after it: the
-// party is a few seconds that ask nothing of the child.
+// takes the party's photo at its peak. The end buttons come after it
+// (gift::kPartySeconds): the party is a few seconds that ask nothing of the
+// child.
 
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/sequence.h"
-
-namespace gift {
-// Seconds from the last present put in place to the end buttons setting out.
-inline constexpr float kPartySeconds = 2.8f;
-}  // namespace gift
 
 class PartyTime : public platform::Component {
  public:
@@ -25,7 +21,7 @@ class PartyTime : public platform::Component {
   float presentScale = 0.8f;                  // their size there, from their size on the shelf
   platform::ObjectRef flash;                  // a white picture over every window, with the shutter's sound
 
-  static constexpr float kCakeAway = 0.2f;   // seconds from the last present to the cake setting off
+  static constexpr float kCakeAway = 0.2f;  // seconds from the last present to the cake setting off
   static constexpr float kCakeMove = 0.9f;
   static constexpr float kPresentsDown = 0.5f;  // the first present comes down then, each next a little later
   static constexpr float kFlashAt = 2.0f;       // the photo

@@ -33,7 +33,6 @@ void registerGiftComponents(platform::ComponentRegistry& r) {
       .field("pipedLayers", &PartyCake::pipedLayers)
       .field("necklace", &PartyCake::necklace)
       .field("necklaces", &PartyCake::necklaces)
-      .field("fruit", &PartyCake::fruit)
       .field("fruits", &PartyCake::fruits)
       .field("fruitOrder", &PartyCake::fruitOrder);
   r.add<PartyRoom>("PartyRoom")

@@ -16,7 +16,7 @@
 class WrappedBox : public platform::Component {
  public:
   platform::Vec3 wrapping{2.3f, 1.8f, 0.2f};  // the collider's size while the box waits: the box's own
-  float jiggle = 0.12f;                        // how far the box's scale kicks, as a fraction
+  float jiggle = 0.12f;                       // how far the box's scale kicks, as a fraction
 
   void start() override;
   void pointerDown() override;

@@ -18,7 +18,6 @@
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/sprites/sprite_renderer.h"
-#include "shell/party_record.h"
 #include "stages/dressup/dressing_script.h"
 #include "stages/dressup/dressup_names.h"
 #include "stages/dressup/shipped_dressup.h"

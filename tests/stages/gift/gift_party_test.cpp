@@ -35,7 +35,8 @@ std::set<int> pipedWith(Engine& e, const SceneObject& spot) {
   const auto& mask = spot.getComponent<SpriteMask>();
   if (!mask.isEnabled()) return cones;
   for (int n = 1; n <= 5; ++n)
-    if (mask.affects(e.findPath("PartyCake/Piped/Piped" + std::to_string(n))->getComponent<SpriteRenderer>().sortingOrder))
+    if (mask.affects(
+            e.findPath("PartyCake/Piped/Piped" + std::to_string(n))->getComponent<SpriteRenderer>().sortingOrder))
       cones.insert(n);
   return cones;
 }

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "input/button/pivra_button.h"
 #include "platform/animation/particle_system.h"
@@ -155,8 +155,8 @@ TEST(GiftStage, PlayedByPointerFromEntryToTheEndOfTheGameAndHome) {
     flashSeen.push_back(flash.isEnabled() ? flash.color.a : 0);
     return cake.position().x;
   });
-  EXPECT_TRUE(followsMove(cakeMove, {.from = -2.9f, .to = 0.8f, .start = 0.2, .seconds = 0.9,
-                                     .curve = testing_support::curve::inOutQuad}));
+  EXPECT_TRUE(followsMove(
+      cakeMove, {.from = -2.9f, .to = 0.8f, .start = 0.2, .seconds = 0.9, .curve = testing_support::curve::inOutQuad}));
   const Vec3 around[] = {{-1.1f, -1.25f, 0.8f}, {2.7f, -1.25f, 0.8f}, {-2.05f, -1.5f, 0.6f}, {3.65f, -1.5f, 0.6f}};
   for (int n = 1; n <= 4; ++n) {
     const SceneObject& present = e.require(n_(names::kPlace, n));
@@ -171,8 +171,8 @@ TEST(GiftStage, PlayedByPointerFromEntryToTheEndOfTheGameAndHome) {
   EXPECT_GT(*peak, 0.9f) << "a flash is at its brightest at once";
   MotionTrack fade;
   for (auto it = peak; it != flashSeen.end(); ++it) fade.push_back({static_cast<double>(it - peak) / 60, *it});
-  EXPECT_TRUE(followsMove(fade, {.from = 1, .to = 0, .seconds = 0.6, .curve = testing_support::curve::outQuad,
-                                 .tolerance = 0.06f}));
+  EXPECT_TRUE(followsMove(
+      fade, {.from = 1, .to = 0, .seconds = 0.6, .curve = testing_support::curve::outQuad, .tolerance = 0.06f}));
   EXPECT_FALSE(flash.isEnabled()) << "faded out, it is no longer drawn";
   EXPECT_EQ(AudioSystem::of(e).count(AudioEventKind::Play, "Flash", "gift_shutter"), 1u);
   g.seconds(1.2);  // then the end buttons

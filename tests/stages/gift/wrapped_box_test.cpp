@@ -61,11 +61,11 @@ const std::vector<Tap> kTaps = {
 
 // The box's opening as a player sees it, a frame a sample.
 struct Frame {
-  float turn;      // the box's wobble
-  float size;      // its height, as a share of its own
+  float turn;  // the box's wobble
+  float size;  // its height, as a share of its own
   Vec3 lid;
   Vec3 present;
-  bool free;       // the present can be carried
+  bool free;  // the present can be carried
 };
 
 // Plays the box's wait, with the taps or (tapping = false) the same frames untouched.
