@@ -11,8 +11,11 @@ z 90), so only the spoon in the finger makes smears, never a bare finger on
 the cake. Pointer presses reach everything, but the tools stand in front. The
 spots are deep boxes (z 91 to 291): spread over depth more than over the
 cake, the physics would sweep for overlaps along z, where all of them meet."""
+import math
+
 from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
 from names import creaming as N
+
 from creamed_cake import PIPING_SPOTS, CONES, CHOICES
 
 ART = "creaming/"
