@@ -6,18 +6,25 @@
 seed_before_gift=$SEED
 SEED=20261209
 
+# roll NAME COUNT STEP LENGTH LO HI DB GAIN   a shaken box: COUNT grains of noise STEP s
+# apart, LENGTH s each, in a band drawn from LO to HI Hz, dying away by DB; GAIN is the
+# gain of grain k, an expression of k. Leaves the grains and their gains in roll_parts.
+roll() {
+    local name=$1 count=$2 step=$3 length=$4 lo=$5 hi=$6 db=$7 gain=$8 k off f
+    roll_parts=()
+    for ((k = 0; k < count; k++)); do
+        rnd 0 9000; off=$(ms "$R")
+        rnd "$lo" "$hi"; f=$R
+        grain noise_w "${name}_g$k" "$off" "$length" bandpass "$f" 1.5q
+        decay "${name}_g$k" "${name}_e$k" "$db"
+        at "${name}_e$k" "${name}_d$k" "$(calc "$k * $step")"
+        roll_parts+=("${name}_d$k" "$(calc "${gain//k/$k}")")
+    done
+}
+
 # gift_rattle ("Rattle"): the box shakes for 2 s, a soft roll growing towards the lid's jump
-gr_parts=()
-for ((k = 0; k < 36; k++)); do
-    t=$(calc "$k * 0.055")
-    rnd 0 9000; off=$(ms "$R")
-    rnd 1200 3200; f=$R
-    g=$(calc "0.25 + 0.75 * $k / 35")
-    grain noise_w gr_g$k "$off" 0.035 bandpass "$f" 1.5q
-    decay gr_g$k gr_e$k 40
-    at gr_e$k gr_d$k "$t"
-    gr_parts+=("gr_d$k" "$g")
-done
+roll gr 36 0.055 0.035 1200 3200 40 "0.25 + 0.75 * k / 35"
+gr_parts=("${roll_parts[@]}")
 for k in 0 1 2 3; do
     woodblk gr_w$k 0.08 $((500 + 60 * k))
     at gr_w$k gr_wd$k "$(calc "0.1 + $k * 0.5")"
@@ -101,16 +108,8 @@ mixv gdr gdr_d0 0.8 gdr_d1 1
 finish gdr gift_drum 0.001 0.04
 
 # gift_jiggle (a box's "Wrapping"): a waiting box tapped: a quick shake, the present knocking inside
-gj_parts=()
-for ((k = 0; k < 9; k++)); do
-    t=$(calc "$k * 0.045")
-    rnd 0 9000; off=$(ms "$R")
-    rnd 1600 3600; f=$R
-    grain noise_w gj_g$k "$off" 0.03 bandpass "$f" 1.5q
-    decay gj_g$k gj_e$k 45
-    at gj_e$k gj_d$k "$t"
-    gj_parts+=("gj_d$k" "$(calc "1 - 0.07 * $k")")
-done
+roll gj 9 0.045 0.03 1600 3600 45 "1 - 0.07 * k"
+gj_parts=("${roll_parts[@]}")
 for k in 0 1; do
     woodblk gj_w$k 0.07 $((620 + 90 * k))
     at gj_w$k gj_wd$k "$(calc "0.02 + $k * 0.19")"
