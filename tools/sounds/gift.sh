@@ -21,16 +21,21 @@ roll() {
         roll_parts+=("${name}_d$k" "$(calc "${gain//k/$k}")")
     done
 }
+# knocks NAME COUNT LENGTH FREQ RISE START SPACING GAIN   the present knocking inside: COUNT
+# wood knocks from FREQ Hz up by RISE, from START s, SPACING s apart; added to roll_parts.
+knocks() {
+    local name=$1 count=$2 length=$3 freq=$4 rise=$5 start=$6 spacing=$7 gain=$8 k
+    for ((k = 0; k < count; k++)); do
+        woodblk "${name}_w$k" "$length" $((freq + rise * k))
+        at "${name}_w$k" "${name}_wd$k" "$(calc "$start + $k * $spacing")"
+        roll_parts+=("${name}_wd$k" "$gain")
+    done
+}
 
 # gift_rattle ("Rattle"): the box shakes for 2 s, a soft roll growing towards the lid's jump
 roll gr 36 0.055 0.035 1200 3200 40 "0.25 + 0.75 * k / 35"
-gr_parts=("${roll_parts[@]}")
-for k in 0 1 2 3; do
-    woodblk gr_w$k 0.08 $((500 + 60 * k))
-    at gr_w$k gr_wd$k "$(calc "0.1 + $k * 0.5")"
-    gr_parts+=("gr_wd$k" 1.2)
-done
-mixv gr "${gr_parts[@]}"
+knocks gr 4 0.08 500 60 0.1 0.5 1.2
+mixv gr "${roll_parts[@]}"
 fit gr gr_cut 2.0
 finish gr_cut gift_rattle 0.01 0.1
 
@@ -107,15 +112,10 @@ done
 mixv gdr gdr_d0 0.8 gdr_d1 1
 finish gdr gift_drum 0.001 0.04
 
-# gift_jiggle (a box's "Wrapping"): a waiting box tapped: a quick shake, the present knocking inside
+# gift_jiggle ("Gift"+n while its box waits): a waiting box tapped: a quick shake, the present knocking inside
 roll gj 9 0.045 0.03 1600 3600 45 "1 - 0.07 * k"
-gj_parts=("${roll_parts[@]}")
-for k in 0 1; do
-    woodblk gj_w$k 0.07 $((620 + 90 * k))
-    at gj_w$k gj_wd$k "$(calc "0.02 + $k * 0.19")"
-    gj_parts+=("gj_wd$k" 1.1)
-done
-mixv gj "${gj_parts[@]}"
+knocks gj 2 0.07 620 90 0.02 0.19 1.1
+mixv gj "${roll_parts[@]}"
 fit gj gj_cut 0.5
 finish gj_cut gift_jiggle 0.003 0.08
 
