@@ -18,6 +18,7 @@
 #include "shell/game_manager.h"
 #include "shell/grown_up_gate.h"
 #include "shell/links.h"
+#include "shell/party_record.h"
 #include "stages/gift/gift_names.h"
 #include "stages/kit/stage_kit.h"
 #include "support/motion_track.h"
@@ -251,12 +252,15 @@ TEST(GiftScene, TheEndButtonsGoHomePlayAgainOrToTheStorePage) {
   for (const Case& c : {Case{names::kReplay, 2}, Case{names::kNext, 1}, Case{names::kRate, -1}}) {
     SCOPED_TRACE(c.button);
     Room g(5);
+    party::PartyRecord::current().room.banner = 2;  // the party of this play
     const int here = g.engine.sceneIndex();
     g.at(c.button).setPosition({-3.55f, g.at(c.button).position().y, -1});
     const Vec3 p = g.at(c.button).position();
     g.tap(p.x, p.y);
     g.seconds(0.5);
     EXPECT_EQ(g.engine.sceneIndex(), c.scene < 0 ? here : c.scene);
+    // Playing again is a new play, with a new party; home keeps this one to show.
+    EXPECT_EQ(party::PartyRecord::current().room.banner, c.scene == 2 ? 0 : 2);
     const auto& links = Application::of(g.engine).openedLinks();
     if (c.scene < 0) {
       // Behind the grown-up gate: the store page opens once the sum is answered.
