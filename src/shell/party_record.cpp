@@ -60,6 +60,24 @@ void PartyRecord::setRoom(platform::Engine& engine, const Room& made) {
   if (file_) writePartyPart(*file_, *this, Part::kRoom, engine.log());
 }
 
+void PartyRecord::changeOutfit(platform::Engine& engine, const std::function<void(Outfit&)>& change) {
+  Outfit changed = outfit;
+  change(changed);
+  setOutfit(engine, changed);
+}
+
+void PartyRecord::changeCake(platform::Engine& engine, const std::function<void(Cake&)>& change) {
+  Cake changed = cake;
+  change(changed);
+  setCake(engine, changed);
+}
+
+void PartyRecord::changeRoom(platform::Engine& engine, const std::function<void(Room&)>& change) {
+  Room changed = room;
+  change(changed);
+  setRoom(engine, changed);
+}
+
 void PartyRecord::startNew(platform::Engine& engine) {
   setOutfit(engine, {});
   setCake(engine, {});

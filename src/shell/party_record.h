@@ -8,6 +8,7 @@
 // still shows the last party until the child presses Play again.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -91,6 +92,10 @@ class PartyRecord {
   void setOutfit(platform::Engine& engine, const Outfit& made);
   void setCake(platform::Engine& engine, const Cake& made);
   void setRoom(platform::Engine& engine, const Room& made);
+  // The same for a change to the part as it stands.
+  void changeOutfit(platform::Engine& engine, const std::function<void(Outfit&)>& change);
+  void changeCake(platform::Engine& engine, const std::function<void(Cake&)>& change);
+  void changeRoom(platform::Engine& engine, const std::function<void(Room&)>& change);
 
   // A new play starts a new party: every part empty, in the file too.
   void startNew(platform::Engine& engine);

@@ -11,6 +11,7 @@
 #include "platform/physics/input.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
+#include "shell/party_record.h"
 #include "stages/creaming/creaming_layout.h"
 #include "stages/creaming/creaming_names.h"
 #include "stages/kit/auto_scroll.h"
@@ -51,13 +52,6 @@ SceneObject* firstArmedSpot(Engine& engine) {
 }
 
 }  // namespace
-
-void creaming::keepCake(Engine& engine, const std::function<void(party::Cake&)>& change) {
-  party::PartyRecord& record = party::PartyRecord::current();
-  party::Cake cake = record.cake;
-  change(cake);
-  record.setCake(engine, cake);
-}
 
 void creamingScript::start() {
   Engine& e = engine();
@@ -138,7 +132,7 @@ void creamingScript::pipe(SceneObject& spot) {
   const auto& spots = spot.parent()->children();
   const auto at = std::find_if(spots.begin(), spots.end(), [&](const auto& s) { return s.get() == &spot; });
   const int number = static_cast<int>(at - spots.begin()) + 1;
-  creaming::keepCake(engine(), [&](party::Cake& cake) { cake.pipe(number, B); });
+  party::PartyRecord::current().changeCake(engine(), [&](party::Cake& cake) { cake.pipe(number, B); });
 }
 
 SceneObject& creamingScript::pipedLayer(int cone) const { return kit::requireNumbered(engine(), names::kPiped, cone); }
@@ -182,7 +176,7 @@ void creamingScript::Necklase(int Select) {
   auto& renderer = layer.getComponent<SpriteRenderer>();
   renderer.setEnabled(true);
   renderer.sprite = necklace;
-  creaming::keepCake(engine(), [&](party::Cake& cake) { cake.necklace = Select; });
+  party::PartyRecord::current().changeCake(engine(), [&](party::Cake& cake) { cake.necklace = Select; });
   guide();
 }
 
@@ -205,7 +199,7 @@ void creamingScript::Fruits(int Select) {
   renderer.sortingOrder = A;
   // Where it lands on the cake, from the plate at its rest in the middle.
   const party::Fruit kept{Select, x - creaming::kPlateCentreX, y - names::kPlateRest.y};
-  creaming::keepCake(e, [&](party::Cake& cake) { cake.addFruit(kept); });
+  party::PartyRecord::current().changeCake(e, [&](party::Cake& cake) { cake.addFruit(kept); });
   guide();
 }
 

@@ -9,7 +9,6 @@
 // one error line and changes nothing.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/component.h"
@@ -18,13 +17,7 @@
 #include "platform/sprites/ui.h"
 #include "platform/template.h"
 #include "platform/tween/tween.h"
-#include "shell/party_record.h"
 #include "stages/creaming/creaming_drag.h"
-
-namespace creaming {
-// The cake goes to the party as it is made here: each change is written into the party record at once.
-void keepCake(platform::Engine& engine, const std::function<void(party::Cake&)>& change);
-}  // namespace creaming
 
 class creamingScript : public creaming::ConeState {
  public:

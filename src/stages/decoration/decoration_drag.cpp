@@ -48,10 +48,8 @@ void hang(SceneObject& balloon, const Row& row) {
     kit::playSuccessSound(e);
     tween::fade(slot.getComponent<SpriteRenderer>(), 1, 0);
     e.destroy(balloon);
-    party::PartyRecord& record = party::PartyRecord::current();
-    party::Room room = record.room;
-    room.hang(row.partyRow, turn(row));
-    record.setRoom(e, room);
+    const int hung = turn(row);
+    party::PartyRecord::current().changeRoom(e, [&](party::Room& room) { room.hang(row.partyRow, hung); });
     // The child may have switched to the other panel while carrying it: its
     // row is hidden then, and still waits to be freed.
     for (const auto& child : kit::requireEvenHidden(e, row.buttons).children())

@@ -179,21 +179,13 @@ void DecorationScene::blow(const Row& r, int n, const std::vector<SpriteRef>& pi
 void DecorationScene::TopBanner(int Select) {
   BB = true;
   show(names::kBanner, Bannersssss, Select, "Bannersssss");
-  keepInRoom(&party::Room::banner, Select);
+  party::PartyRecord::current().changeRoom(engine(), [&](party::Room& room) { room.banner = Select; });
 }
 
 void DecorationScene::Bdaytexts(int Select) {
   CC = true;
   show(names::kBirthdayText, Textsssss, Select, "Textsssss");
-  keepInRoom(&party::Room::text, Select);
-}
-
-// The room goes to the party as it is decorated here.
-void DecorationScene::keepInRoom(int party::Room::*what, int select) {
-  party::PartyRecord& record = party::PartyRecord::current();
-  party::Room room = record.room;
-  room.*what = select;
-  record.setRoom(engine(), room);
+  party::PartyRecord::current().changeRoom(engine(), [&](party::Room& room) { room.text = Select; });
 }
 
 void DecorationScene::show(const char* name, const std::vector<SpriteRef>& pictures, int select, const char* listName) {

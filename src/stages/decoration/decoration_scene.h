@@ -16,7 +16,6 @@
 #include "platform/component.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/tween/tween.h"
-#include "shell/party_record.h"
 #include "stages/decoration/decoration_drag.h"
 
 class DecorationScene : public decoration::BalloonsPlaced {
@@ -60,8 +59,6 @@ class DecorationScene : public decoration::BalloonsPlaced {
   static const Row kFirst;
   static const Row kSecond;
 
-  // Writes the banner or the text chosen into the party's room.
-  void keepInRoom(int party::Room::*what, int select);
   const Row& row(int index) const { return index == 0 ? kFirst : kSecond; }
   void pick(const Row& row, int select, std::int32_t placed, std::int32_t& chosen, bool& picked);
   // A balloon is on the nozzle, picked or blown, and not yet hung.

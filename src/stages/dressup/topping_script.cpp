@@ -47,14 +47,6 @@ SpriteRenderer& rendererOf(Engine& engine, const char* name) {
   return engine.require(name).getComponent<SpriteRenderer>();
 }
 
-// The friend wears at the party what the puppy wears here.
-void wear(Engine& engine, int party::Outfit::*slot, int item) {
-  party::PartyRecord& record = party::PartyRecord::current();
-  party::Outfit outfit = record.outfit;
-  outfit.*slot = item;
-  record.setOutfit(engine, outfit);
-}
-
 }  // namespace
 
 int ToppingScript::Notification::subscribe(std::function<void()> listener) {
@@ -203,7 +195,7 @@ void ToppingScript::Del() {
   SpriteRenderer& slot = rendererOf(e, names::kGlassesSlot);
   slot.setEnabled(true);
   slot.sprite = itemSprite(e, kit::at(topping1, topint, "topping1"));
-  wear(e, &party::Outfit::glasses, topint);
+  party::PartyRecord::current().changeOutfit(e, [&](party::Outfit& worn) { worn.glasses = topint; });
   finishingCheck();
 }
 
@@ -213,7 +205,7 @@ void ToppingScript::Del1() {
   B = true;
   // The bow's renderer is on from the start: only its picture changes.
   rendererOf(e, names::kBowSlot).sprite = itemSprite(e, kit::at(topping2, topint1, "topping2"));
-  wear(e, &party::Outfit::bow, topint1);
+  party::PartyRecord::current().changeOutfit(e, [&](party::Outfit& worn) { worn.bow = topint1; });
   zentiko::hit(names::kBowSlot);
   kit::playSuccessSound(e);
   finishingCheck();
@@ -226,7 +218,7 @@ void ToppingScript::Del2() {
   SpriteRenderer& slot = rendererOf(e, names::kCapSlot);
   slot.setEnabled(true);
   slot.sprite = itemSprite(e, kit::at(topping3, topint2, "topping3"));
-  wear(e, &party::Outfit::cap, topint2);
+  party::PartyRecord::current().changeOutfit(e, [&](party::Outfit& worn) { worn.cap = topint2; });
   zentiko::hit(names::kCapSlot);
   kit::playSuccessSound(e);
   finishingCheck();
@@ -238,7 +230,7 @@ void ToppingScript::Del3() {
   SpriteRenderer& slot = rendererOf(e, names::kPatternSlot);
   slot.setEnabled(true);
   slot.sprite = itemSprite(e, kit::at(topping4, topint3, "topping4"));
-  wear(e, &party::Outfit::pattern, topint3);
+  party::PartyRecord::current().changeOutfit(e, [&](party::Outfit& worn) { worn.pattern = topint3; });
   zentiko::hit(names::kPatternSlot);
   kit::playSuccessSound(e);
   finishingCheck();
