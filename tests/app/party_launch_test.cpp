@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "shell/party_record.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,10 +23,7 @@ namespace {
 class PartyLaunchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("party-launch-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = testing_support::scratchFolder("launch");
     fs::create_directories(dir / "data");
     party::PartyRecord::current() = {};
   }

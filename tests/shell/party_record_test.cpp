@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/settings_store.h"
 #include "shell/party_file.h"
+#include "support/scratch_folder.h"
 
 using namespace platform;
 using party::PartyRecord;
@@ -26,10 +27,7 @@ namespace {
 class PartyRecordTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("party-record-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = testing_support::scratchFolder("record");
     file = dir / "party.json";
   }
   void TearDown() override { fs::remove_all(dir); }
