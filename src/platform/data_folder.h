@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -60,5 +61,14 @@ struct DataFolderCopy {
   std::function<void(const std::filesystem::path&)> publish;
 };
 void shareDataFolderThrough(DataFolderCopy copy);
+
+// Renames a damaged file to a name no earlier damaged file of it has taken
+// ("party.json.damaged", then "party.json.damaged-2", ...), so each one stays
+// for a look; returns the new name. Only under the file's lock.
+std::filesystem::path setAsideDamaged(const std::filesystem::path& file);
+
+// The keys of a file's entries that did not read, for its one error line:
+// quoted, the first five, shortened, with no control characters.
+std::string keysInOneLine(const std::vector<std::string>& keys);
 
 }  // namespace platform

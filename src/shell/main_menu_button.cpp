@@ -14,6 +14,7 @@
 #include "shell/grown_up_gate.h"
 #include "shell/links.h"
 #include "shell/loading_screen.h"
+#include "shell/party_record.h"
 #include "shell/settings_keys.h"
 
 using namespace platform;
@@ -154,6 +155,8 @@ void MainMenuButton::Enable_Sound() {
 void MainMenuButton::playgame() {
   engine().log().info("play game");
   DisableAllButtons();
+  // A new play, a new party: the last one was shown here until now.
+  party::PartyRecord::current().startNew(engine());
   invoke("loadnextlevel", 1);
   // The second before the stage shows: the menu fades out instead of standing still.
   if (SceneObject* cover = leaveCover.get()) {

@@ -13,6 +13,7 @@
 #include "platform/photo_album.h"
 #include "platform/physics/display.h"
 #include "platform/register_platform.h"
+#include "shell/party_record.h"
 
 namespace app {
 
@@ -89,6 +90,8 @@ bool Runner::prepare(const RunnerHooks& hooks) {
   addPhotoCommand(commands_);
   if (hooks.addCommands) hooks.addCommands(commands_);
   if (hooks.setUp) hooks.setUp(engine, options_);
+  // The party the child made last lives beside the settings.
+  party::PartyRecord::current().open(engine);
 
   if (!options_.script.empty()) {
     try {

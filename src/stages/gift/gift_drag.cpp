@@ -39,7 +39,7 @@ void place(SceneObject& present) {
     zentiko::particles_1();
     zentiko::amazing();
     for (const char* name : {names::kNext, names::kReplay, names::kRate})
-      kit::slideIn(e.require(name), -3.55f).delay(1);
+      kit::slideIn(e.require(name), -3.55f).delay(kPartySeconds);  // once the party's photo is taken
   } else {
     SceneObject& box = kit::requireNumbered(e, names::kBox, turn.A);
     kit::setOutFromTheEdge(e, box);

@@ -14,6 +14,7 @@
 #include "shell/game_manager.h"
 #include "shell/grown_up_gate.h"
 #include "shell/links.h"
+#include "shell/party_record.h"
 #include "stages/gift/gift_names.h"
 #include "stages/kit/friend_call.h"
 #include "stages/kit/stage_hint.h"
@@ -77,11 +78,19 @@ void GiftScene::BtnPress(int Select) {
     const SceneObject* inBox = gift->parent();
     const float rise = inBox ? giftRise / inBox->lossyScale().y : giftRise;
     tween::localMoveY(*gift, gift->localPosition().y + rise, kLidFlight).ease(Ease::OutBack).delay(kLidWait);
+    // Until the lid flies off, a tap anywhere on its box jiggles the box.
+    if (auto* wrapped = gift->findComponent<WrappedBox>()) wrapped->wrap();
   }
   tween::jump(lid, kLidAway, 1, 1, kLidFlight)
       .ease(Ease::InOutBack)
       .delay(kLidWait)
-      .onStart(*this, [this] { playIfThere(engine(), names::kLidPopSound); })
+      .onStart(*this,
+               [this, Select] {
+                 playIfThere(engine(), names::kLidPopSound);
+                 // Unwrapped: the box holds still for the lid's flight.
+                 if (SceneObject* gift = engine().find(kit::numbered(names::kPresent, Select)))
+                   if (auto* wrapped = gift->findComponent<WrappedBox>()) wrapped->unwrap();
+               })
       .onComplete(*this, [this] { DoneJump(); });
   zentiko::click();
   zentiko::hit(box);
@@ -95,6 +104,7 @@ void GiftScene::DoneJump() {
   Engine& e = engine();
   const int n = GameManager::Instance().Count;
   SceneObject& gift = kit::requireNumbered(e, names::kPresent, n);
+  if (auto* wrapped = gift.findComponent<WrappedBox>()) wrapped->unwrap();
   if (!gift.findComponent<Drag3>()) {
     Drag3& drag = gift.addComponent<Drag3>();
     // A finger that has been on the present since before it was free takes
@@ -118,7 +128,11 @@ void GiftScene::Done1() {}
 
 void GiftScene::next() { engine().loadScene(1); }
 
-void GiftScene::R() { engine().loadScene(2); }
+// Playing again is a new play: a new party.
+void GiftScene::R() {
+  party::PartyRecord::current().startNew(engine());
+  engine().loadScene(2);
+}
 
 void GiftScene::Rateus() { openStorePage(engine()); }
 
@@ -142,9 +156,10 @@ Sequence GiftScene::celebrate() {
         .ease(Ease::OutQuad)
         .loops(kEndlessLoops, LoopType::Yoyo);
   }
+  if (auto* party = e.findComponent<PartyTime>()) party->begin();
   co_await wait(1.4);
   zentiko::amazing_u();
-  co_await wait(0.6);  // the end buttons are in
+  co_await wait(gift::kPartySeconds + 1 - 1.4);  // after the party's photo, the end buttons are in
   guide();
   co_await wait(0.6);
   zentiko::particles_2();

@@ -218,6 +218,7 @@ TEST(DressupStage, PlaysByPointerFromEntryIntoTheNextScene) {
   s.tap("Cap 2");
   s.seconds(1.3);
   EXPECT_EQ(wears(names::kCapSlot), "dressup/cap_2");
+  EXPECT_EQ(party::PartyRecord::current().outfit, (party::Outfit{3, 5, 2, 0})) << "the friend wears it at the party";
   EXPECT_EQ(e.log().count("DOne Sprite"), 1u);
   EXPECT_EQ(audio.count(AudioEventKind::Play, "Feedback/particle_1"), 1u);
   s.seconds(2);
@@ -232,6 +233,7 @@ TEST(DressupStage, PlaysByPointerFromEntryIntoTheNextScene) {
   s.tap("Glasses 6");
   s.seconds(2.5);
   EXPECT_EQ(wears(names::kGlassesSlot), "dressup/glasses_6");
+  EXPECT_EQ(party::PartyRecord::current().outfit.glasses, 6);
   EXPECT_EQ(s.named(names::kPopper).localScale(), Vec3(1, 1, 1));
   s.tap(names::kPopper);
   s.seconds(0.3);
