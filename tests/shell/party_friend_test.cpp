@@ -170,10 +170,10 @@ struct Worn {
 };
 
 TEST(PartyFriend, WearsTheOutfitOfTheRecordInEveryLaterSceneAndOnTheHomeMenu) {
-  party::PartyRecord::current().outfit = {.glasses = 2, .bow = 5, .cap = 0, .pattern = 3};
   for (const char* scene : {"Mixing", "Baking", "Creaming", "Decoration", "Gift", "Scene1"}) {
     SCOPED_TRACE(scene);
-    ShippedGame g;
+    ShippedGame g;  // a fresh party: the outfit is set after it
+    party::PartyRecord::current().outfit = {.glasses = 2, .bow = 5, .cap = 0, .pattern = 3};
     ASSERT_TRUE(g.start(scene));
     for (const Worn& w : {Worn{"Friend/Glasses", "dressup/glasses_2"}, Worn{"Friend/Bow", "dressup/bow_5"},
                           Worn{"Friend/Pattern", "dressup/pattern_3"}}) {
@@ -190,8 +190,8 @@ TEST(PartyFriend, WearsTheOutfitOfTheRecordInEveryLaterSceneAndOnTheHomeMenu) {
     EXPECT_NEAR(during.x, before.x, 1e-4);
     EXPECT_NEAR(during.y, before.y, 1e-4);
   }
-  party::PartyRecord::current().outfit = {};
   ShippedGame g;
+  party::PartyRecord::current().outfit = {};
   ASSERT_TRUE(g.start("Gift"));
   for (const char* slot : {"Friend/Glasses", "Friend/Bow", "Friend/Cap", "Friend/Pattern"})
     EXPECT_FALSE(g.engine.findPath(slot)->getComponent<SpriteRenderer>().isEnabled()) << slot;

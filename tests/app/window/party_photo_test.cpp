@@ -101,7 +101,8 @@ TEST_F(PartyPhotoRun, AfterTheWalkthroughThePhotoIs1280x720WhateverTheWindow) {
   for (const std::string size : {"1600x720", "1024x768"}) {
     SCOPED_TRACE(size);
     const std::string data = "data-" + size;
-    const std::string log = play(size, "play " + kGame + "/walkthrough.script\nphoto\n", data);
+    // The gift stage's flash takes it.
+    const std::string log = play(size, "play " + kGame + "/walkthrough.script\n", data);
     ASSERT_EQ(keptNames(log).size(), 1u);
     ASSERT_EQ(photos(data).size(), 1u);
     EXPECT_EQ(declaredSize(readBytes(photos(data).front())), (std::pair<int, int>{1280, 720}));

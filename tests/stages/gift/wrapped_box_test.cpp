@@ -22,20 +22,10 @@ using testing_support::ShippedGame;
 
 namespace {
 
-// A friend that counts the times it is told to look.
-class WatchingFriend : public Component {
- public:
-  int watched = 0;
-  void watch() { ++watched; }
-};
-
 struct OpenedBox {
   ShippedGame g;
-  WatchingFriend* friendly = nullptr;
   OpenedBox() {
-    g.engine.registry().add<WatchingFriend>("WatchingFriend").operation("watch", &WatchingFriend::watch);
     EXPECT_TRUE(g.start("Gift"));
-    friendly = &g.engine.require("Friend").addComponent<WatchingFriend>();
     g.seconds(1);
     g.tap(0, -0.97f);
     // Opened as the button lets go of the press: the wait begins.
@@ -48,6 +38,8 @@ struct OpenedBox {
   std::size_t heard(AudioEventKind kind, const char* clip) {
     return AudioSystem::of(g.engine).count(kind, "Boxes/Front1/Gift1", clip);
   }
+  // The friend's looks, each in its own voice.
+  std::size_t watched() { return AudioSystem::of(g.engine).count(AudioEventKind::OneShot, "Friend", "friend_watch"); }
 };
 
 // Taps where a child taps a box: its middle, a corner, twice quickly, after
@@ -98,7 +90,7 @@ TEST(WrappedBox, ATapDuringTheWaitJigglesAndRattlesTheBoxAndTheOpeningGoesOnAsBe
     OpenedBox b;
     waited = playTheWait(b, false);
     EXPECT_EQ(b.heard(AudioEventKind::Play, "gift_jiggle"), 0u);
-    EXPECT_EQ(b.friendly->watched, 0);
+    EXPECT_EQ(b.watched(), 0u);
   }
   OpenedBox tapped;
   const std::vector<Frame> seen = playTheWait(tapped, true);
@@ -108,9 +100,13 @@ TEST(WrappedBox, ATapDuringTheWaitJigglesAndRattlesTheBoxAndTheOpeningGoesOnAsBe
     SCOPED_TRACE(static_cast<double>(k + 1) / 60);
     // The wobble, the lid's flight and the present's release go on as they would.
     ASSERT_NEAR(seen[k].turn, waited[k].turn, 1e-4);
-    if (k + 1 > 3 * 60) ASSERT_LT(distance(seen[k].lid, waited[k].lid), 1e-4f) << "the lid in flight";
+    if (k + 1 > 3 * 60) {
+      ASSERT_LT(distance(seen[k].lid, waited[k].lid), 1e-4f) << "the lid in flight";
+    }
     ASSERT_EQ(seen[k].free, waited[k].free);
-    if (seen[k].free) ASSERT_LT(distance(seen[k].present, waited[k].present), 1e-4f);
+    if (seen[k].free) {
+      ASSERT_LT(distance(seen[k].present, waited[k].present), 1e-4f);
+    }
     biggestKick = std::max(biggestKick, std::abs(seen[k].size - waited[k].size));
   }
   const auto freed = std::find_if(seen.begin(), seen.end(), [](const Frame& f) { return f.free; });
@@ -121,7 +117,7 @@ TEST(WrappedBox, ATapDuringTheWaitJigglesAndRattlesTheBoxAndTheOpeningGoesOnAsBe
 
   // Each tap a rattle and a look from the friend.
   EXPECT_EQ(tapped.heard(AudioEventKind::Play, "gift_jiggle"), kTaps.size());
-  EXPECT_EQ(tapped.friendly->watched, static_cast<int>(kTaps.size()));
+  EXPECT_EQ(tapped.watched(), kTaps.size());
   EXPECT_EQ(tapped.heard(AudioEventKind::OneShot, "gift_teddy"), 0u) << "the teddy inside waits to be out";
 
   // Out of its box, the present answers as a present, and the empty box no more.
