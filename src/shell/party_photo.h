@@ -10,6 +10,8 @@ class Engine;
 
 namespace party {
 
+inline constexpr const char* kLeftOutOfPhotos = "LeftOutOfPhotos";
+
 void takePartyPhoto(platform::Engine& engine);
 
 }  // namespace party

@@ -118,9 +118,12 @@ pause_panel = obj("Pause Panel", [0, 0, -6], [
         panel_button("Sound On", "ui/sound_off", -2.0, -2.3, "enable_sounds", 0.95, active=False),
         panel_button("Rate", "ui/rate", 0, -2.3, "GoingToStore", 0.95),
         panel_button("More Games", "ui/more_games", 2.0, -2.3, "More_Page", 0.95)])])
+# The grown-ups' pause controls stay out of the party photo (its tag).
+LEFT_OUT_OF_PHOTOS = "LeftOutOfPhotos"
 pause_button = obj("Pause Button", PAUSE_CORNER, [
     sprite("ui/pause", 580), button("Pause Button", "Show", art="ui/pause"),
-    {"type": "ShowHide", "target": "Pause Panel"}, {"type": "PauseBackKey", "panel": "Pause Panel"}])
+    {"type": "ShowHide", "target": "Pause Panel"}, {"type": "PauseBackKey", "panel": "Pause Panel"}],
+    tag=LEFT_OUT_OF_PHOTOS)
 write("scenes/shared/pause_panel.json", {"objects": [pause_button, pause_panel],
                                          "include": ["scenes/shared/grown_up_gate.json"]})
 
@@ -137,7 +140,7 @@ def fan_button(name, art, sound="button_pressed", pos=None, **kw):
 pause_fan = obj("PauseBtn", PAUSE_CORNER, [
     {"type": "BoxCollider", "size": [0.8, 0.8, 0.1]}, {"type": "Pause_Menu_Get_Name"},
     {"type": "Pause_Menu_New", "Right": False}, {"type": "PauseBackKey"},
-    {"type": "TouchAnswer", "sound": "dialog_open", "squash": 0}], scale=[2, 2, 1], children=[
+    {"type": "TouchAnswer", "sound": "dialog_open", "squash": 0}], scale=[2, 2, 1], tag=LEFT_OUT_OF_PHOTOS, children=[
     obj("Pause Face", [0, 0, -0.1], [sprite("ui/pause", 586)], scale=0.43),
     fan_button("restart", "ui/restart"),
     fan_button("back", "ui/back"),

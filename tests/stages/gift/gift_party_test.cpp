@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "input/button/pivra_button.h"
+#include "platform/photo_album.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "shell/party_photo.h"
 #include "shell/party_record.h"
 #include "support/shipped_game.h"
 
@@ -132,6 +137,40 @@ TEST(GiftParty, ANecklaceTheStageDoesNotHaveIsOneErrorLine) {
   g.tap(0, -0.97f);
   g.seconds(0.2);
   EXPECT_FALSE(g.engine.require("Front1").getComponent<PivraButton>().isEnabled()) << "the first box opens";
+}
+
+
+// The photo is of the party: the pause button in its corner is left out of
+// it, and is back on screen for the child at once.
+TEST(GiftParty, ThePhotoLeavesThePauseButtonOut) {
+  ShippedGame g;
+  struct Watching : PhotoCamera {
+    Engine* engine = nullptr;
+    std::vector<bool> pauseSeen;
+    std::optional<PhotoPixels> draw(int width, int height, std::string&) override {
+      pauseSeen.push_back(engine->require("Pause Button").getComponent<SpriteRenderer>().isEnabled());
+      PhotoPixels p;
+      p.width = width;
+      p.height = height;
+      p.rgb.assign(static_cast<std::size_t>(width) * height * 3, 200);
+      return p;
+    }
+    std::string encodePng(const PhotoPixels&) override { return {}; }
+  };
+  const auto folder = std::filesystem::temp_directory_path() / "party-gift-photo";
+  std::filesystem::remove_all(folder);
+  PhotoAlbum& album = g.engine.addSystem<PhotoAlbum>(g.engine, folder);
+  auto camera = std::make_unique<Watching>();
+  Watching& watching = *camera;
+  watching.engine = &g.engine;
+  album.setCamera(std::move(camera));
+  ASSERT_TRUE(g.start("Gift"));
+  ASSERT_TRUE(g.engine.require("Pause Button").getComponent<SpriteRenderer>().isEnabled());
+  party::takePartyPhoto(g.engine);
+  album.finishWriting();
+  EXPECT_EQ(watching.pauseSeen, std::vector<bool>{false});
+  EXPECT_TRUE(g.engine.require("Pause Button").getComponent<SpriteRenderer>().isEnabled()) << "back at once";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
