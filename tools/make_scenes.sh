@@ -6,7 +6,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/scenes" && pwd)
 cd "$here"
 done=""
 for script in shared.py splash.py home.py *.py; do
-  case "$script" in scene_kit.py | stages.py | names_header.py) continue ;; esac
+  case "$script" in scene_kit.py | stages.py | names_header.py | creamed_cake.py) continue ;; esac
   case " $done " in *" $script "*) continue ;; esac
   done="$done $script"
   python3 "$script"

@@ -6,6 +6,7 @@
 using platform::AdNetworks;
 
 bool PlenvoGeneric::firstTimeOnMainMenu = true;
+double PlenvoGeneric::lastAdAt = -1;
 
 const platform::EnumNames& enumNames(PlenvoGeneric::CallType) {
   static const platform::EnumNames names{{"MainMenu", 0},
@@ -52,9 +53,11 @@ bool attempt(AdNetworks& ads, const Attempt& a) {
   return false;
 }
 
-void tryInOrder(AdNetworks& ads, std::initializer_list<Attempt> order) {
+// True when one of them showed an ad.
+bool tryInOrder(AdNetworks& ads, std::initializer_list<Attempt> order) {
   for (const Attempt& a : order)
-    if (attempt(ads, a)) return;
+    if (attempt(ads, a)) return true;
+  return false;
 }
 
 }  // namespace
@@ -71,16 +74,20 @@ void PlenvoGeneric::enabled() {
     firstTimeOnMainMenu = false;
     return;
   }
-  if (engine().clock().time < kQuietSeconds) return;
+  const double now = engine().clock().time;
+  if (now < kQuietSeconds) return;
+  if (lastAdAt >= 0 && now - lastAdAt < kSecondsBetweenAds) return;
   AdNetworks& ads = AdNetworks::of(engine());
   const Network U = Network::Unit, L = Network::Location, P = Network::Placement;
+  bool shown = false;
   switch (CallTypeName) {
-    case C::MainMenu: tryInOrder(ads, {{L, "MainMenuEnd", true}, {U}, {P}}); break;
-    case C::UnitLocationPlacement: tryInOrder(ads, {{U}, {L, "Static", true}, {P}}); break;
-    case C::UnitPlacementLocation: tryInOrder(ads, {{U}, {P}, {L, "GameLoopEnd", false}}); break;
-    case C::PlacementUnitLocation: tryInOrder(ads, {{P}, {U}, {L, "GameLoopEnd", false}}); break;
-    case C::PlacementLocationUnit: tryInOrder(ads, {{P}, {L, "GameLoopEnd", true}, {U}}); break;
-    case C::LocationPlacementUnit: tryInOrder(ads, {{L, "GameLoopEnd", true}, {P}, {U}}); break;
+    case C::MainMenu: shown = tryInOrder(ads, {{L, "MainMenuEnd", true}, {U}, {P}}); break;
+    case C::UnitLocationPlacement: shown = tryInOrder(ads, {{U}, {L, "Static", true}, {P}}); break;
+    case C::UnitPlacementLocation: shown = tryInOrder(ads, {{U}, {P}, {L, "GameLoopEnd", false}}); break;
+    case C::PlacementUnitLocation: shown = tryInOrder(ads, {{P}, {U}, {L, "GameLoopEnd", false}}); break;
+    case C::PlacementLocationUnit: shown = tryInOrder(ads, {{P}, {L, "GameLoopEnd", true}, {U}}); break;
+    case C::LocationPlacementUnit: shown = tryInOrder(ads, {{L, "GameLoopEnd", true}, {P}, {U}}); break;
     case C::none: break;
   }
+  if (shown) lastAdAt = now;
 }

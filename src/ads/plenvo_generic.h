@@ -5,9 +5,12 @@
 // When it is created it asks the location network to cache an ad for each
 // location that has none.
 //
-// The first minutes after each launch are free of ads: a trigger in that
-// time shows nothing and asks no network (the home-menu rule still counts
-// its activation).
+// Ads are paced: none in the first ten minutes of game time after a launch,
+// and ten minutes at least between two. A trigger in those times shows
+// nothing and asks no network (the home-menu rule still counts its
+// activation). Where the triggers sit is the scenes' choice: only the
+// splash's loading bar carries one, so a child's run from Play to the end of
+// the gift stage meets none.
 
 #include "platform/component.h"
 #include "platform/fields.h"
@@ -25,11 +28,14 @@ class PlenvoGeneric : public platform::Component {
     none,
   };
 
-  static constexpr double kQuietSeconds = 180;  // of game time after launch
+  static constexpr double kQuietSeconds = 600;       // of game time after launch
+  static constexpr double kSecondsBetweenAds = 600;  // from one ad shown to the next
 
   CallType CallTypeName = CallType::none;
   // Whether no home-menu trigger has been activated yet in this run.
   static bool firstTimeOnMainMenu;
+  // The game time at which this run last showed an ad; below 0: none yet.
+  static double lastAdAt;
 
   void created() override;
   void enabled() override;

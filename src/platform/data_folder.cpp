@@ -113,10 +113,42 @@ DataFolderLock::~DataFolderLock() {
 #endif
 }
 
+bool replaceDataFile(const fs::path& file, const std::string& bytes) { return replaceFile(file, bytes); }
+
 bool writeDataFile(const fs::path& file, const std::string& text) {
   if (!replaceFile(file, text)) return false;
   if (sharedCopy().publish) sharedCopy().publish(file);
   return true;
+}
+
+fs::path setAsideDamaged(const fs::path& file) {
+  constexpr int kMostKept = 100;  // past that, the newest takes the last name
+  fs::path aside = file;
+  aside += ".damaged";
+  std::error_code ec;
+  for (int n = 2; fs::exists(aside, ec) && n <= kMostKept; ++n) {
+    aside = file;
+    aside += ".damaged-" + std::to_string(n);
+  }
+  fs::rename(file, aside, ec);
+  return aside;
+}
+
+std::string keysInOneLine(const std::vector<std::string>& keys) {
+  constexpr std::size_t kShown = 5, kLongest = 40;
+  std::string out;
+  for (std::size_t i = 0; i < keys.size() && i < kShown; ++i) {
+    if (i > 0) out += ", ";
+    std::string shown;
+    for (char ch : keys[i].substr(0, kLongest)) {
+      auto c = static_cast<unsigned char>(ch);
+      shown += (c < 0x20 || c == 0x7f) ? '?' : ch;
+    }
+    if (keys[i].size() > kLongest) shown += "...";
+    out += "'" + shown + "'";
+  }
+  if (keys.size() > kShown) out += " and " + std::to_string(keys.size() - kShown) + " more";
+  return out;
 }
 
 void removeLeftovers(const fs::path& file) {

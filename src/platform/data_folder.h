@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -40,6 +41,11 @@ class DataFolderLock {
 // Only under the file's lock.
 bool writeDataFile(const std::filesystem::path& file, const std::string& text);
 
+// The same whole-or-nothing replacement for a file of this game's own that
+// no other game changes and that is too big for a browser's shared copy (a
+// photo): it is not handed on, and needs no lock.
+bool replaceDataFile(const std::filesystem::path& file, const std::string& bytes);
+
 // Clears away the temporary files of writes to this file that were cut
 // short. Only under the file's lock: no other writer's temporary file
 // exists then.
@@ -55,5 +61,14 @@ struct DataFolderCopy {
   std::function<void(const std::filesystem::path&)> publish;
 };
 void shareDataFolderThrough(DataFolderCopy copy);
+
+// Renames a damaged file to a name no earlier damaged file of it has taken
+// ("party.json.damaged", then "party.json.damaged-2", ...), so each one stays
+// for a look; returns the new name. Only under the file's lock.
+std::filesystem::path setAsideDamaged(const std::filesystem::path& file);
+
+// The keys of a file's entries that did not read, for its one error line:
+// quoted, the first five, shortened, with no control characters.
+std::string keysInOneLine(const std::vector<std::string>& keys);
 
 }  // namespace platform

@@ -42,40 +42,6 @@ std::string serialise(const SettingsStore::Values& values) {
   return doc.dump(2) + "\n";
 }
 
-// Renames a damaged file to a name no earlier damaged file has taken
-// ("settings.json.damaged", then "settings.json.damaged-2", ...), so each
-// one stays for a look. Only called under the lock. Returns the new name.
-fs::path keepAside(const fs::path& file) {
-  constexpr int kMostKept = 100;  // past that, the newest takes the last name
-  fs::path aside = file;
-  aside += ".damaged";
-  std::error_code ec;
-  for (int n = 2; fs::exists(aside, ec) && n <= kMostKept; ++n) {
-    aside = file;
-    aside += ".damaged-" + std::to_string(n);
-  }
-  fs::rename(file, aside, ec);
-  return aside;
-}
-
-// Keys as a person reads them in one line: quoted, shortened, no control characters.
-std::string listOfKeys(const std::vector<std::string>& keys) {
-  constexpr std::size_t kShown = 5, kLongest = 40;
-  std::string out;
-  for (std::size_t i = 0; i < keys.size() && i < kShown; ++i) {
-    if (i > 0) out += ", ";
-    std::string shown;
-    for (char ch : keys[i].substr(0, kLongest)) {
-      auto c = static_cast<unsigned char>(ch);
-      shown += (c < 0x20 || c == 0x7f) ? '?' : ch;
-    }
-    if (keys[i].size() > kLongest) shown += "...";
-    out += "'" + shown + "'";
-  }
-  if (keys.size() > kShown) out += " and " + std::to_string(keys.size() - kShown) + " more";
-  return out;
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path file, Log& log) : file_(std::move(file)), log_(&log) { load(); }
@@ -106,7 +72,7 @@ std::optional<SettingsStore::Values> SettingsStore::readStored(bool starting) {
   const std::string goingOn =
       starting ? "starting with empty settings" : "this game's settings are written in its place";
   auto setAside = [&](const std::string& why) -> std::optional<Values> {
-    const fs::path aside = keepAside(*file_);
+    const fs::path aside = setAsideDamaged(*file_);
     log_->error("settings file '" + name + "' " + why + "; kept aside as '" + aside.filename().string() + "', " +
                 goingOn);
     return std::nullopt;
@@ -134,10 +100,10 @@ std::optional<SettingsStore::Values> SettingsStore::readStored(bool starting) {
       dropped.push_back(it.key());
   }
   if (dropped.empty()) return values;
-  const fs::path aside = keepAside(*file_);
+  const fs::path aside = setAsideDamaged(*file_);
   // Written back at once (still under the lock), so the next start finds a whole file.
   if (!writeDataFile(*file_, serialise(values))) log_->error("settings could not be saved to '" + name + "'");
-  log_->error("settings file '" + name + "': " + listOfKeys(dropped) +
+  log_->error("settings file '" + name + "': " + keysInOneLine(dropped) +
               (dropped.size() == 1 ? " is not a whole number of 32 bits and was dropped"
                                    : " are not whole numbers of 32 bits and were dropped") +
               "; the file as it was is kept aside as '" + aside.filename().string() + "'" +

@@ -14,6 +14,7 @@
 #include "shell/grown_up_gate.h"
 #include "shell/links.h"
 #include "shell/loading_screen.h"
+#include "shell/party_record.h"
 #include "shell/settings_keys.h"
 
 using namespace platform;
@@ -68,15 +69,17 @@ void MainMenuButton::update() {
   }
 }
 
-void MainMenuButton::play(const ClipRef& clip) {
+void playMenuSound(SceneObject& menu, const ClipRef& clip) {
   if (!clip) return;
-  auto* source = object().findComponent<AudioSource>();
+  auto* source = menu.findComponent<AudioSource>();
   if (!source) {
-    source = &object().addComponent<AudioSource>();
+    source = &menu.addComponent<AudioSource>();
     source->playOnAwake = false;
   }
   source->playOneShot(clip, 1);
 }
+
+void MainMenuButton::play(const ClipRef& clip) { playMenuSound(object(), clip); }
 
 bool MainMenuButton::aDialogIsShown() const {
   const SceneObject* exit = ExistPanel.get();
@@ -152,6 +155,8 @@ void MainMenuButton::Enable_Sound() {
 void MainMenuButton::playgame() {
   engine().log().info("play game");
   DisableAllButtons();
+  // A new play, a new party: the last one was shown here until now.
+  party::PartyRecord::current().startNew(engine());
   invoke("loadnextlevel", 1);
   // The second before the stage shows: the menu fades out instead of standing still.
   if (SceneObject* cover = leaveCover.get()) {

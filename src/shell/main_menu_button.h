@@ -50,6 +50,10 @@ class MainMenuButton : public platform::Component {
   bool aDialogIsShown() const;
 };
 
+// Plays a menu's own sound (a dialog opening) on its object, through an audio
+// source added there the first time; an unset clip plays nothing.
+void playMenuSound(platform::SceneObject& menu, const platform::ClipRef& clip);
+
 // Switches every part of a menu button that takes presses on or off: its 2D
 // box collider, UI button, 3D box collider and toolkit button, where present.
 void setButtonPartsEnabled(platform::SceneObject& button, bool enabled);

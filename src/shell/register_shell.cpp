@@ -6,9 +6,11 @@
 #include "shell/links_fun.h"
 #include "shell/loading_screen.h"
 #include "shell/main_menu_button.h"
+#include "shell/party_friend.h"
 #include "shell/pause_back_key.h"
 #include "shell/pause_menu_new.h"
 #include "shell/paused_menu.h"
+#include "shell/photo_wall.h"
 #include "shell/rate_us.h"
 #include "shell/scene_flow.h"
 #include "shell/show_hide.h"
@@ -52,6 +54,20 @@ void registerShellComponents(platform::ComponentRegistry& r) {
       .operation("Enable_Sound", &MainMenuButton::Enable_Sound)
       .operation("playgame", &MainMenuButton::playgame)
       .operation("loadnextlevel", &MainMenuButton::loadnextlevel);
+  r.add<PhotoWall>("PhotoWall")
+      .field("frame", &PhotoWall::frame)
+      .field("framePhoto", &PhotoWall::framePhoto)
+      .field("frameWidth", &PhotoWall::frameWidth)
+      .field("viewer", &PhotoWall::viewer)
+      .field("viewerPhoto", &PhotoWall::viewerPhoto)
+      .field("viewerWidth", &PhotoWall::viewerWidth)
+      .field("steps", &PhotoWall::steps)
+      .field("openSound", &PhotoWall::openSound)
+      .field("closeSound", &PhotoWall::closeSound)
+      .operation("Open", &PhotoWall::Open)
+      .operation("Next", &PhotoWall::Next)
+      .operation("Previous", &PhotoWall::Previous)
+      .operation("Close", &PhotoWall::Close);
   r.add<RateUs>("RateUs")
       .field("oth", &RateUs::oth)
       .operation("HideAllPanel", &RateUs::HideAllPanel)
@@ -106,6 +122,28 @@ void registerShellComponents(platform::ComponentRegistry& r) {
       .sequence("w_rate", &Pause_Menu_New::w_rate);
   r.add<Pause_Menu_Get_Name>("Pause_Menu_Get_Name").field("name", &Pause_Menu_Get_Name::name);
   r.add<PauseBackKey>("PauseBackKey").field("panel", &PauseBackKey::panel);
+  r.add<party::PartyFriend>("PartyFriend")
+      .field("picture", &party::PartyFriend::picture)
+      .field("idle", &party::PartyFriend::idle)
+      .field("blink", &party::PartyFriend::blink)
+      .field("moods", &party::PartyFriend::moods)
+      .field("dirt", &party::PartyFriend::dirt)
+      .field("moves", &party::PartyFriend::moves)
+      .field("volume", &party::PartyFriend::volume)
+      .field("wearsOutfit", &party::PartyFriend::wearsOutfit)
+      .field("glassesSlot", &party::PartyFriend::glassesSlot)
+      .field("bowSlot", &party::PartyFriend::bowSlot)
+      .field("capSlot", &party::PartyFriend::capSlot)
+      .field("patternSlot", &party::PartyFriend::patternSlot)
+      .field("cheer", &party::PartyFriend::cheer)
+      .field("oops", &party::PartyFriend::oops)
+      .field("giggle", &party::PartyFriend::giggle)
+      .field("sniff", &party::PartyFriend::sniff)
+      .field("lick", &party::PartyFriend::lick)
+      .field("clap", &party::PartyFriend::clap)
+      .field("jump", &party::PartyFriend::jump)
+      .field("watch", &party::PartyFriend::watch)
+      .field("wave", &party::PartyFriend::wave);
   r.add<GrownUpGate>("GrownUpGate")
       .field("panel", &GrownUpGate::panel)
       .field("card", &GrownUpGate::card)

@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/media/audio_source.h"
+#include "platform/media/audio_system.h"
 #include "shell/game_manager.h"
 #include "shell/links.h"
 #include "shell/settings_keys.h"
@@ -11,10 +12,13 @@ using platform::SceneObject;
 
 void loadNextScene(Engine& engine) { engine.loadScene(engine.sceneIndex() + 1); }
 
-void SceneSwitch::start() {
-  engine().settings().set(settings_keys::kSounds, 1);
-  invoke("Switch", static_cast<float>(time));
+void SceneSwitch::created() {
+  platform::SettingsStore& settings = engine().settings();
+  if (!settings.has(settings_keys::kSounds)) settings.set(settings_keys::kSounds, 1);
+  platform::AudioSystem::of(engine()).setGlobalVolume(settings.get(settings_keys::kSounds) == 0 ? 0.0f : 1.0f);
 }
+
+void SceneSwitch::start() { invoke("Switch", static_cast<float>(time)); }
 
 void SceneSwitch::Switch() { engine().loadScene(1); }
 

@@ -7,11 +7,15 @@
 
 #include "platform/component.h"
 
-// On the splash: sound on, then the home menu after `time` seconds.
+// On the splash: the stored sound choice, then the home menu after `time`
+// seconds. A fresh install stores sound on; a grown-up's mute is kept, and
+// silences the game before anything plays (the splash's own jingle too: the
+// switch stands before it on the splash's object).
 class SceneSwitch : public platform::Component {
  public:
   std::int32_t time = 3;
 
+  void created() override;
   void start() override;
   void Switch();
 };

@@ -1,5 +1,6 @@
 // Interstitial triggers: the attempt order of each call type, the home-menu
-// rule, the ad-free start, and the ad settings handed to the clients.
+// rule, the ad-free start and the pacing, and the ad settings handed to the
+// clients.
 
 #include "ads/plenvo_generic.h"
 
@@ -95,6 +96,7 @@ struct AdGame : GameFixture {
                                        "moreGames": ""})";
     files["settings/build.json"] = R"({"applicationId": "org.example.party"})";
     PlenvoGeneric::firstTimeOnMainMenu = true;
+    PlenvoGeneric::lastAdAt = -1;
     if (!fakes) return;
     auto& ads = AdNetworks::of(engine);
     ads.setUnit(std::make_unique<FakeUnit>(calls));
@@ -106,8 +108,8 @@ struct AdGame : GameFixture {
   }
   SceneObject& trigger() { return *engine.findPath("Trigger"); }
   PlenvoGeneric& component() { return trigger().getComponent<PlenvoGeneric>(); }
-  // Past the ad-free start.
-  void afterTheQuietStart() { seconds(PlenvoGeneric::kQuietSeconds + 1, 0.5f); }
+  // Past the ad-free start: ten minutes of game time.
+  void afterTheQuietStart() { seconds(601, 0.5f); }
   // Activates the trigger with this call type and returns what it asked.
   Calls activate(PlenvoGeneric::CallType type) {
     trigger().setActive(false);
@@ -162,6 +164,7 @@ TEST(PlenvoGeneric, EachCallTypeTriesTheNetworksInItsOrderAndStopsAtTheFirstRead
     g.unit->ready = c.unitReady;
     g.placement->ready = c.placementReady;
     g.location->cached = c.cached;
+    PlenvoGeneric::lastAdAt = -1;               // the last row's ad does not hold this one back
     g.activate(PlenvoGeneric::CallType::none);  // created: its caching is not this row's
     EXPECT_EQ(g.activate(c.type), c.expected);
   }
@@ -182,7 +185,7 @@ TEST(PlenvoGeneric, TheFirstHomeMenuTriggerOfARunShowsNothing) {
             (Calls{"location has MainMenuEnd", "location show MainMenuEnd"}));
 }
 
-TEST(PlenvoGeneric, CreationCachesEveryLocationThatHasNoneAndTheStartIsAdFree) {
+TEST(PlenvoGeneric, CreationCachesEveryLocationThatHasNoneAndTheFirstTenMinutesAreAdFree) {
   AdGame g;
   g.location->cached = {"Static"};
   g.unit->ready = true;
@@ -197,10 +200,37 @@ TEST(PlenvoGeneric, CreationCachesEveryLocationThatHasNoneAndTheStartIsAdFree) {
   EXPECT_EQ(g.activate(PlenvoGeneric::CallType::MainMenu), Calls{});
   EXPECT_FALSE(PlenvoGeneric::firstTimeOnMainMenu);
 
-  g.seconds(PlenvoGeneric::kQuietSeconds - 1, 0.5f);
+  g.seconds(599, 0.5f);  // ten minutes, but for one second
   EXPECT_EQ(g.activate(PlenvoGeneric::CallType::UnitLocationPlacement), Calls{});
   g.seconds(1.5, 0.5f);
   EXPECT_EQ(g.activate(PlenvoGeneric::CallType::UnitLocationPlacement), (Calls{"unit ready?", "unit show"}));
+}
+
+// Ten minutes at least from one ad to the next, whatever asks in between; a
+// trigger that found no network ready does not hold the next one back.
+TEST(PlenvoGeneric, AnAdComesAtMostOnceInTenMinutes) {
+  AdGame g;
+  ASSERT_TRUE(g.load(triggerScene()));
+  g.afterTheQuietStart();
+  g.activate(PlenvoGeneric::CallType::none);
+  EXPECT_EQ(g.activate(PlenvoGeneric::CallType::UnitPlacementLocation),
+            (Calls{"unit ready?", "placement ready?", "location has GameLoopEnd"}))
+      << "none ready: nothing shown";
+  g.seconds(30, 0.5f);
+  g.unit->ready = true;
+  EXPECT_EQ(g.activate(PlenvoGeneric::CallType::UnitPlacementLocation), (Calls{"unit ready?", "unit show"}));
+  // Asked again and again, with every network ready, for the ten minutes after it.
+  g.location->cached = {"GameLoopEnd"};
+  g.placement->ready = true;
+  for (int minute = 1; minute <= 9; ++minute) {
+    SCOPED_TRACE(std::to_string(minute) + " minutes after the ad");
+    g.seconds(60, 0.5f);
+    EXPECT_EQ(g.activate(PlenvoGeneric::CallType::UnitPlacementLocation), Calls{});
+  }
+  g.seconds(59, 0.5f);
+  EXPECT_EQ(g.activate(PlenvoGeneric::CallType::UnitPlacementLocation), Calls{}) << "a second short of ten minutes";
+  g.seconds(1.5, 0.5f);
+  EXPECT_EQ(g.activate(PlenvoGeneric::CallType::UnitPlacementLocation), (Calls{"unit ready?", "unit show"}));
 }
 
 TEST(AdSettings, AreHandedToTheClientsWhenAdsIdsIsCreated) {

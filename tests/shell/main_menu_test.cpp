@@ -70,7 +70,7 @@ struct HomeGame : GameFixture {
   const std::vector<std::string>& links() { return Application::of(engine).openedLinks(); }
 };
 
-TEST(HomeMenu, TheSoundButtonTogglesAndTheChoiceOutlivesTheRunUntilTheSplash) {
+TEST(HomeMenu, TheSoundButtonTogglesAndTheChoiceOutlivesTheRun) {
   auto file = std::filesystem::temp_directory_path() / "party-home-sound" / "settings.json";
   std::filesystem::remove_all(file.parent_path());
   {

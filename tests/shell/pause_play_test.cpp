@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/media/application.h"
+#include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
 #include "shell/grown_up_gate.h"
 #include "shell/links_fun.h"
@@ -142,17 +143,20 @@ TEST(PausePlay, TheFanOfTheBathStage) {
   g.seconds(0.6);
   EXPECT_NEAR(g.engine.findPath("PauseBtn/home")->position().x, kPauseX, 1e-3);
 
-  // Home passes through the splash, which turns the sound on again.
+  // Home passes through the splash, which keeps a grown-up's mute.
   g.engine.settings().set("sounds", 0);
+  AudioSystem::of(g.engine).setGlobalVolume(0);
   tap(g, kPauseX, kPauseY, 0.6);
   tap(g, home.x, home.y, 0.2);
   EXPECT_EQ(g.engine.sceneIndex(), 3);
   g.seconds(0.35);
   EXPECT_EQ(g.engine.sceneIndex(), 0);
   g.seconds(0.1);
-  EXPECT_EQ(g.engine.settings().get("sounds"), 1);
+  EXPECT_EQ(g.engine.settings().get("sounds"), 0);
   g.seconds(3.1);
   EXPECT_EQ(g.engine.sceneIndex(), 1);
+  EXPECT_EQ(g.engine.settings().get("sounds"), 0);
+  EXPECT_EQ(AudioSystem::of(g.engine).globalVolume(), 0.0f);
   EXPECT_EQ(g.engine.log().errorCount(), 0u);
 }
 

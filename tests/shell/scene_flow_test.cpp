@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/media/audio_device.h"
 #include "platform/media/audio_source.h"
+#include "platform/media/audio_system.h"
 #include "platform/sprites/ui.h"
 #include "shell/game_manager.h"
 #include "shell/loading_screen.h"
@@ -13,9 +17,11 @@ namespace {
 
 // Three tiny scenes: a splash, a home menu named "Scene1" and a play scene.
 struct FlowGame : GameFixture {
-  FlowGame() {
+  explicit FlowGame(std::optional<std::filesystem::path> settingsFile = std::nullopt) {
+    if (settingsFile) engine.setSettings(std::make_unique<SettingsStore>(*settingsFile, engine.log()));
     files["sounds/tune.wav"] = testing_support::tinyWav();
-    files["splash.json"] = R"({"objects": [{"name": "Splash", "components": [{"type": "SceneSwitch", "time": 2}]}]})";
+    files["splash.json"] = R"({"objects": [{"name": "Splash", "components": [{"type": "SceneSwitch", "time": 2},
+        {"type": "AudioSource", "clip": "tune", "playOnAwake": true}]}]})";
     files["home.json"] = R"({"objects": [{"name": "Home"}]})";
     files["play.json"] = R"({"objects": [
         {"name": "Stage", "components": [{"type": "PlayingScene"}]},
@@ -28,12 +34,65 @@ struct FlowGame : GameFixture {
   }
 };
 
-TEST(SceneFlow, TheSplashTurnsSoundOnAndLeadsHomeAfterItsTime) {
+// What the speaker gives out: each clip started, at the loudness of the whole game then.
+struct Speaker : AudioDevice {
+  std::vector<float> heardAt;  // the master volume at each start
+  float master = 1;
+  void play(VoiceId, const AudioClip&, float, bool) override { heardAt.push_back(master); }
+  void stop(VoiceId) override {}
+  void pause(VoiceId) override {}
+  void resume(VoiceId) override {}
+  void setVolume(VoiceId, float) override {}
+  void setMasterVolume(float volume) override { master = volume; }
+};
+
+// The splash keeps the stored choice and only a fresh install is given sound
+// on; a mute silences the splash's own jingle from the first frame.
+TEST(SceneFlow, TheSplashKeepsTheSoundChoiceAndAFreshInstallHasSoundOn) {
+  const std::optional<int> stored[] = {std::nullopt, 0, 1};
+  for (const std::optional<int> choice : stored) {
+    SCOPED_TRACE(choice ? "sounds " + std::to_string(*choice) : "a fresh install");
+    FlowGame g;
+    auto speaker = std::make_unique<Speaker>();
+    Speaker& heard = *speaker;
+    AudioSystem::of(g.engine).setDevice(std::move(speaker));
+    if (choice) g.engine.settings().set("sounds", *choice);
+    ASSERT_TRUE(g.engine.loadSceneNow(0));
+    g.frames(1);
+    const int expected = choice.value_or(1);
+    EXPECT_EQ(g.engine.settings().get("sounds"), expected);
+    ASSERT_EQ(heard.heardAt.size(), 1u) << "the jingle";
+    EXPECT_EQ(heard.heardAt[0], static_cast<float>(expected));
+    g.seconds(2.1);
+    EXPECT_EQ(g.engine.sceneIndex(), 1);
+    EXPECT_EQ(g.engine.settings().get("sounds"), expected);
+    EXPECT_EQ(AudioSystem::of(g.engine).globalVolume(), static_cast<float>(expected));
+  }
+}
+
+// A grown-up mutes the game; it is launched again on the same data folder.
+TEST(SceneFlow, AMuteOutlivesARestart) {
+  const auto file = std::filesystem::temp_directory_path() / "party-splash-sound" / "settings.json";
+  std::filesystem::remove_all(file.parent_path());
+  {
+    FlowGame first(file);
+    ASSERT_TRUE(first.engine.loadSceneNow(0));
+    first.frames(1);
+    EXPECT_EQ(first.engine.settings().get("sounds"), 1);
+    first.engine.settings().set("sounds", 0);  // what every sound button writes
+  }
+  FlowGame relaunched(file);
+  ASSERT_TRUE(relaunched.engine.loadSceneNow(0));
+  relaunched.frames(1);
+  EXPECT_EQ(relaunched.engine.settings().get("sounds"), 0);
+  EXPECT_EQ(AudioSystem::of(relaunched.engine).globalVolume(), 0.0f);
+  std::filesystem::remove_all(file.parent_path());
+}
+
+TEST(SceneFlow, TheSplashLeadsHomeAfterItsTime) {
   FlowGame g;
-  g.engine.settings().set("sounds", 0);  // switched off in an earlier run
   ASSERT_TRUE(g.engine.loadSceneNow(0));
   g.frames(1);
-  EXPECT_EQ(g.engine.settings().get("sounds"), 1);
   EXPECT_EQ(g.engine.settings().get("RateUs"), 0);
   EXPECT_EQ(g.engine.settings().get("escbtn"), 0);
   g.seconds(1.9);

@@ -16,6 +16,7 @@
 #include "shell/grown_up_gate.h"
 #include "shell/loading_screen.h"
 #include "shell/main_menu_button.h"
+#include "shell/party_friend.h"
 #include "shell/pause_menu_new.h"
 #include "stages/kit/touch_answer.h"
 #include "support/shipped_game.h"
@@ -107,13 +108,14 @@ TEST(ShippedShell, APressOnPlayShowsAtOnceAndTheMenuFadesOut) {
   EXPECT_EQ(s.engine.sceneIndex(), 2);
 }
 
-// The friend giggles, the balloons squeak; the background takes no press.
+// The friend answers (party_friend_test.cpp has how), the balloons squeak;
+// the background takes no press.
 TEST(ShippedShell, TheFriendAndTheBalloonsAnswerATap) {
   ShippedGame s;
   ASSERT_TRUE(s.start("Scene1"));
   s.tap(-5.3f, -2.0f);
   s.frames(2);
-  EXPECT_TRUE(soundPlayed(s.engine, "Friend", "dressup_giggle"));
+  EXPECT_FALSE(s.engine.requireComponent<party::PartyFriend>().reaction().empty());
   s.tap(7.2f, -0.4f);
   s.frames(2);
   EXPECT_TRUE(soundPlayed(s.engine, "Balloon Blue", "matching_balloon"));
@@ -135,7 +137,8 @@ std::vector<Target> pressableTargets(Engine& engine, const char* root) {
   engine.visitActive([&](SceneObject& o) {
     if (root && &o != under && !(under && o.isDescendantOf(*under))) return true;
     const bool pressable =
-        o.findComponent<PivraButton>() || o.findComponent<kit::TouchAnswer>() || o.findComponent<Pause_Menu_Get_Name>();
+        o.findComponent<PivraButton>() || o.findComponent<kit::TouchAnswer>() || o.findComponent<Pause_Menu_Get_Name>() ||
+        o.findComponent<party::PartyFriend>();
     if (!pressable) return true;
     for (Collider* c : o.componentsOf<Collider>())
       if (c->isEnabled()) {

@@ -1,6 +1,7 @@
 // Every stage as it ships, on the window shapes a phone or a desktop may
 // take, from 1:2 to 32:9: what waits off screen for its turn is neither seen
-// nor touched there, and the whole game still plays through on each shape.
+// nor touched there, the whole game still plays through on each shape, and
+// every hint's hand is whole on screen.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@
 #include "platform/physics/display.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "shell/game_manager.h"
+#include "stages/kit/stage_hint.h"
 #include "support/shipped_game.h"
+#include "support/walkthrough_run.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -32,6 +35,8 @@ struct Window {
 };
 // Wider than the 16:9 picture (a 21:9 phone, a 32:9 desktop screen), square, and tall.
 constexpr Window kWindows[] = {{"21:9", 2520, 1080}, {"32:9", 3200, 900}, {"1:1", 1080, 1080}, {"1:2", 720, 1440}};
+// The phones and tablets the game is most often played on, held on their side.
+constexpr Window kPhoneWindows[] = {{"16:9", 1280, 720}, {"20:9", 1600, 720}, {"4:3", 1024, 768}, {"21:9", 2520, 1080}};
 
 // The 16:9 picture, which every window shows whole.
 constexpr float kPictureHalfWidth = 8.889f;
@@ -119,6 +124,7 @@ std::vector<Vec2> beyondThePicture(const Area& window) {
   return points;
 }
 
+// The shipped walkthrough, headless on this window, with a fresh data folder.
 // The runner's line on the first expectation of the script that failed, if any.
 std::string failedExpectation(const std::string& log) {
   const auto at = log.find("expect failed");
@@ -180,15 +186,8 @@ TEST(ShippedWindows, TheWalkthroughPlaysTheWholeGameOnEveryWindowAndNothingWaiti
   for (const Window& w : kWindows) {
     SCOPED_TRACE(std::string(w.name) + " window");
     fs::remove_all(data);
-    app::Options o;
-    o.headless = true;
-    o.assets = SHIPPED_ASSETS;
-    o.dataDir = data.string();
-    o.script = std::string(TEST_FIXTURES) + "/game/walkthrough.script";
-    o.width = w.width;
-    o.height = w.height;
     std::ostringstream out, err;
-    app::Runner runner(o, out, err);
+    app::Runner runner(testing_support::walkthroughOptions(data.string(), w.width, w.height), out, err);
     WaitingWatch watch;
     app::RunnerHooks hooks;
     std::set<int> stagesSeen;
@@ -205,6 +204,44 @@ TEST(ShippedWindows, TheWalkthroughPlaysTheWholeGameOnEveryWindowAndNothingWaiti
     EXPECT_EQ(watch.found(), std::set<std::string>{});
   }
   fs::remove_all(data);
+}
+
+// The walkthrough plays the whole game while the hint, made impatient, nudges
+// whenever no finger holds a thing: so it shows at every step the child is
+// shown. Each frame the hand is up, all of it lies on the screen.
+TEST(ShippedWindows, EveryStagesHintHandLiesWhollyOnScreenOnPhoneWindows) {
+  const fs::path data = fs::temp_directory_path() / "party-hints-on-screen";
+  for (const Window& w : kPhoneWindows) {
+    SCOPED_TRACE(w.name);
+    fs::remove_all(data);
+    std::ostringstream out, err;
+    app::Runner runner(testing_support::walkthroughOptions(data.string(), w.width, w.height), out, err);
+    std::map<std::string, std::set<const SceneObject*>> pointedAt;  // by scene: what the hand showed
+    std::set<std::string> offScreen;
+    app::RunnerHooks hooks;
+    hooks.afterFrame = [&](Engine& e) {
+      auto* hint = e.findComponent<kit::StageHint>();
+      if (!hint) return;
+      hint->idleSeconds = 0;
+      SceneObject* hand = hint->hand.get();
+      if (!hand || !hand->activeInHierarchy()) return;
+      pointedAt[e.sceneName()].insert(hint->target());
+      const Area window = shown(e);
+      const SpriteBounds b = hand->getComponent<SpriteRenderer>().worldBounds();
+      constexpr float kSlack = 1e-3f;
+      if (b.min.x < window.minX - kSlack || b.max.x > window.maxX + kSlack || b.min.y < window.minY - kSlack ||
+          b.max.y > window.maxY + kSlack) {
+        const SceneObject* target = hint->target();
+        offScreen.insert(e.sceneName() + ": the hand on " + (target ? target->path() : std::string("?")));
+      }
+    };
+    ASSERT_TRUE(runner.prepare(hooks)) << err.str();
+    runner.run(hooks);
+    fs::remove_all(data);
+    EXPECT_EQ(offScreen, std::set<std::string>{});
+    for (const std::string& stage : testing_support::shippedStages())
+      EXPECT_GE(pointedAt[stage].size(), 2u) << stage << ": its hints were shown";
+  }
 }
 
 }  // namespace

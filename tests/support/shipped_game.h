@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/register_platform.h"
 #include "shell/game_manager.h"
+#include "shell/party_record.h"
 #include "support/play_controls.h"
 
 namespace testing_support {
@@ -61,6 +62,7 @@ struct ShippedGame : PlayControls<ShippedGame> {
     engine.setBuildList(platform::BuildList::parse(*engine.readAsset("build.json"), "build.json"));
     GameManager& g = GameManager::Instance();
     g.PlayScene = g.Count = g.raycounnt = g.Ballon1 = g.Ballon2 = 0;
+    party::PartyRecord::current() = {};  // no party made yet, kept nowhere
   }
   // Loads a scene of the build list by its name ("Matching") and plays its first frame.
   bool start(const std::string& name) {

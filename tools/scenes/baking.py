@@ -10,7 +10,7 @@ of the baking space so that it swings open towards the child over the knob
 panel; the mould waits on the counter at (-3.1, -1.1). The oven's box is
 both its button and the trigger area the mould is carried into; it lies
 behind the mould (z 0.1..1.9)."""
-from scene_kit import obj, sprite, audio, box, play_scene, OFF_SCREEN
+from scene_kit import obj, sprite, audio, box, play_scene, party_friend, OFF_SCREEN
 from names import baking as N
 
 OVEN_FROM = [OFF_SCREEN + 2.5, N.OVEN_IN_PLACE[1], 0]  # off every window until it hops in (it reaches 2.8 to its left)
@@ -59,20 +59,31 @@ smoke = obj(N.SMOKE, [-0.25, 1.0, -0.6], [{
     "startColor": "#ffffffe6", "endColor": "#fffaf000", "rotationSpeed": [-30, 30], "sprite": "baking/puff",
     "maxParticles": 60, "sortingOrder": 60, "emitterShape": "Box", "emitterSize": [3.2, 0.3]}])
 
+# The oven's window while the cake bakes: a tap turns the lamp up for a peek.
+# Its box is on only during the bake, in front of the oven's own.
+window = obj("OvenWindow", [-0.14, -0.4, -0.4], [
+    box([3.2, 2.0, 0.1], enabled=False),
+    {"type": "OvenWindow", "rising": N.TABLE + "/" + N.MOULD + "/" + N.BATTER + "/RisingBatter",
+     "glow": N.OVEN + "/OvenWindow/LampUp", "click": "baking_light_click", "glowAlpha": 0.7},
+    {"type": "AudioSource"}], children=[
+    obj("LampUp", [-0.11, 0, 0], [sprite("baking/oven_peek", 33, color="#ffffff00")])])
+
 oven = obj(N.OVEN, OVEN_FROM, [
     sprite("baking/oven", -10),
     box([6.2, 4.0, 1.8], center=[0.4, 0.1, 1], trigger=True),
     press("OvenBtn", targetScale=1.04),
     audio("baking_ring", loop=True),
     {"type": "Rigidbody"},
-    {"type": "ovenCol"}], children=[door, light, knob, smoke])
+    {"type": "ovenCol"}], children=[door, light, knob, smoke, window])
 
 mould = obj(N.MOULD, MOULD_FROM, [
     sprite("baking/mould", 30),
     box([2.0, 1.1, 0.4], enabled=False),
     {"type": "Drag3"},
     {"type": "TouchAnswer", "sound": "baking_pick", "squash": 0.1, "lift": 20}], children=[
-    obj(N.BATTER, [0, 0.25, -0.01], [sprite("baking/batter", 31)]),
+    obj(N.BATTER, [0, 0.25, -0.01], [sprite("baking/batter", 31)], children=[
+        # The batter rising as it bakes, seen through the oven's window.
+        obj("RisingBatter", [0, 0, -0.005], [sprite("baking/batter_rising", 32)], active=False)]),
     # Before the oven is open the mould cannot be taken: a press shakes its
     # head. Only on the counter: in the oven the oven's own press must win.
     obj("Asleep", [0, 0, -0.6], [box([2.0, 1.1, 0.2]),
@@ -81,6 +92,8 @@ mould = obj(N.MOULD, MOULD_FROM, [
 
 play_scene("baking", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/baking", -100)]),
+    # The friend stands on the counter right of the oven, to watch the cake bake.
+    party_friend([6.75, -1.55, 1], 0.55),
     obj("Stage", comps=[{"type": "PlayingScene"}]),
     obj("Baking", comps=[{"type": "BakingScript", "change": "baking/cake"},
                          {"type": "BakingGuide", "mould": N.TABLE + "/" + N.MOULD, "oven": N.OVEN, "next": N.NEXT}]),

@@ -7,7 +7,7 @@ Depths: the camera looks along +z from z -10, and pointer rays take the
 nearest box. The tools lie at z 0 with deep boxes (z -1.5..1.5); the areas
 they are dropped on (foam, soap spots, drops) lie at z 1 behind them; the tool
 bar, the toy shelf and "Next" stand in front at z -3 and nearer."""
-from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
+from scene_kit import obj, sprite, audio, box, button, play_scene, friend, OFF_SCREEN
 from names import bath as N
 
 STAGE = N.STAGE          # the object that carries the controller
@@ -126,9 +126,20 @@ towel = obj(N.TOWEL, [OFF_RIGHT, -1.4, 0], [sprite("bath/towel_folded", 30), box
 foam = obj("Foam", [PUP_X, 2.75, 1], [sprite("bath/foam", 9), box([5, 3, 2], trigger=True), bath_comp("coliddebath")],
            scale=[0.06, 0.06, 1])
 
+# The pup's faces for the friend's answers: only its face shows them.
+BATH_FACES = {"cheer": "bath/pup_giggle", "giggle": "bath/pup_giggle", "jump": "bath/pup_giggle",
+              "clap": "bath/pup_giggle", "lick": None, "sniff": None, "watch": None, "wave": None,
+              "oops": "bath/pup_better"}
+
 pup = [
     obj("TubBack", [PUP_X, -0.6, 3], [sprite("bath/tub_back", -10)]),
-    obj("Pup", [PUP_X, -0.95, 2.5], [sprite("bath/pup", 0)]),
+    # The pup is the friend: its face goes from muddy-glum to clean-happy as
+    # the mud goes, and it giggles at the bubbles. It sits still in its tub.
+    obj("Pup", [PUP_X, -0.95, 2.5], [sprite("bath/pup_glum", 0), {"type": "BoxCollider2D", "size": [3.6, 3.4],
+                                                                    "offset": [0, 2.4]},
+        friend("Pup", BATH_FACES, idle="bath/pup", blink=None, moves=False, wearsOutfit=False,
+               moods=["bath/pup_glum", "bath/pup_better", "bath/pup"], dirt=[N.HAIR_MUD, N.FACE_MUD, N.BODY_MUD]),
+        {"type": "AudioSource"}]),
     obj("TubFront", [PUP_X, -3.75, 2], [sprite("bath/tub_front", 2)]),
     obj("Paws", [PUP_X, -0.5, 2], [sprite("bath/pup_paws", 3)]),
     obj(N.HAIR_MUD, [PUP_X, 2.6, 1.5], [sprite("bath/dirt_head", 6)]),
@@ -137,6 +148,16 @@ pup = [
     foam,
     obj(N.BUBBLES, [0, 0, 1], active=False, children=[spot(k + 1, x, y) for k, (x, y) in enumerate(SPOTS)]),
     obj(N.DROPS, [0, 0, 1], active=False, children=[water_drop(k + 1, x, y) for k, (x, y) in enumerate(DROPS)]),
+    # A tap on the tub splashes its water: something to do while a tool hops
+    # in. Its box lies behind every trigger area and clear of them in depth.
+    obj("TubWater", [PUP_X, -1.4, 2.2], [box([5.4, 3.4, 0.1]),
+                                         {"type": "TubSplash", "splash": "TubWater/Paddle", "rimY": -0.2}],
+        children=[obj("Paddle", [0, 0, 0], [particles(looping=False, duration=0.4, rate=0,
+                                                       bursts=[{"time": 0, "count": 16}], lifetime=[0.45, 0.7],
+                                                       speed=[3, 4.6], direction=90, spread=100, gravity=[0, -10],
+                                                       startSize=[0.34, 0.5], endSize=0.18, startColor="#62c4f2",
+                                                       endColor="#9ee0ff40", maxParticles=48, sortingOrder=8),
+                                             audio("bath_paddle", volume=0.8)])]),
 ]
 
 tool_bar = [obj("ToolBar", [7.45, 0.02, -3], [sprite("bath/toolbar", 70)])] + [

@@ -13,8 +13,10 @@ spots are deep boxes (z 91 to 291): spread over depth more than over the
 cake, the physics would sweep for overlaps along z, where all of them meet."""
 import math
 
-from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
+from scene_kit import obj, sprite, audio, box, button, play_scene, party_friend, OFF_SCREEN
 from names import creaming as N
+
+from creamed_cake import PIPING_SPOTS, CONES, CHOICES
 
 ART = "creaming/"
 
@@ -70,31 +72,6 @@ def cream_spots(count=N.CREAM_SPOTS, inset=0.12):
     return spots
 
 
-def along_ellipse(c, r, t0, t1, count, closed):
-    """`count` points evenly spaced by arc length on an ellipse arc."""
-    n = 2000
-    pts = [(c[0] + r[0] * math.cos(t0 + (t1 - t0) * i / n), c[1] + r[1] * math.sin(t0 + (t1 - t0) * i / n))
-           for i in range(n + 1)]
-    lengths = [0.0]
-    for a, b in zip(pts, pts[1:]):
-        lengths.append(lengths[-1] + math.hypot(b[0] - a[0], b[1] - a[1]))
-    out, j = [], 0
-    for k in range(count):
-        target = lengths[-1] * k / (count if closed else count - 1)
-        while j < n and lengths[j] < target:
-            j += 1
-        out.append((round(pts[j][0], 3), round(pts[j][1], 3)))
-    return out
-
-
-# The piped layer runs round the top's rim and along the front of the base;
-# its spots cover it there (the layer pictures follow the same two paths).
-PIPING_SPOTS = along_ellipse((0.0, 2.0), (2.0, 0.48), 0, 2 * math.pi, 24, True) + \
-               along_ellipse((0.0, -0.45), (2.05, 0.52), math.pi, 2 * math.pi, 13, False)
-
-CONES = [("pink", "#ff8fbd"), ("chocolate", "#8b5a3c"), ("mint", "#86e3c3"), ("lemon", "#ffd54d"),
-         ("lilac", "#b9a1f2")]
-CHOICES = 5
 # The sorting order of the first cone's piped layer; the others follow, then the necklace.
 PIPED_ORDER = 5
 
@@ -221,6 +198,8 @@ def stage():
 
 play_scene("creaming", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/creaming", -100)]),
+    # The friend stands on the table right of the cake, to watch it creamed.
+    party_friend([7.05, -1.6, 1], 0.5),
     # The smear the trail copies, far off screen, and the trail's parent: the
     # trail runs on "AB" itself, so it ends the moment creaming does.
     obj(N.SMEAR, [40, 40, 0], [{"type": "SpriteMask", "sprite": ART + "stamp", "customRange": True,

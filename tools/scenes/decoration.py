@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The decoration stage: the party room, the air pump, the two balloon rows
 and their places on the wall, the banners and the birthday texts."""
-from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
+from scene_kit import obj, sprite, audio, box, button, play_scene, party_friend, OFF_SCREEN
 from names import decoration as N
 
 STAGE = N.STAGE
@@ -85,6 +85,8 @@ pictures = lambda kind, names: ["decoration/%s_%s" % (kind, names[0])] + ["decor
 
 play_scene("decoration", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/decoration", -100)]),
+    # The friend stands on the floor right of the pump, below where the balloons are blown.
+    party_friend([-4.4, -4.75, 1], 0.42),
     obj(N.BANNER, [0, 3.95, 3], [sprite("decoration/banner_flags", -40, enabled=False),
                                  audio("decoration_flutter", volume=0.9)]),
     obj(N.BIRTHDAY_TEXT, [0, 1.85, 3], [sprite("decoration/text_rainbow", -38, enabled=False),

@@ -3,7 +3,7 @@
 open panels of glasses, bows and caps; a tapped item hops onto the puppy.
 Once all three are on, "Next" slides in. A glasses throw after that brings
 out the party popper."""
-from scene_kit import obj, sprite, audio, button, play_scene, OFF_SCREEN
+from scene_kit import obj, sprite, audio, button, play_scene, friend, OFF_SCREEN
 from names import dressup as N
 
 SCALE = 1.25            # the puppy's size; the flying copies grow to it
@@ -66,13 +66,13 @@ puppy = obj(N.PUPPY, PUPPY, [
     {"type": "ToppingScript",
      "topping1": by_button("glasses", ITEMS), "topping2": by_button("bow", ITEMS),
      "topping3": by_button("cap", ITEMS), "topping4": by_button("pattern", PATTERNS)},
-    {"type": "TouchAnswer", "sound": "dressup_giggle", "squash": 0.05},
+    # The puppy is the friend, dressed here by the child: it answers a tap and
+    # cheers at each thing put on, and wears what the stage puts on its slots.
+    friend(N.PUPPY + "/Body", wearsOutfit=False),
     # Its own voice from the start, so a tap in the very first frame is answered too.
     {"type": "AudioSource"},
 ], scale=SCALE, children=[
-    obj("Body", [0, 0, 0], [sprite("character/character_happy", 4),
-        {"type": "Toggle_Sprite", "spritesToToggle": ["character/character_happy", "character/character_wave"],
-         "onOffRandomly": True, "minRange": 1.6, "maxRange": 3.2}]),
+    obj("Body", [0, 0, 0], [sprite("character/character_happy", 4)]),
     # The slots, on the puppy's canvas: the shirt's middle, the eyes, the
     # brim line of the head, and the right ear's root.
     obj(N.PATTERN_SLOT, [0, 2.10, -0.01], [sprite("dressup/pattern_1", 6, enabled=False)]),

@@ -6,7 +6,7 @@ picture; a match lights the picture up, the fifth brings "Next" in.
 The match is the dragged thing's centre strictly inside its picture's box,
 so each picture on the shelf is the thing's own sprite at the thing's size.
 """
-from scene_kit import obj, sprite, box, button, play_scene, OFF_SCREEN
+from scene_kit import obj, sprite, box, button, play_scene, party_friend, OFF_SCREEN
 from names import matching as N
 
 SHELF_TOP = 0.55   # world y of the line things stand on along the shelf
@@ -40,17 +40,9 @@ def party_thing(n, thing):
     ], tag=N.THING_TAG + str(n), rotation=[0, 0, turn])
 
 
-# The picture blinks between watching and cheering on a child of its own, so
-# the blinker never finds the touch answer's audio source and plays it.
-guest = obj("Guest", [-6.85, -4.2, 1], [
-    box([3.0, 5.4, 0.2], [0, 2.8, 0]),
-    {"type": "TouchAnswer", "sound": "matching_giggle"},
-], scale=0.72, children=[
-    obj("Picture", [0, 0, 0], [
-        sprite("character/character_happy", 10),
-        {"type": "Toggle_Sprite", "spritesToToggle": ["character/character_happy", "matching/character_cheer"],
-         "onOffRandomly": True, "minRange": 1.2, "maxRange": 2.4}]),
-])
+# The friend watches from the rug: a cheer for a match, an "oops" for a thing
+# let go on another's picture.
+guest = party_friend([-6.85, -4.2, 1], 0.72)
 
 play_scene("matching", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/matching", -100)]),

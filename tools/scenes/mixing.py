@@ -8,7 +8,7 @@ table top (its foot at y -2.0); the packets stand right of it, the egg and
 the butter left of it. The bowl's trigger area lies behind the packets
 (z 0.1..1.9) and clear of every resting thing, so only a carried packet
 reaches it. The spoon waits off the screen (x 20) until the butter is in."""
-from scene_kit import obj, sprite, audio, box, button, play_scene, OFF_SCREEN
+from scene_kit import obj, sprite, audio, box, button, play_scene, party_friend, OFF_SCREEN
 from names import mixing as N
 
 BOWL = (-2.25, -0.9)
@@ -136,11 +136,33 @@ spoon = obj(N.SPOON, [OFF_RIGHT - BOWL[0], 0.5, 0], [
 butters = obj(N.BUTTER_IN_BOWL, [-0.46, 0.55, 0], [sprite("mixing/butter_in_bowl", 25),
                                             audio("mixing_butter", playOnAwake=True)], active=False)
 
+# While a packet pours the bowl answers a tap (on it, or on the packet over
+# it): what is inside splashes up, and the stream twinkles.
+splash = obj("BatterSplash", [0, 0, 0], [
+    {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.3, "rate": 0,
+     "bursts": [{"time": 0, "count": 14}], "lifetime": [0.45, 0.7], "speed": [3.6, 5.2], "direction": 90,
+     "spread": 60, "gravity": [0, -10], "startSize": [0.45, 0.65], "endSize": [0.3, 0.45],
+     "startColor": "#ffe0b0", "endColor": "#fff3d9", "sprite": "mixing/splash_drop", "simulationSpace": "World",
+     "maxParticles": 40, "sortingOrder": 27},
+    audio("mixing_splash", volume=0.8)])
+sparkle = obj("PourSparkle", [0, 0, 0], [
+    {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.3, "rate": 0,
+     "bursts": [{"time": 0, "count": 10}], "lifetime": [0.5, 0.8], "speed": [1.2, 2.2], "direction": 90,
+     "spread": 360, "gravity": [0, 0], "startSize": [0.34, 0.52], "endSize": [0.06, 0.1],
+     "startColor": "#ffffff", "endColor": "#fff1a6", "sprite": "mixing/sparkle", "rotationSpeed": [-200, 200],
+     "simulationSpace": "World", "maxParticles": 40, "sortingOrder": 40},
+    audio("mixing_sparkle", volume=0.7)])
+
 bowl = obj(N.BOWL, [BOWL[0], BOWL[1], 0], [
     sprite("mixing/bowl_back", 18),
     {"type": "MixingCol", "powder": "mixing/flour_open", "MilkOpen": "mixing/milk_open",
      "SugarOpen": "mixing/sugar_open", "Butteeeerss": N.BOWL + "/" + N.BUTTER_IN_BOWL},
-    box([3.35, 2.4, 1.8], center=[-0.075, 1.8, 1], trigger=True)], children=[
+    box([3.35, 2.4, 1.8], center=[-0.075, 1.8, 1], trigger=True),
+    # The bowl's body below the trigger area, for a finger only: as deep in
+    # the scene as the trigger area, behind everything that rests or is carried.
+    box([3.2, 1.7, 0.2], center=[-0.075, -0.25, 1]),
+    {"type": "BowlSplash", "splash": N.BOWL + "/BatterSplash", "sparkle": N.BOWL + "/PourSparkle",
+     "batter": N.BOWL + "/" + N.BATTER, "surface": [0, 0.8, 0], "halfWidth": 1.1}], children=[
     layer(N.MILK_LAYER, "milk_layer", [0, 0.72, 0], 19),
     layer(N.BAKING_POWDER_LAYER, "powder_layer", [-0.72, 0.58, 0], 21),
     layer(N.FLOUR_LAYER, "flour_layer", [-0.13, 0.52, 0], 22),
@@ -149,7 +171,9 @@ bowl = obj(N.BOWL, [BOWL[0], BOWL[1], 0], [
     butters,
     batter,
     obj("BowlFront", [0, 0, 0], [sprite("mixing/bowl_front", 28)]),
-    spoon])
+    spoon,
+    splash,
+    sparkle])
 
 # A glow that pulses twice behind the bowl as the stage opens: things go in here.
 glow = obj("BowlGlow", [BOWL[0], BOWL[1] + 0.3, 0.5], [
@@ -163,10 +187,14 @@ glow = obj("BowlGlow", [BOWL[0], BOWL[1] + 0.3, 0.5], [
 
 play_scene("mixing", [
     obj("Background", [0, 0, 5], [sprite("backgrounds/mixing", -100)]),
+    # The friend stands in front of the counter, left of the bowl, below what
+    # lies on it: on a step stool, which taller screens show.
+    obj("Friend Stool", [-6.1, -4.85, 1.1], [sprite("character/step_stool", 8)]),
+    party_friend([-6.1, -4.85, 1], 0.42),
     obj("Stage", comps=[{"type": "PlayingScene"}]),
     obj("Mixing", comps=[{"type": "MixingScript", "Items": names, "Itpst": itpst},
                          {"type": "MixingGuide", "ingredients": names, "spoon": N.BOWL + "/" + N.SPOON, "bowl": N.BOWL,
-                          "next": N.NEXT, "intoBowl": [0, 1.3, 0], "startAfter": 4.2}]),
+                          "next": N.NEXT, "intoBowl": [0, 1.3, 0]}]),
     glow,
     bowl,
     obj(N.TABLE, [0, 0, 0], children=packets),

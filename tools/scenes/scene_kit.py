@@ -106,11 +106,6 @@ def write(path, doc):
         f.write("\n")
 
 
-# The stage that opens with the run's one interstitial between stages: after
-# the cake has been mixed and baked, before it is creamed.
-AD_BREAK_STAGE = "creaming"
-
-
 def play_scene(name, objects, templates=None):
     """Writes assets/scenes/<name>.json: a stage with the camera, the tune,
     the feedback objects, the hint and the pause menu stages.py gives it.
@@ -119,10 +114,52 @@ def play_scene(name, objects, templates=None):
     area) free: the pause button stands there."""
     s = stage(name)
     includes = ["scenes/shared/play_scene.json", "scenes/shared/pause_%s.json" % s.pause_menu]
-    if name == AD_BREAK_STAGE:
-        includes.append("scenes/shared/ad_break.json")
     doc = {"name": name, "objects": objects}
     if templates:
         doc["templates"] = templates
     doc["include"] = includes
     write(s.scene_file, doc)
+
+
+# The friend's answers: the word a stage says (kit::reaction), its picture
+# and its sound. "wave" is the friend's own, for a tap.
+FRIEND_POSES = {
+    "cheer": ("matching/character_cheer", "friend_cheer"),
+    "oops": ("character/friend_oops", "friend_oops"),
+    "giggle": ("character/friend_giggle", "dressup_giggle"),
+    "sniff": ("character/friend_sniff", "friend_sniff"),
+    "lick": ("character/friend_lick", "friend_lick"),
+    "clap": ("character/friend_clap", "friend_clap"),
+    "jump": ("character/friend_jump", "friend_jump"),
+    "watch": ("character/friend_watch", "friend_watch"),
+    "wave": ("character/character_wave", "friend_hello"),
+}
+# Where the outfit sits on the friend's canvas (the dress-up puppy's slots)
+# and how far above the friend's picture each draws: shirt, eyes, brim, ear.
+FRIEND_SLOTS = [("Pattern", "patternSlot", [0, 2.10, -0.01], 2), ("Glasses", "glassesSlot", [0, 4.0, -0.02], 11),
+                ("Cap", "capSlot", [0, 4.74, -0.03], 12), ("Bow", "bowSlot", [0.82, 4.96, -0.04], 13)]
+
+
+def friend(picture, pictures=None, **fields):
+    """The PartyFriend component showing itself on the object at path
+    `picture`. `pictures` replaces the pictures of some answers (a word
+    mapped to None keeps the idle picture); `fields` sets any other field."""
+    c = {"type": "PartyFriend", "picture": picture, "idle": "character/character_happy",
+         "blink": "character/friend_blink"}
+    c.update({word: {"picture": (pictures or {}).get(word, art), "sound": sound}
+              for word, (art, sound) in FRIEND_POSES.items()})
+    c.update(fields)
+    return c
+
+
+def party_friend(pos, scale, order=10, name="Friend"):
+    """The friend, standing with its feet at `pos`: its picture, the slots it
+    wears the run's outfit on, and a box a tap finds (pointer only, so it
+    meets no trigger area of the stage), a finger and a half wide however
+    small the friend stands."""
+    slots = {field: "%s/%s" % (name, slot) for slot, field, _, _ in FRIEND_SLOTS}
+    width = round(max(3.0, 1.45 / scale), 2)
+    return obj(name, pos, [{"type": "BoxCollider2D", "size": [width, 5.4], "offset": [0, 2.8]},
+                           friend(name + "/Picture", **slots), {"type": "AudioSource"}], scale=scale, children=[
+        obj("Picture", [0, 0, 0], [sprite("character/character_happy", order)])] + [
+        obj(slot, at, [sprite(None, order + lift, enabled=False)]) for slot, _, at, lift in FRIEND_SLOTS])

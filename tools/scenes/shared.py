@@ -52,9 +52,9 @@ write("scenes/shared/play_scene.json", {
     "include": ["scenes/shared/camera.json", "scenes/shared/feedback.json", "scenes/shared/hint.json"]})
 
 
-# ---- Leaving a stage and leaving the game: the pause menus, the grown-up gate
-# and the one ad break between stages. Both pause buttons stand in the top-left
-# corner that every stage keeps free (x < -6.4, y > 2.9).
+# ---- Leaving a stage and leaving the game: the pause menus and the grown-up
+# gate. Both pause buttons stand in the top-left corner that every stage keeps
+# free (x < -6.4, y > 2.9).
 
 PAUSE_CORNER = [-7.6, 3.95, -4]
 
@@ -118,9 +118,12 @@ pause_panel = obj("Pause Panel", [0, 0, -6], [
         panel_button("Sound On", "ui/sound_off", -2.0, -2.3, "enable_sounds", 0.95, active=False),
         panel_button("Rate", "ui/rate", 0, -2.3, "GoingToStore", 0.95),
         panel_button("More Games", "ui/more_games", 2.0, -2.3, "More_Page", 0.95)])])
+# The grown-ups' pause controls stay out of the party photo (its tag).
+LEFT_OUT_OF_PHOTOS = "LeftOutOfPhotos"
 pause_button = obj("Pause Button", PAUSE_CORNER, [
     sprite("ui/pause", 580), button("Pause Button", "Show", art="ui/pause"),
-    {"type": "ShowHide", "target": "Pause Panel"}, {"type": "PauseBackKey", "panel": "Pause Panel"}])
+    {"type": "ShowHide", "target": "Pause Panel"}, {"type": "PauseBackKey", "panel": "Pause Panel"}],
+    tag=LEFT_OUT_OF_PHOTOS)
 write("scenes/shared/pause_panel.json", {"objects": [pause_button, pause_panel],
                                          "include": ["scenes/shared/grown_up_gate.json"]})
 
@@ -137,7 +140,7 @@ def fan_button(name, art, sound="button_pressed", pos=None, **kw):
 pause_fan = obj("PauseBtn", PAUSE_CORNER, [
     {"type": "BoxCollider", "size": [0.8, 0.8, 0.1]}, {"type": "Pause_Menu_Get_Name"},
     {"type": "Pause_Menu_New", "Right": False}, {"type": "PauseBackKey"},
-    {"type": "TouchAnswer", "sound": "dialog_open", "squash": 0}], scale=[2, 2, 1], children=[
+    {"type": "TouchAnswer", "sound": "dialog_open", "squash": 0}], scale=[2, 2, 1], tag=LEFT_OUT_OF_PHOTOS, children=[
     obj("Pause Face", [0, 0, -0.1], [sprite("ui/pause", 586)], scale=0.43),
     fan_button("restart", "ui/restart"),
     fan_button("back", "ui/back"),
@@ -149,8 +152,3 @@ pause_fan = obj("PauseBtn", PAUSE_CORNER, [
 write("scenes/shared/pause_fan.json", {"objects": [
     pause_fan, obj("Pause Links", comps=[{"type": "Links_Fun", "currentAccount": "Vantiq"}])],
     "include": ["scenes/shared/grown_up_gate.json"]})
-
-# The one interstitial between stages (on top of the home menu's loading bar):
-# a trigger that is active when its stage loads asks before play begins.
-write("scenes/shared/ad_break.json", {"objects": [
-    obj("Ad Break", comps=[{"type": "PlenvoGeneric", "CallTypeName": "UnitLocationPlacement"}])]})

@@ -53,3 +53,13 @@ finish bdc baking_door_close 0.002 0.04
 # baking_pick: a little tin clink as the mould is picked up
 bar bpk 0.35 "$(hz 86)" 1:1:45 2.4:0.5:60 4.1:0.3:70
 finish bpk baking_pick 0.001 0.05
+
+# baking_light_click: the oven's lamp switched on for a peek, a small switch's
+# click and a soft warm hum as the light comes up
+woodblk blc_c 0.04 3200
+tone blc_h 0.45 30 sine "$(hz 57)"
+fx blc_h blc_hf fade h 0.08 -0 0.2 gain -8
+at blc_hf blc_hd 0.02
+mixv blc blc_c 1 blc_hd 0.5
+fit blc blc_cut 0.45
+finish blc_cut baking_light_click 0.001 0.08

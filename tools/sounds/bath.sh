@@ -74,3 +74,14 @@ decay bo_n bo_ne 60
 mixv bo bo_t 1 bo_ne 0.3
 fit bo bo_cut 0.12
 finish bo_cut bath_pop 0.0005 0.02
+
+# bath_paddle: a paw slapping the bath water, a short slosh and two plops
+grain noise_w bpd_n 3.0 0.35 highpass 400 lowpass 3800
+decay bpd_n bpd_ne 40
+tone bpd_p1 0.08 45 sine 420/1100
+tone bpd_p2 0.07 45 sine 560/1400
+at bpd_p1 bpd_d1 0.06
+at bpd_p2 bpd_d2 0.17
+mixv bpd bpd_ne 1 bpd_d1 0.45 bpd_d2 0.35
+fit bpd bpd_cut 0.4
+finish bpd_cut bath_paddle 0.002 0.08

@@ -6,24 +6,36 @@
 seed_before_gift=$SEED
 SEED=20261209
 
+# roll NAME COUNT STEP LENGTH LO HI DB GAIN   a shaken box: COUNT grains of noise STEP s
+# apart, LENGTH s each, in a band drawn from LO to HI Hz, dying away by DB; GAIN is the
+# gain of grain k, an expression of k. Leaves the grains and their gains in roll_parts.
+roll() {
+    local name=$1 count=$2 step=$3 length=$4 lo=$5 hi=$6 db=$7 gain=$8 k off f
+    roll_parts=()
+    for ((k = 0; k < count; k++)); do
+        rnd 0 9000; off=$(ms "$R")
+        rnd "$lo" "$hi"; f=$R
+        grain noise_w "${name}_g$k" "$off" "$length" bandpass "$f" 1.5q
+        decay "${name}_g$k" "${name}_e$k" "$db"
+        at "${name}_e$k" "${name}_d$k" "$(calc "$k * $step")"
+        roll_parts+=("${name}_d$k" "$(calc "${gain//k/$k}")")
+    done
+}
+# knocks NAME COUNT LENGTH FREQ RISE START SPACING GAIN   the present knocking inside: COUNT
+# wood knocks from FREQ Hz up by RISE, from START s, SPACING s apart; added to roll_parts.
+knocks() {
+    local name=$1 count=$2 length=$3 freq=$4 rise=$5 start=$6 spacing=$7 gain=$8 k
+    for ((k = 0; k < count; k++)); do
+        woodblk "${name}_w$k" "$length" $((freq + rise * k))
+        at "${name}_w$k" "${name}_wd$k" "$(calc "$start + $k * $spacing")"
+        roll_parts+=("${name}_wd$k" "$gain")
+    done
+}
+
 # gift_rattle ("Rattle"): the box shakes for 2 s, a soft roll growing towards the lid's jump
-gr_parts=()
-for ((k = 0; k < 36; k++)); do
-    t=$(calc "$k * 0.055")
-    rnd 0 9000; off=$(ms "$R")
-    rnd 1200 3200; f=$R
-    g=$(calc "0.25 + 0.75 * $k / 35")
-    grain noise_w gr_g$k "$off" 0.035 bandpass "$f" 1.5q
-    decay gr_g$k gr_e$k 40
-    at gr_e$k gr_d$k "$t"
-    gr_parts+=("gr_d$k" "$g")
-done
-for k in 0 1 2 3; do
-    woodblk gr_w$k 0.08 $((500 + 60 * k))
-    at gr_w$k gr_wd$k "$(calc "0.1 + $k * 0.5")"
-    gr_parts+=("gr_wd$k" 1.2)
-done
-mixv gr "${gr_parts[@]}"
+roll gr 36 0.055 0.035 1200 3200 40 "0.25 + 0.75 * k / 35"
+knocks gr 4 0.08 500 60 0.1 0.5 1.2
+mixv gr "${roll_parts[@]}"
 fit gr gr_cut 2.0
 finish gr_cut gift_rattle 0.01 0.1
 
@@ -99,5 +111,25 @@ for k in 0 1; do
 done
 mixv gdr gdr_d0 0.8 gdr_d1 1
 finish gdr gift_drum 0.001 0.04
+
+# gift_jiggle ("Gift"+n while its box waits): a waiting box tapped: a quick shake, the present knocking inside
+roll gj 9 0.045 0.03 1600 3600 45 "1 - 0.07 * k"
+knocks gj 2 0.07 620 90 0.02 0.19 1.1
+mixv gj "${roll_parts[@]}"
+fit gj gj_cut 0.5
+finish gj_cut gift_jiggle 0.003 0.08
+
+# gift_shutter ("Flash"): the party's photo: the camera's shutter, click and clack, and the flash's soft pop
+grain noise_w gs_a 3.0 0.012 highpass 2500
+decay gs_a gs_ae 220
+grain noise_w gs_b 4.0 0.02 bandpass 1800 1q
+decay gs_b gs_be 140
+at gs_b gs_bd 0.07
+tone gs_t 0.05 50 sine 1400/600
+grain noise_p gs_p 5.5 0.25 lowpass 3000 fade h 0.01 -0 0.2
+at gs_p gs_pd 0.02
+mixv gs gs_ae 1 gs_bd 0.8 gs_t 0.3 gs_pd 0.25
+fit gs gs_cut 0.35
+finish gs_cut gift_shutter 0.001 0.05
 
 SEED=$seed_before_gift

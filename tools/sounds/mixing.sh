@@ -104,3 +104,21 @@ tone mpk_t 0.09 40 sine 620/980
 woodblk mpk_w 0.04 1500
 mixv mpk mpk_t 1 mpk_w 0.4
 finish mpk mixing_pick 0.002 0.02
+
+# mixing_splash: a finger's plop into the soft batter, a thick little splat
+tone msp_p 0.12 40 sine 260/130
+grain noise_b msp_n 4.0 0.25 lowpass 1600 highpass 120
+decay msp_n msp_ne 45
+mixv msp msp_p 1 msp_ne 0.6
+fit msp msp_cut 0.3
+finish msp_cut mixing_splash 0.002 0.06
+
+# mixing_sparkle: the pour twinkles, three quick high glockenspiel notes rising
+glock msk_a 0.35 "$(hz 88)"
+glock msk_b 0.35 "$(hz 92)"
+glock msk_c 0.45 "$(hz 95)"
+at msk_b msk_bd 0.07
+at msk_c msk_cd 0.14
+mixv msk msk_a 0.8 msk_bd 0.8 msk_cd 1
+fit msk msk_cut 0.6
+finish msk_cut mixing_sparkle 0.002 0.15

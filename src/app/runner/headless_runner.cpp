@@ -7,10 +7,13 @@
 #include <iostream>
 
 #include "app/runner/input_commands.h"
+#include "app/runner/photo_command.h"
 #include "game_registration.h"
 #include "platform/engine.h"
+#include "platform/photo_album.h"
 #include "platform/physics/display.h"
 #include "platform/register_platform.h"
+#include "shell/party_record.h"
 
 namespace app {
 
@@ -76,14 +79,19 @@ bool Runner::prepare(const RunnerHooks& hooks) {
   registerAllComponents(engine.registry());
   platform::installPlatformSystems(engine);
   if (auto* display = engine.system<platform::Display>()) display->setSize(options_.width, options_.height);
-  if (!options_.dataDir.empty())
+  if (!options_.dataDir.empty()) {
     engine.setSettings(std::make_unique<platform::SettingsStore>(
         fs::path(options_.dataDir) / platform::SettingsStore::kFileName, engine.log()));
+    engine.addSystem<platform::PhotoAlbum>(engine, fs::path(options_.dataDir) / "photos");
+  }
 
   addCoreCommands(commands_);
   addInputCommands(commands_);
+  addPhotoCommand(commands_);
   if (hooks.addCommands) hooks.addCommands(commands_);
   if (hooks.setUp) hooks.setUp(engine, options_);
+  // The party the child made last lives beside the settings.
+  party::PartyRecord::current().open(engine);
 
   if (!options_.script.empty()) {
     try {

@@ -2,7 +2,8 @@
 //
 // The player's data folder is a folder of the page's own storage
 // (IndexedDB): it is read back before the game starts, and written back each
-// time the game changes its settings (browser_storage.cpp asks). Without
+// time the game changes its settings or keeps a party photo
+// (browser_storage.cpp asks). Without
 // storage (a private window that refuses it) the game still runs; its
 // settings then last as long as the page.
 
@@ -27,7 +28,7 @@ Module.partySaveData = function () {
   partySave.running = true;
   FS.syncfs(false, function (error) {
     partySave.running = false;
-    if (error) console.warn('party: the settings cannot be saved (' + error + ')');
+    if (error) console.warn('party: the settings and photos cannot be saved (' + error + ')');
     if (partySave.again) {
       partySave.again = false;
       Module.partySaveData();

@@ -3,6 +3,8 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/data_folder.h"
+#include "platform/engine.h"
+#include "platform/photo_album.h"
 #include "platform/settings_store.h"
 
 namespace app {
@@ -20,9 +22,13 @@ void BrowserStorage::shareBetweenTabs() {
 
 void BrowserStorage::opened(const platform::SettingsStore& settings) { saved_ = settings.values(); }
 
-void BrowserStorage::afterFrame(const platform::SettingsStore& settings) {
-  if (settings.values() == saved_) return;
+void BrowserStorage::afterFrame(platform::Engine& engine) {
+  const platform::SettingsStore& settings = engine.settings();
+  const platform::PhotoAlbum* album = platform::PhotoAlbum::find(engine);
+  const long long photos = album ? album->written() : 0;
+  if (settings.values() == saved_ && photos == photosSaved_) return;
   saved_ = settings.values();
+  photosSaved_ = photos;
   saveDataFolder();
 }
 

@@ -55,7 +55,7 @@ void frame(void*) {
     tellPageEnded(game.status());
     return;
   }
-  page->storage.afterFrame(game.engine().settings());
+  page->storage.afterFrame(game.engine());
   if (game.framesDrawn() == 1) tellPageFirstFrame();
 }
 

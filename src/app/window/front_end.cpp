@@ -1,7 +1,9 @@
 #include "app/window/front_end.h"
 
+#include "app/window/photo_taker.h"
 #include "app/window/shot_taker.h"
 #include "app/window/window_game.h"
+#include "platform/photo_album.h"
 #include "platform/physics/display.h"
 
 namespace app {
@@ -22,10 +24,13 @@ int runOffscreen(const Options& options, std::ostream& out, std::ostream& err) {
   RunnerHooks hooks;
   hooks.setUp = [&](platform::Engine& engine, const Options& o) {
     if (auto* display = platform::Display::find(engine)) display->setSize(o.width, o.height);
+    installPhotoTaker(engine, shots);
   };
   hooks.addCommands = [&](ScriptCommands& commands) { addShotCommand(commands, shots); };
   if (!runner.prepare(hooks)) return runner.status();
   const int status = runner.run(hooks);
+  // The last photo is on the disk, and told, before the drawing goes.
+  if (auto* album = platform::PhotoAlbum::find(runner.engine())) album->finishWriting();
   out << runner.summary() << "\n";
   return status;
 }

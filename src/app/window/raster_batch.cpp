@@ -46,7 +46,7 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
                          float pixelsPerUnit, int maxTextureSize, std::size_t mostWorkers)
     : pixelsPerUnit_(pixelsPerUnit) {
   for (const platform::Sprite* s : sprites) {
-    if (!s) continue;
+    if (!s || !s->imageFile.empty()) continue;  // a picture file is read, not drawn
     if (std::any_of(pictures_.begin(), pictures_.end(), [&](const Picture& p) { return p.sprite == s; })) continue;
     Picture picture;
     picture.sprite = s;

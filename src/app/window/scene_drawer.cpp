@@ -66,14 +66,28 @@ SceneDrawer::~SceneDrawer() {
   freeLayers();
 }
 
+void SceneDrawer::drawOnto(SDL_Texture* target) {
+  SDL_Texture* screen = screen_;
+  screen_ = target;
+  elsewhere_ = true;
+  draw();
+  elsewhere_ = false;
+  screen_ = screen;
+}
+
 void SceneDrawer::draw() {
   stats_ = {};
-  SDL_GetRendererOutputSize(renderer_, &output_.x, &output_.y);
+  if (elsewhere_)
+    SDL_QueryTexture(screen_, nullptr, nullptr, &output_.x, &output_.y);
+  else
+    SDL_GetRendererOutputSize(renderer_, &output_.x, &output_.y);
   mapping_ = ScreenMapping::forScene(engine_, output_.x, output_.y);
-  textures_.setPixelsPerUnit(mapping_.pixelsPerUnit);
-  if (silhouettesPixelsPerUnit_ != mapping_.pixelsPerUnit) {
-    freeSilhouettes();
-    silhouettesPixelsPerUnit_ = mapping_.pixelsPerUnit;
+  if (!elsewhere_) {
+    textures_.setPixelsPerUnit(mapping_.pixelsPerUnit);
+    if (silhouettesPixelsPerUnit_ != mapping_.pixelsPerUnit) {
+      freeSilhouettes();
+      silhouettesPixelsPerUnit_ = mapping_.pixelsPerUnit;
+    }
   }
 
   const RenderList* list = nullptr;
@@ -131,6 +145,7 @@ void SceneDrawer::draw() {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   currentClip_ = -1;
+  if (elsewhere_) return;
   ad_->draw(engine_, renderer_, textures_, text_, output_);
   text_.endFrame();
   textures_.endFrame();

@@ -49,6 +49,12 @@ class SceneDrawer {
   void draw();
   // A render target to draw the frame onto in place of the renderer's output; nullptr: the output.
   void setScreen(SDL_Texture* screen) { screen_ = screen; }
+  // Draws the frame once onto a render target of another size (a photo),
+  // through the main camera as it sees a screen of that size: with the
+  // pictures as they are made for the screen (none is made again at the
+  // target's size, so the screen's next frame finds them all), and without
+  // the advertisement on top.
+  void drawOnto(SDL_Texture* target);
   // Gives up one of the mask layers (a target the size of the screen) to
   // whoever keeps a picture of the screen, and frees the other; nullptr
   // when it holds none. The drawer makes new ones when it next needs them.
@@ -227,6 +233,7 @@ class SceneDrawer {
                  std::uint32_t& count);
   SDL_FPoint offset_{0, 0};        // from the screen to the current target (a layer slot)
   SDL_Texture* screen_ = nullptr;  // what stands for the screen
+  bool elsewhere_ = false;         // drawOnto's frame
   std::vector<std::uint32_t> signature_, lastSignature_;
   bool layersHold_ = false;               // the layers hold the runs that lastSignature_ describes
   std::vector<CoverageRecord> coverage_;  // what the coverage layer's slots hold, run by run

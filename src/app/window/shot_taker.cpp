@@ -19,7 +19,7 @@ void ShotTaker::useWindow(GameWindow* window, SceneDrawer* drawer) {
   drawer_ = drawer;
 }
 
-std::string ShotTaker::take(platform::Engine& engine, const std::string& file) {
+SceneDrawer* ShotTaker::drawer(platform::Engine& engine, std::string& problem) {
   if (!window_) {
     if (!offscreen_) {
       try {
@@ -34,13 +34,23 @@ std::string ShotTaker::take(platform::Engine& engine, const std::string& file) {
         offscreenDrawer_.reset();
         offscreen_.reset();
         sdl_.reset();
-        return std::string("no off-screen surface to draw on: ") + e.what();
+        problem = std::string("no off-screen surface to draw on: ") + e.what();
+        return nullptr;
       }
     }
     window_ = offscreen_.get();
     drawer_ = offscreenDrawer_.get();
   }
-  drawer_->draw();
+  return drawer_;
+}
+
+SDL_Renderer* ShotTaker::renderer() const { return window_ ? window_->renderer() : nullptr; }
+
+std::string ShotTaker::take(platform::Engine& engine, const std::string& file) {
+  std::string problem;
+  SceneDrawer* drawer = this->drawer(engine, problem);
+  if (!drawer) return problem;
+  drawer->draw();
   return writeScreenshot(window_->renderer(), file);
 }
 

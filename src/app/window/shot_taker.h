@@ -1,7 +1,10 @@
 #pragma once
 // Screenshots for the script's `shot FILE`: drawn on the window when there is
 // one, else on an off-screen surface of --size made at the first shot (the
-// headless runner draws nothing otherwise).
+// headless runner draws nothing otherwise). The party photos are drawn with
+// the same renderer and drawer.
+
+#include <SDL.h>
 
 #include <memory>
 #include <string>
@@ -27,6 +30,10 @@ class ShotTaker {
   void useWindow(GameWindow* window, SceneDrawer* drawer);
   // Draws the current frame and writes it; empty on success, else why not.
   std::string take(platform::Engine& engine, const std::string& file);
+  // The drawer shots are drawn with (the off-screen one is made at the first
+  // call); nullptr, with why in `problem`, when there is none.
+  SceneDrawer* drawer(platform::Engine& engine, std::string& problem);
+  SDL_Renderer* renderer() const;
 
  private:
   int width_, height_;

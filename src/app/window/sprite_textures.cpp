@@ -1,5 +1,7 @@
 #include "app/window/sprite_textures.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -172,11 +174,34 @@ bool SpriteTextures::touch(const platform::Sprite& sprite) {
 }
 
 void SpriteTextures::prepare(const std::vector<const platform::Sprite*>& sprites) {
-  bool any = std::any_of(sprites.begin(), sprites.end(), [&](const platform::Sprite* s) { return s && !has(*s); });
+  bool any = false;
+  for (const platform::Sprite* s : sprites) {
+    if (!s || has(*s)) continue;
+    if (s->imageFile.empty())
+      any = true;
+    else
+      load(*s);
+  }
   if (!any) return;
   RasterBatch batch(engine_, sprites, pixelsPerUnit_, maxTextureSize_);
   adopt(batch);
   giveBackRasterMemory();
+}
+
+void SpriteTextures::load(const platform::Sprite& sprite) {
+  Entry& entry = entries_[&sprite];
+  entry.lastDrawn = frame_;
+  SDL_Surface* surface = IMG_Load(sprite.imageFile.c_str());
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (!texture) {
+    entry.broken = true;
+    engine_.log().error("cannot show the picture '" + sprite.name + "': " + sdlError());
+  } else {
+    entry.ownTexture = true;
+    entry.picture.texture = texture;
+    entry.picture.rect = {0, 0, surface->w, surface->h};
+  }
+  if (surface) SDL_FreeSurface(surface);
 }
 
 void SpriteTextures::dropUnwanted(std::vector<const platform::Sprite*>& again) {

@@ -11,7 +11,8 @@
 // memory follows the art. A page none of whose pictures has been drawn for a
 // while is freed, as scenes come and go. Pictures too big to share a page
 // well (backdrops) get a texture of their own, freed the same way. Pictures
-// are uploaded strip by strip as the batch draws them.
+// are uploaded strip by strip as the batch draws them. A sprite of a picture
+// file (a photo) is read from its file as it is, into a texture of its own.
 
 #include <SDL.h>
 
@@ -60,7 +61,7 @@ class SpriteTextures {
   // its whole list before anything is rasterised); false when it has none yet.
   bool touch(const platform::Sprite& sprite);
   // Rasterises these sprites at once, on several threads, so a new scene's
-  // first frame does not wait on one picture after another.
+  // first frame does not wait on one picture after another (a picture file is read).
   void prepare(const std::vector<const platform::Sprite*>& sprites);
   // Frees the pages and own textures none of whose pictures has been marked
   // this frame: called on a new scene's first frame once its pictures are
@@ -102,6 +103,8 @@ class SpriteTextures {
   };
   void clear();
   void clearAtlas();
+  // A sprite's picture file, read into a texture of its own (broken, one error line, when it cannot be).
+  void load(const platform::Sprite& sprite);
   // Frees a page, or keeps its texture aside for a new page to take.
   void freePage(std::size_t page, bool keepSpare = false);
   // Frees the pages none of whose pictures this frame wants; whether there were any.

@@ -6,6 +6,7 @@
 
 #include "app/window/game_window.h"
 #include "app/window/mixer_audio.h"
+#include "app/window/photo_taker.h"
 #include "app/window/raster_batch.h"
 #include "app/window/scene_drawer.h"
 #include "app/window/scene_transition.h"
@@ -68,6 +69,7 @@ bool WindowGame::start() {
                                                   : std::make_unique<SdlServices>(engine.log()));
     // A person is at the screen: the ad waits for its close button.
     if (auto* ads = engine.system<platform::AdNetworks>()) ads->overlay().setInteractive(true);
+    installPhotoTaker(engine, shots_);
     if (settings_.setUp) settings_.setUp(engine);
   };
   hooks_.addCommands = [this](ScriptCommands& commands) { addShotCommand(commands, shots_); };

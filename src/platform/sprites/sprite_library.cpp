@@ -149,6 +149,20 @@ void SpriteLibrary::ensureScanned() {
   if (!scanned_) scan();
 }
 
+const Sprite& SpriteLibrary::image(const std::string& name, const std::string& file, float pixelWidth,
+                                   float pixelHeight) {
+  std::unique_ptr<Sprite>& sprite = images_[name];
+  if (!sprite) {
+    sprite = std::make_unique<Sprite>();
+    sprite->name = name;
+    sprite->shortName = name;
+  }
+  sprite->imageFile = file;
+  sprite->pixelWidth = pixelWidth;
+  sprite->pixelHeight = pixelHeight;
+  return *sprite;
+}
+
 void SpriteLibrary::scan() {
   scanned_ = true;
   bool added = false;

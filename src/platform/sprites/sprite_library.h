@@ -32,6 +32,9 @@ struct Sprite {
   std::string name;       // "ui/next"
   std::string shortName;  // "next": the name inside its collection
   std::string assetPath;  // "art/ui/next.svg", for engine.readAsset
+  // A picture file shown as it is instead of art (a photo the game took),
+  // a path of the machine's files; empty for art.
+  std::string imageFile;
   const SpriteCollection* collection = nullptr;
   int id = -1;  // index in its collection
   float pixelWidth = 0;
@@ -83,6 +86,11 @@ class SpriteLibrary : public EngineSystem {
   // Lists art/ again and adds what is new (the first lookup does this on its own).
   void scan();
 
+  // A sprite that shows a picture file as it is (imageFile), of that size in
+  // pixels, pivot at its centre, in no collection; the same sprite for the
+  // same name, kept as long as the library. Its name should be no art's.
+  const Sprite& image(const std::string& name, const std::string& file, float pixelWidth, float pixelHeight);
+
  private:
   void ensureScanned();
   void addSprite(const std::string& path);
@@ -93,6 +101,7 @@ class SpriteLibrary : public EngineSystem {
   std::map<std::string, std::unique_ptr<SpriteCollection>, std::less<>> collections_;
   std::map<std::string, const Sprite*, std::less<>> byName_;
   std::map<std::string, Json, std::less<>> pivotFiles_;  // folder -> its pivots.json (or null)
+  std::map<std::string, std::unique_ptr<Sprite>, std::less<>> images_;
 };
 
 // A sprite field of a component: read from its name ("ui/next") or null for none.

@@ -10,6 +10,8 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "stages/baking/baking_names.h"
+#include "stages/baking/oven_window.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
@@ -20,6 +22,7 @@ namespace {
 
 constexpr Vec3 kDoorSwing{0, 119.86f, 0};  // about the door's own upright axis
 constexpr float kTimerForward = -127.52f;
+constexpr float kWindSeconds = 3;  // the knob turning forward
 constexpr float kTimerSeconds = 6;
 
 void showHand(Engine& e, bool shown) { e.require(names::kHand).getComponent<SpriteRenderer>().setEnabled(shown); }
@@ -64,12 +67,14 @@ void BakingScript::Btn() {
   zentiko::click();
   e.require(names::kLight).getComponent<AnimationPlayer>().setEnabled(true);
   SceneObject& nob = e.require(names::kKnob);
-  tween::rotateBy(nob, {0, 0, kTimerForward}, 3, RotateSpace::Local).ease(Ease::OutQuad);
+  tween::rotateBy(nob, {0, 0, kTimerForward}, kWindSeconds, RotateSpace::Local).ease(Ease::OutQuad);
   tween::rotate(nob, {0, 0, 0}, kTimerSeconds)
       .ease(Ease::Linear)
-      .delay(3)
+      .delay(kWindSeconds)
       .onStart(*this, [this] { Startnob(); })
       .onComplete(*this, [this] { doneNob(); });
+  // Meanwhile the batter rises in the window, and the child may peek in.
+  if (auto* window = e.findComponent<OvenWindow>()) window->bake(kWindSeconds + kTimerSeconds);
 }
 
 void BakingScript::Startnob() { engine().require(names::kTickSound).getComponent<AudioSource>().play(); }
@@ -82,6 +87,7 @@ void BakingScript::doneNob() {
   oven.getComponent<PivraButton>().setEnabled(true);
   showHand(e, true);
   e.require(names::kBatter).getComponent<SpriteRenderer>().sprite = change;
+  if (auto* window = e.findComponent<OvenWindow>()) window->baked();
 }
 
 void BakingScript::Oven1() {
@@ -106,6 +112,7 @@ void BakingScript::Oven1() {
   tween::rotate(oven, {0, 0, 0}, 0);
   zentiko::amazing();
   zentiko::particles_1();
+  kit::tellFriend(e, kit::reaction::kClap);
   kit::slideInNext(e, -3.9f).delay(1);
 }
 

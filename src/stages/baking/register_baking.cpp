@@ -4,6 +4,7 @@
 #include "stages/baking/baking_guide.h"
 #include "stages/baking/baking_script.h"
 #include "stages/baking/oven_col.h"
+#include "stages/baking/oven_window.h"
 #include "stages/baking/swing_sound.h"
 
 void registerBakingComponents(platform::ComponentRegistry& r) {
@@ -21,6 +22,12 @@ void registerBakingComponents(platform::ComponentRegistry& r) {
       .field("oven", &BakingGuide::oven)
       .field("next", &BakingGuide::next)
       .field("intoOven", &BakingGuide::intoOven);
+  r.add<OvenWindow>("OvenWindow")
+      .field("rising", &OvenWindow::rising)
+      .field("glow", &OvenWindow::glow)
+      .field("click", &OvenWindow::click)
+      .field("glowAlpha", &OvenWindow::glowAlpha)
+      .field("peekSeconds", &OvenWindow::peekSeconds);
   r.add<SwingSound>("SwingSound")
       .field("openSound", &SwingSound::openSound)
       .field("closeSound", &SwingSound::closeSound)

@@ -16,6 +16,7 @@
 #include "stages/bath/bath_names.h"
 #include "stages/bath/bath_places.h"
 #include "stages/bath/cleaning_script.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
@@ -52,12 +53,16 @@ void bubleCollide::lathered(Collider& soap) {
   rub.play();
   object().child(0).getComponent<SpriteMask>().setEnabled(false);
   object().getComponent<BoxCollider>().setEnabled(false);  // each spot counts once
-  if (count != kSpots) return;
+  if (count != kSpots) {
+    kit::tellFriend(e, kit::reaction::kGiggle);  // the lather tickles
+    return;
+  }
 
   count = 0;
   rub.stop();
   zentiko::hit(object());
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   e.destroy(soap.object());
   for (const auto& bubble : e.require(names::kBubbles).children()) bubble->getComponent<BoxCollider>().setEnabled(true);
   // The shower comes back for the bubbles, in its second role.
@@ -80,6 +85,7 @@ void bubleCollide::rinsed() {
       SpriteRenderer& r = e.require(mud).getComponent<SpriteRenderer>();
       r.color.a = 1 - static_cast<float>(count) / kBubbles;
     }
+    kit::tellFriend(e, kit::reaction::kGiggle);
     pop();
     return;
   }
@@ -93,6 +99,7 @@ void bubleCollide::rinsed() {
   shower.child(0).getComponent<AudioSource>().stop();
   zentiko::hit(object());
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   count = 0;
   e.requireComponent<cleaningScript>().drops->setActive(true);
   wake(kit::requireNumbered(e, names::kIcon, 3));
@@ -127,5 +134,6 @@ void bubleCollide::wiped() {
   e.destroy(towel);
   wake(kit::requireNumbered(e, names::kIcon, 4));
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   zentiko::particles_3();
 }

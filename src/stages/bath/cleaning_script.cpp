@@ -13,6 +13,7 @@
 #include "shell/game_manager.h"
 #include "stages/bath/bath_names.h"
 #include "stages/kit/auto_scroll.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_kit.h"
 
@@ -89,6 +90,7 @@ Sequence cleaningScript::DonneToe() {
   for (const auto& toy : engine().require(names::kThrownToys).children())
     toy->getComponent<SpriteRenderer>().sortingOrder = 4;
   A += 1;
+  kit::tellFriend(engine(), A == kToysToFinish ? kit::reaction::kCheer : kit::reaction::kGiggle);
   if (A == kToysToFinish) {
     zentiko::particles_3();
     kit::slideInNext(engine(), kNextX);

@@ -12,6 +12,7 @@
 #include "platform/tween/tween.h"
 #include "stages/bath/bath_names.h"
 #include "stages/bath/bath_places.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
@@ -52,6 +53,7 @@ Sequence coliddebath::shampooed(Collider& pour) {
   co_await wait(0.5);
   zentiko::hit(*poured);
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kGiggle);
   SceneObject& shower = e.require(names::kShower);
   shower.getComponent<Drag>().handOut(kit::slideIn(shower, names::kShowerInX), bath::kShowerRest);
 }
@@ -74,6 +76,7 @@ void coliddebath::rinsed() {
   Engine& e = engine();
   zentiko::hit(object());
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   SceneObject& shower = e.require(names::kShower);
   shower.getComponent<BoxCollider>().setEnabled(false);
   e.destroy(shower.getComponent<Drag>());

@@ -6,6 +6,7 @@
 #include "stages/bath/buble_collide.h"
 #include "stages/bath/cleaning_script.h"
 #include "stages/bath/coliddebath.h"
+#include "stages/bath/tub_splash.h"
 
 void registerBathComponents(platform::ComponentRegistry& r) {
   r.add<cleaningScript>("cleaningScript")
@@ -23,6 +24,7 @@ void registerBathComponents(platform::ComponentRegistry& r) {
   r.add<coliddebath>("coliddebath");
   r.add<bubleCollide>("bubleCollide");
   r.add<BathGuide>("BathGuide");
+  r.add<TubSplash>("TubSplash").field("splash", &TubSplash::splash).field("rimY", &TubSplash::rimY);
   r.add<towelSscript>("towelSscript").field("Change", &towelSscript::Change);
   bath::addDragRoles(r);
 }

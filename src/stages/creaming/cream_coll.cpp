@@ -7,9 +7,11 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
+#include "shell/party_record.h"
 #include "stages/creaming/creaming_layout.h"
 #include "stages/creaming/creaming_names.h"
 #include "stages/creaming/creaming_script.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_kit.h"
 
@@ -48,10 +50,12 @@ void creamColl::finishCreaming() {
   e.destroy(e.require(names::kBowl));
   e.destroy(object());
   e.require(names::kCream).getComponent<SpriteRenderer>().maskInteraction = MaskInteraction::None;
+  party::PartyRecord::current().changeCake(e, [](party::Cake& cake) { cake.creamed = true; });
   creamingScript& stage = e.requireComponent<creamingScript>();
   for (int i = 0; i < 3; ++i) kit::at(stage.Setscene, i, "Setscene")->setActive(true);
   tween::playPresets(kit::requireNumbered(e, names::kIcon, 1), "1");
   zentiko::amazing();
   zentiko::particles_3();
+  kit::tellFriend(e, kit::reaction::kLick);
   stage.creamingDone();
 }

@@ -1,5 +1,6 @@
 #include "stages/creaming/creaming_script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,9 +11,11 @@
 #include "platform/physics/input.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
+#include "shell/party_record.h"
 #include "stages/creaming/creaming_layout.h"
 #include "stages/creaming/creaming_names.h"
 #include "stages/kit/auto_scroll.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
@@ -57,6 +60,7 @@ void creamingScript::start() {
   jumpIn(e, names::kBowl, names::kBowlRest, 0.5f);
   jumpIn(e, names::kSpoon, names::kSpoonRest, 0.8f);
   AA = BB = CC = false;
+  party::PartyRecord::current().setCake(e, {});  // a cake of this visit's own
   // Once the spoon has landed, the hint shows it the way to the cake.
   startSequence(guideAfter(1.4, false));
 }
@@ -67,6 +71,7 @@ void creamingScript::update() {
     SceneObject& next = engine().require(names::kNext);
     kit::setOutFromTheEdge(engine(), next);
     tween::moveY(next, creaming::kNextRestY, 1).ease(Ease::InOutBack);
+    kit::tellFriend(engine(), kit::reaction::kCheer);
     guide();
   }
   // A finger lifted: the hint aims again at what is left to do.
@@ -125,6 +130,11 @@ void creamingScript::pipe(SceneObject& spot) {
   mask.backSortingOrder = order - 1;
   mask.frontSortingOrder = order;
   mask.setEnabled(true);
+  // Spots are known at the party by their place among the cake's piping spots.
+  const auto& spots = spot.parent()->children();
+  const auto at = std::find_if(spots.begin(), spots.end(), [&](const auto& s) { return s.get() == &spot; });
+  const int number = static_cast<int>(at - spots.begin()) + 1;
+  party::PartyRecord::current().changeCake(engine(), [&](party::Cake& cake) { cake.pipe(number, B); });
 }
 
 SceneObject& creamingScript::pipedLayer(int cone) const { return kit::requireNumbered(engine(), names::kPiped, cone); }
@@ -168,6 +178,7 @@ void creamingScript::Necklase(int Select) {
   auto& renderer = layer.getComponent<SpriteRenderer>();
   renderer.setEnabled(true);
   renderer.sprite = necklace;
+  party::PartyRecord::current().changeCake(engine(), [&](party::Cake& cake) { cake.necklace = Select; });
   guide();
 }
 
@@ -188,6 +199,9 @@ void creamingScript::Fruits(int Select) {
   tween::punchScale(fruit, {0.5f, 0.5f, 0.3f}, 1, 1, 1);
   zentiko::hit(fruit);
   renderer.sortingOrder = A;
+  // Where it lands on the cake, from the plate at its rest in the middle.
+  const party::Fruit kept{Select, x - creaming::kPlateCentreX, y - names::kPlateRest.y};
+  party::PartyRecord::current().changeCake(e, [&](party::Cake& cake) { cake.addFruit(kept); });
   guide();
 }
 

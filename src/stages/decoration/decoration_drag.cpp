@@ -7,7 +7,9 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
+#include "shell/party_record.h"
 #include "stages/decoration/decoration_names.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
@@ -23,10 +25,12 @@ struct Row {
   const char* slot;                 // its place on the wall is this and the number
   std::int32_t BalloonsPlaced::*placed;
   const char* buttons;  // the row of balloon buttons
+  int partyRow;         // the room's row of hung balloons in the party record
 };
-constexpr Row kFirst{names::kRoundTag, &GameManager::Ballon1, names::kRoundPlace, &BalloonsPlaced::A, names::kRoundRow};
-constexpr Row kSecond{names::kHeartTag, &GameManager::Ballon2, names::kHeartPlace, &BalloonsPlaced::B,
-                      names::kHeartRow};
+constexpr Row kFirst{names::kRoundTag,   &GameManager::Ballon1, names::kRoundPlace,
+                     &BalloonsPlaced::A, names::kRoundRow,      0};
+constexpr Row kSecond{names::kHeartTag,   &GameManager::Ballon2, names::kHeartPlace,
+                      &BalloonsPlaced::B, names::kHeartRow,      1};
 
 int turn(const Row& row) { return GameManager::Instance().*row.turn; }
 
@@ -43,8 +47,11 @@ void hang(SceneObject& balloon, const Row& row) {
     SceneObject& slot = slotOf(e, row);
     zentiko::hit(slot);
     kit::playSuccessSound(e);
+    kit::tellFriend(e, kit::reaction::kJump);
     tween::fade(slot.getComponent<SpriteRenderer>(), 1, 0);
     e.destroy(balloon);
+    const int hung = turn(row);
+    party::PartyRecord::current().changeRoom(e, [&](party::Room& room) { room.hang(row.partyRow, hung); });
     // The child may have switched to the other panel while carrying it: its
     // row is hidden then, and still waits to be freed.
     for (const auto& child : kit::requireEvenHidden(e, row.buttons).children())

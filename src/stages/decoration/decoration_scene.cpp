@@ -8,6 +8,7 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
+#include "shell/party_record.h"
 #include "stages/decoration/air_pump.h"
 #include "stages/decoration/decoration_names.h"
 #include "stages/kit/list_at.h"
@@ -51,6 +52,7 @@ void DecorationScene::start() {
   game.Ballon1 = 0;
   game.Ballon2 = 0;
   game.Count = 0;
+  party::PartyRecord::current().setRoom(engine(), {});  // decorated again from a bare room
   guide();
 }
 
@@ -177,11 +179,13 @@ void DecorationScene::blow(const Row& r, int n, const std::vector<SpriteRef>& pi
 void DecorationScene::TopBanner(int Select) {
   BB = true;
   show(names::kBanner, Bannersssss, Select, "Bannersssss");
+  party::PartyRecord::current().changeRoom(engine(), [&](party::Room& room) { room.banner = Select; });
 }
 
 void DecorationScene::Bdaytexts(int Select) {
   CC = true;
   show(names::kBirthdayText, Textsssss, Select, "Textsssss");
+  party::PartyRecord::current().changeRoom(engine(), [&](party::Room& room) { room.text = Select; });
 }
 
 void DecorationScene::show(const char* name, const std::vector<SpriteRef>& pictures, int select, const char* listName) {

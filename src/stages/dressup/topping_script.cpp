@@ -12,7 +12,9 @@
 #include "platform/sprites/sprite_library.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
+#include "shell/party_record.h"
 #include "stages/dressup/dressup_names.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/list_at.h"
 #include "stages/kit/stage_kit.h"
 
@@ -69,6 +71,7 @@ void ToppingScript::start() {
   B = false;
   C = false;
   D = false;
+  party::PartyRecord::current().setOutfit(engine(), {});  // dressed again from nothing
 }
 
 bool ToppingScript::dressed(int slot) const {
@@ -190,9 +193,11 @@ void ToppingScript::Del() {
   A = true;
   zentiko::hit(names::kGlassesSlot);
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   SpriteRenderer& slot = rendererOf(e, names::kGlassesSlot);
   slot.setEnabled(true);
   slot.sprite = itemSprite(e, kit::at(topping1, topint, "topping1"));
+  party::PartyRecord::current().changeOutfit(e, [&](party::Outfit& worn) { worn.glasses = topint; });
   finishingCheck();
 }
 
@@ -202,8 +207,10 @@ void ToppingScript::Del1() {
   B = true;
   // The bow's renderer is on from the start: only its picture changes.
   rendererOf(e, names::kBowSlot).sprite = itemSprite(e, kit::at(topping2, topint1, "topping2"));
+  party::PartyRecord::current().changeOutfit(e, [&](party::Outfit& worn) { worn.bow = topint1; });
   zentiko::hit(names::kBowSlot);
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   finishingCheck();
 }
 
@@ -214,8 +221,10 @@ void ToppingScript::Del2() {
   SpriteRenderer& slot = rendererOf(e, names::kCapSlot);
   slot.setEnabled(true);
   slot.sprite = itemSprite(e, kit::at(topping3, topint2, "topping3"));
+  party::PartyRecord::current().changeOutfit(e, [&](party::Outfit& worn) { worn.cap = topint2; });
   zentiko::hit(names::kCapSlot);
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   finishingCheck();
 }
 
@@ -225,8 +234,10 @@ void ToppingScript::Del3() {
   SpriteRenderer& slot = rendererOf(e, names::kPatternSlot);
   slot.setEnabled(true);
   slot.sprite = itemSprite(e, kit::at(topping4, topint3, "topping4"));
+  party::PartyRecord::current().changeOutfit(e, [&](party::Outfit& worn) { worn.pattern = topint3; });
   zentiko::hit(names::kPatternSlot);
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   finishingCheck();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
 #include "stages/gift/gift_names.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/stage_kit.h"
 
 using namespace platform;
@@ -32,12 +33,13 @@ void place(SceneObject& present) {
   e.destroy(kit::requireNumbered(e, names::kBox, turn.A));
   zentiko::hit(slot);
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   turn.A += 1;
   if (turn.A >= 5) {
     zentiko::particles_1();
     zentiko::amazing();
     for (const char* name : {names::kNext, names::kReplay, names::kRate})
-      kit::slideIn(e.require(name), -3.55f).delay(1);
+      kit::slideIn(e.require(name), -3.55f).delay(kPartySeconds);  // once the party's photo is taken
   } else {
     SceneObject& box = kit::requireNumbered(e, names::kBox, turn.A);
     kit::setOutFromTheEdge(e, box);

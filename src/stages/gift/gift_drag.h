@@ -15,6 +15,10 @@ class ComponentRegistry;
 
 namespace gift {
 
+// Seconds from the last present put in place to the end buttons setting
+// out: the party and its photo come first.
+inline constexpr float kPartySeconds = 2.8f;
+
 // The number of the gift box whose turn it is, 1 to 5.
 class GiftTurn : public platform::Component {
  public:

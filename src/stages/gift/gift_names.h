@@ -28,6 +28,8 @@ inline constexpr float kBoxY = -0.97f;
 inline constexpr const char* kNext = "Next";
 inline constexpr const char* kReplay = "Reply";
 inline constexpr const char* kRate = "Rate";
+// The camera's flash that takes the party's photo, with the shutter's sound.
+inline constexpr const char* kFlash = "Flash";
 // The stage's sounds.
 inline constexpr const char* kRattleSound = "Rattle";
 inline constexpr const char* kLidPopSound = "LidPop";

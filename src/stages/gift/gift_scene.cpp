@@ -14,7 +14,9 @@
 #include "shell/game_manager.h"
 #include "shell/grown_up_gate.h"
 #include "shell/links.h"
+#include "shell/party_record.h"
 #include "stages/gift/gift_names.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/stage_hint.h"
 #include "stages/kit/stage_kit.h"
 
@@ -76,14 +78,23 @@ void GiftScene::BtnPress(int Select) {
     const SceneObject* inBox = gift->parent();
     const float rise = inBox ? giftRise / inBox->lossyScale().y : giftRise;
     tween::localMoveY(*gift, gift->localPosition().y + rise, kLidFlight).ease(Ease::OutBack).delay(kLidWait);
+    // Until the lid flies off, a tap anywhere on its box jiggles the box.
+    if (auto* wrapped = gift->findComponent<WrappedBox>()) wrapped->wrap();
   }
   tween::jump(lid, kLidAway, 1, 1, kLidFlight)
       .ease(Ease::InOutBack)
       .delay(kLidWait)
-      .onStart(*this, [this] { playIfThere(engine(), names::kLidPopSound); })
+      .onStart(*this,
+               [this, Select] {
+                 playIfThere(engine(), names::kLidPopSound);
+                 // Unwrapped: the box holds still for the lid's flight.
+                 if (SceneObject* gift = engine().find(kit::numbered(names::kPresent, Select)))
+                   if (auto* wrapped = gift->findComponent<WrappedBox>()) wrapped->unwrap();
+               })
       .onComplete(*this, [this] { DoneJump(); });
   zentiko::click();
   zentiko::hit(box);
+  kit::tellFriend(e, kit::reaction::kJump);
 
   playIfThere(e, names::kRattleSound);
   StageHint::clear(e);
@@ -93,6 +104,7 @@ void GiftScene::DoneJump() {
   Engine& e = engine();
   const int n = GameManager::Instance().Count;
   SceneObject& gift = kit::requireNumbered(e, names::kPresent, n);
+  if (auto* wrapped = gift.findComponent<WrappedBox>()) wrapped->unwrap();
   if (!gift.findComponent<Drag3>()) {
     Drag3& drag = gift.addComponent<Drag3>();
     // A finger that has been on the present since before it was free takes
@@ -116,7 +128,11 @@ void GiftScene::Done1() {}
 
 void GiftScene::next() { engine().loadScene(1); }
 
-void GiftScene::R() { engine().loadScene(2); }
+// Playing again is a new play: a new party.
+void GiftScene::R() {
+  party::PartyRecord::current().startNew(engine());
+  engine().loadScene(2);
+}
 
 void GiftScene::Rateus() { openStorePage(engine()); }
 
@@ -129,6 +145,7 @@ Sequence GiftScene::celebrate() {
   Engine& e = engine();
   StageHint::clear(e);
   playIfThere(e, names::kFanfareSound);
+  kit::tellFriend(e, kit::reaction::kCheer);
   if (SceneObject* shower = confetti.get())
     for (const auto& child : shower->children())
       if (auto* particles = child->findComponent<ParticleSystem>()) particles->play();
@@ -139,9 +156,10 @@ Sequence GiftScene::celebrate() {
         .ease(Ease::OutQuad)
         .loops(kEndlessLoops, LoopType::Yoyo);
   }
+  if (auto* party = e.findComponent<PartyTime>()) party->begin();
   co_await wait(1.4);
   zentiko::amazing_u();
-  co_await wait(0.6);  // the end buttons are in
+  co_await wait(gift::kPartySeconds + 1 - 1.4);  // after the party's photo, the end buttons are in
   guide();
   co_await wait(0.6);
   zentiko::particles_2();

@@ -4,6 +4,9 @@
 // can be dragged to its place in the room (the present role of the drag, in
 // gift_drag.cpp, which also takes the emptied box away, drops the next one
 // in and, after the fourth, brings the end buttons: home, play again, rate).
+// The room is the party the child made (party_cake.h, party_room.h); after
+// the fourth present comes the party and its photo (party_time.h), then the
+// end buttons. A box waiting for its lid answers taps (wrapped_box.h).
 //
 // A is the number of the box whose turn it is (1 to 5, 5 once all four
 // presents are in place); GameManager.Count the box opened last.
@@ -14,6 +17,8 @@
 #include "platform/sequence.h"
 #include "platform/sprites/sprite_library.h"
 #include "stages/gift/gift_drag.h"
+#include "stages/gift/party_time.h"
+#include "stages/gift/wrapped_box.h"
 
 class GiftScene : public gift::GiftTurn {
  public:

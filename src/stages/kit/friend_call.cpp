@@ -1,9 +1,11 @@
 #include "stages/kit/friend_call.h"
 
+#include "shell/party_friend.h"
+
 namespace kit {
 
 void tellFriend(platform::Engine& engine, std::string_view what) {
-  if (platform::SceneObject* friendObject = engine.find("Friend")) engine.sendMessage(*friendObject, what);
+  if (auto* friendly = engine.findComponent<party::PartyFriend>()) friendly->react(what);
 }
 
 }  // namespace kit

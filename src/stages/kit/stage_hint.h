@@ -4,7 +4,12 @@
 // comes at once the first time a stage points at something, and again each
 // time `idleSeconds` pass without progress. It never shows while a finger
 // holds something (a finger or palm resting on nothing does not keep it
-// away), and a touch sends it away.
+// away), and a touch sends it away. It makes way for whatever covers the
+// stage: the pause panel, the fan of pause buttons, the grown-up gate, an ad.
+//
+// The whole hand stays on screen, whatever the window's shape: it hangs
+// below its fingertip where there is room, and turns to come from the side
+// or from above where the thing to touch is near an edge.
 //
 // Stages point through the static calls; a scene without a hint ignores them.
 
@@ -16,6 +21,7 @@
 
 class GrownUpGate;
 class Paused_Menu;
+class Pause_Menu_New;
 
 namespace kit {
 
@@ -45,12 +51,20 @@ class StageHint : public platform::Component {
   void aim(platform::SceneObject& target, std::optional<platform::Vec3> goal, bool now);
   void stopNudge();
   bool stageCovered() const;
+  struct Area {
+    float minX, minY, maxX, maxY;
+  };
+  std::optional<Area> screenArea(float inset) const;
+  bool onScreen(platform::Vec3 point) const;
+  // Turns the hand so that, with its fingertip on each of these points, all of it is on screen.
+  void turnToFit(platform::SceneObject& hand, std::initializer_list<platform::Vec3> points);
   platform::Sequence nudge();
   platform::Sequence tapNudge(platform::SceneObject& hand, platform::SceneObject& target);
   platform::Sequence dragNudge(platform::SceneObject& hand, platform::Vec3 from, platform::Vec3 to);
 
   platform::ObjectRef target_;
   platform::ComponentRef<Paused_Menu> pausePanel_;
+  platform::ComponentRef<Pause_Menu_New> pauseFan_;
   platform::ComponentRef<GrownUpGate> gate_;
   std::optional<platform::Vec3> goal_;
   double dueAt_ = 0;

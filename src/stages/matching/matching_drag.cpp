@@ -10,6 +10,7 @@
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "shell/game_manager.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/stage_kit.h"
 #include "stages/matching/matching_names.h"
 
@@ -37,6 +38,7 @@ void match(SceneObject& self) {
   if (!outline.worldBounds().containsXY(self.position())) return;
 
   game.Count += 1;
+  kit::tellFriend(engine, kit::reaction::kCheer);
   if (game.Count == 5) {
     // The fifth celebrates and brings "Next"; the thing stays in the child's hand.
     zentiko::amazing();
@@ -51,13 +53,34 @@ void match(SceneObject& self) {
   tween::fade(outline, 1, 0);
 }
 
+// Where the thing was last held: it is let go there, and then goes home.
+Vec3 heldAt;
+
+// Let go on the picture of another thing: the friend says "oops", softly.
+void letGo(SceneObject& self) {
+  Engine& engine = self.engine();
+  for (int n = 0; n < 5; ++n) {
+    SceneObject* place = engine.find(kit::numbered(names::kPicture, n));
+    if (!place || self.tag() == kit::numbered(names::kThingTag, n)) continue;
+    if (place->getComponent<SpriteRenderer>().worldBounds().containsXY(heldAt)) {
+      kit::tellFriend(engine, kit::reaction::kOops);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void addDragRoles(ComponentRegistry& registry) {
   Drag::roles(registry).add({
       .takes = [](const SceneObject& thing) { return matchingDigit(thing.tag()) >= 0; },
       .pressed = [](SceneObject& thing, Vec3&) { GameManager::Instance().PlayScene = matchingDigit(thing.tag()); },
-      .held = [](SceneObject& thing, Vec3) { match(thing); },
+      .held =
+          [](SceneObject& thing, Vec3 at) {
+            heldAt = at;
+            match(thing);
+          },
+      .letGo = letGo,
   });
 }
 

@@ -9,6 +9,8 @@
 #include "platform/sprites/sprite_effects.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween.h"
+#include "stages/kit/friend_call.h"
+#include "stages/kit/not_yet.h"
 #include "stages/kit/stage_kit.h"
 #include "stages/mixing/mixing_names.h"
 #include "stages/mixing/table_place.h"
@@ -66,9 +68,14 @@ constexpr Shake kSaltShakes[] = {
 };
 
 // Out of the child's hands for good: it can neither shine nor come in again.
+// Its stand-in goes too, so a press on it now reaches the bowl behind it,
+// which answers, instead of a "not yet".
 void intake(SceneObject& item) {
-  item.engine().destroy(item.getComponent<ShineEffect>());
+  Engine& e = item.engine();
+  e.destroy(item.getComponent<ShineEffect>());
   item.getComponent<BoxCollider>().setEnabled(false);
+  for (const auto& child : item.children())
+    if (child->findComponent<kit::NotYet>()) e.destroy(*child);
 }
 
 void swingIn(SceneObject& item, Vec2 to, float angle) {
@@ -77,13 +84,6 @@ void swingIn(SceneObject& item, Vec2 to, float angle) {
 }
 
 void rise(SceneObject& item, float y) { tween::moveY(item, y, kRise).ease(Ease::OutQuad).delay(1); }
-
-// The pour lives in child 0: its particles, then its sound.
-void startPour(SceneObject& item) {
-  SceneObject& effect = item.child(0);
-  effect.getComponent<ParticleSystem>().play();
-  effect.getComponent<AudioSource>().play();
-}
 
 void grow(Engine& engine, const char* layer, Ease ease) {
   tween::scale(engine.require(layer), {1, 1, 0}, kGrow).ease(ease);
@@ -121,6 +121,9 @@ Sequence MixingCol::pour(SceneObject& item, const Pour& how) {
   SceneObject& c = *keep;
   if (how.opened) c.getComponent<SpriteRenderer>().sprite = this->*how.opened;
   startPour(c);
+  // The friend sniffs the flour as it goes in, and watches the rest.
+  kit::tellFriend(engine(),
+                  how.tag == std::string_view(names::kFlourTag) ? kit::reaction::kSniff : kit::reaction::kWatch);
   if (how.layer) grow(engine(), how.layer, how.layerEase);
   co_await wait(4);
 
@@ -171,12 +174,23 @@ Sequence MixingCol::slideButter(SceneObject& item) {
   mixing::hopToPlace(engine().require(names::kSpoon), {2.02f, -0.74f, 0}, 2, 0.5f);
 }
 
+// The pour lives in child 0: its particles, then its sound.
+void MixingCol::startPour(SceneObject& item) {
+  SceneObject& effect = item.child(0);
+  effect.getComponent<ParticleSystem>().play();
+  effect.getComponent<AudioSource>().play();
+  pouring_ = effect;
+  holdsSomething_ = true;
+}
+
 void MixingCol::cheer(int count) {
   zentiko::hit(object());
   kit::playSuccessSound(engine(), count);
+  kit::tellFriend(engine(), kit::reaction::kCheer);
 }
 
 void MixingCol::sendOff(SceneObject& item, const char* next) {
+  pouring_ = {};
   // The pour stays over the bowl to finish while its packet leaves.
   item.child(0).setParent(&engine().require(names::kTable), true);
   tween::localJump(item, kOffTable, 0.5f, 1, 0.5f).ease(Ease::Linear);

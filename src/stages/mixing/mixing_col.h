@@ -17,6 +17,11 @@ class MixingCol : public platform::Component {
 
   void triggerEnter(platform::Collider& other) override;
 
+  // The stream of the ingredient pouring now; nullptr between pours.
+  platform::SceneObject* pouring() const { return pouring_.get(); }
+  // Whether anything has gone into the bowl yet.
+  bool holdsSomething() const { return holdsSomething_; }
+
   // How one poured ingredient plays; the table of them is in the source.
   struct Pour;
 
@@ -27,6 +32,10 @@ class MixingCol : public platform::Component {
   platform::Sequence crackEgg(platform::SceneObject& item);
   platform::Sequence slideButter(platform::SceneObject& item);
 
+  void startPour(platform::SceneObject& item);
   void cheer(int count = 9);
   void sendOff(platform::SceneObject& item, const char* next);
+
+  platform::ObjectRef pouring_;
+  bool holdsSomething_ = false;
 };

@@ -17,8 +17,6 @@ bool live(const SceneObject& o) {
 }
 }  // namespace
 
-void MixingGuide::start() { startedAt_ = engine().clock().time; }
-
 SceneObject* MixingGuide::wanted() const {
   for (const ObjectRef& ref : ingredients)
     if (SceneObject* o = ref.get(); o && live(*o)) return o;
@@ -32,7 +30,6 @@ SceneObject* MixingGuide::wanted() const {
 
 void MixingGuide::update() {
   Engine& e = engine();
-  if (e.clock().time - startedAt_ + 1e-6 < startAfter) return;
   SceneObject* want = wanted();
   if (want && std::fabs(want->position().x) > kInView) want = nullptr;
   std::optional<Vec3> goal;

@@ -2,7 +2,8 @@
 // The mixing stage's nudge: the hint carries the ingredient whose turn it is
 // (the one that can be taken) into the bowl, then the spoon once it has
 // come, and shows "Next" at the end. It points only at things standing still
-// in view, so never at a packet in mid-hop; while the bowl is busy it rests.
+// in view, so never at a packet in mid-hop, but at the first one as soon as
+// it has landed; while the bowl is busy it rests.
 
 #include <vector>
 
@@ -17,14 +18,11 @@ class MixingGuide : public platform::Component {
   platform::ObjectRef bowl;
   platform::ObjectRef next;
   platform::Vec3 intoBowl{0, 1, 0};  // where a carry ends, from the bowl's position
-  float startAfter = 0;              // seconds of the stage before the first nudge
 
-  void start() override;
   void update() override;
 
  private:
   platform::SceneObject* wanted() const;
 
-  double startedAt_ = 0;
   kit::HintAim aim_;
 };

@@ -1,6 +1,7 @@
 #include "stages/mixing/register_mixing.h"
 
 #include "platform/registry.h"
+#include "stages/mixing/bowl_splash.h"
 #include "stages/mixing/mixing_col.h"
 #include "stages/mixing/mixing_drag.h"
 #include "stages/mixing/mixing_guide.h"
@@ -21,12 +22,17 @@ void registerMixingComponents(platform::ComponentRegistry& r) {
       .operation("StopEgg", &StopAni::StopEgg)
       .operation("StopMixing", &StopAni::StopMixing)
       .operation("Stop1Ani", &StopAni::Stop1Ani);
+  r.add<BowlSplash>("BowlSplash")
+      .field("splash", &BowlSplash::splash)
+      .field("sparkle", &BowlSplash::sparkle)
+      .field("batter", &BowlSplash::batter)
+      .field("surface", &BowlSplash::surface)
+      .field("halfWidth", &BowlSplash::halfWidth);
   r.add<MixingGuide>("MixingGuide")
       .field("ingredients", &MixingGuide::ingredients)
       .field("spoon", &MixingGuide::spoon)
       .field("bowl", &MixingGuide::bowl)
       .field("next", &MixingGuide::next)
-      .field("intoBowl", &MixingGuide::intoBowl)
-      .field("startAfter", &MixingGuide::startAfter);
+      .field("intoBowl", &MixingGuide::intoBowl);
   mixing::addDragRoles(r);
 }

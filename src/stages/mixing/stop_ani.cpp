@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_effects.h"
 #include "platform/tween/tween.h"
+#include "stages/kit/friend_call.h"
 #include "stages/kit/stage_kit.h"
 #include "stages/mixing/mixing_names.h"
 
@@ -18,6 +19,7 @@ void StopAni::StopEgg() {
   Engine& e = engine();
   zentiko::hit(object());
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kCheer);
   e.destroy(object());
   tween::scale(e.require(names::kEggLayer), {1, 1, 0}, 0.5f).ease(Ease::InOutBack);
   SceneObject& butter = e.require(names::kButterPlate);
@@ -30,6 +32,7 @@ void StopAni::StopMixing() {
   e.destroy(e.require(names::kSpoon));
   e.require(names::kStirSound).getComponent<AudioSource>().stop();
   kit::playSuccessSound(e);
+  kit::tellFriend(e, kit::reaction::kLick);  // the batter is ready
   zentiko::particles_1();
   SceneObject& mix = e.require(names::kBatter);
   mix.getComponent<AnimationPlayer>().setEnabled(false);

@@ -18,6 +18,7 @@
 #include "platform/sprites/ui.h"
 #include "platform/tween/tween_preset.h"
 #include "shell/game_manager.h"
+#include "shell/party_record.h"
 #include "shell/scene_flow.h"
 #include "stages/creaming/cream_coll.h"
 #include "stages/creaming/creaming_names.h"
@@ -332,6 +333,13 @@ TEST(CreamingStage, PlayedByPointerFromTheEntryIntoTheDecorationStage) {
   EXPECT_EQ(fruit->getComponent<SpriteRenderer>().sortingOrder, 11);
   EXPECT_EQ(fruit->getComponent<SpriteRenderer>().sprite.name(), "creaming/fruit_3");
   g.seconds(1.1);
+  // Kept for the party where it landed, from the plate in the middle of the table.
+  const Vec3 plate = e.require(names::kPlate).position(), landed = fruit->position();
+  ASSERT_EQ(party::PartyRecord::current().cake.fruits.size(), 1u);
+  const party::Fruit kept = party::PartyRecord::current().cake.fruits[0];
+  EXPECT_EQ(kept.kind, 3);
+  EXPECT_NEAR(kept.x, landed.x - plate.x, 1e-4);
+  EXPECT_NEAR(kept.y, landed.y - plate.y, 1e-4);
   const Vec3 next = e.require(names::kNext).position();
   EXPECT_NEAR(next.y, -1.96f, 1e-4);
   EXPECT_GE(next.x - 1.2f, -8.4f);
@@ -439,6 +447,17 @@ TEST(CreamingStage, PipedInTwoColoursAcrossPanelsTheConeCaughtOnItsWayUpAndASeco
   EXPECT_EQ(pipedCount(e, top)[3], static_cast<int>(top.size()));
   EXPECT_EQ(pipedCount(e, base)[4], static_cast<int>(base.size()));
   for (const char* effect : {"P3", "P4"}) EXPECT_FALSE(e.require(effect).getComponent<AudioSource>().isPlaying());
+
+  // The cake goes to the party as it was made: creamed, each spot in the colour it was piped in, its necklace.
+  const party::Cake& kept = party::PartyRecord::current().cake;
+  EXPECT_TRUE(kept.creamed);
+  ASSERT_EQ(kept.piped.size(), 37u);
+  const auto& spots = e.require(names::kPipingSpots).children();
+  for (const party::PipedSpot& p : kept.piped)
+    EXPECT_EQ(p.cone, pipedWith(e, *spots.at(static_cast<std::size_t>(p.spot - 1)))) << "spot " << p.spot;
+  EXPECT_EQ("creaming/necklace_" + std::to_string(kept.necklace),
+            e.require(names::kNecklace).getComponent<SpriteRenderer>().sprite.name());
+  EXPECT_TRUE(kept.fruits.empty());
   EXPECT_EQ(e.log().errorCount(), 0u) << g.lastError();
 }
 

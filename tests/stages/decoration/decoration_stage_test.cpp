@@ -12,6 +12,7 @@
 #include "platform/media/audio_system.h"
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "shell/party_record.h"
 #include "shell/scene_flow.h"
 #include "stages/decoration/air_pump.h"
 #include "stages/decoration/decoration_names.h"
@@ -252,6 +253,7 @@ TEST(DecorationStage, ARoundBalloonIsBlownAndHungWithTheHeartsPanelOpenWhileTheH
   g.seconds(0.2);
   EXPECT_EQ(e.find(n_(names::kRoundBalloon, 1)), nullptr);
   EXPECT_EQ(scene.A, 1);
+  EXPECT_EQ(party::PartyRecord::current().room, (party::Room{{1}, {}, 0, 0})) << "the red balloon hangs";
   EXPECT_FLOAT_EQ(e.require(n_(names::kRoundPlace, 1)).getComponent<SpriteRenderer>().color.a, 1);
   EXPECT_EQ(hint.target(), &heart);  // the hearts' turn, on the panel that is open
 
@@ -267,6 +269,7 @@ TEST(DecorationStage, ARoundBalloonIsBlownAndHungWithTheHeartsPanelOpenWhileTheH
   g.drag(heartKnot.x + 1.0f, heartKnot.y, heartPlace.x + 1.0f, heartPlace.y, 0.6);
   g.seconds(0.2);
   EXPECT_EQ(scene.B, 1);
+  EXPECT_EQ(party::PartyRecord::current().room, (party::Room{{1}, {1}, 0, 0})) << "a red balloon and a pink heart";
 
   // Back on the round balloons, the next one is free to pick.
   tapOn(n_(names::kIcon, 1));
@@ -318,6 +321,7 @@ TEST(DecorationStage, PlayedByPointerFromEntryIntoTheGiftStage) {
   }
   EXPECT_EQ(scene.A, 4);
   EXPECT_EQ(scene.B, 4);
+  EXPECT_EQ(party::PartyRecord::current().room, (party::Room{{1, 2, 3, 4}, {1, 2, 3, 4}, 0, 0}));
 
   for (auto [icon, card, shown, picture] :
        {std::tuple{n_(names::kIcon, 3), "BannerCard2", names::kBanner, "decoration/banner_stars"},
@@ -331,6 +335,8 @@ TEST(DecorationStage, PlayedByPointerFromEntryIntoTheGiftStage) {
     EXPECT_EQ(e.require(shown).getComponent<SpriteRenderer>().sprite.name(), picture);
     EXPECT_TRUE(e.require(shown).getComponent<SpriteRenderer>().isEnabled());
   }
+  EXPECT_EQ(party::PartyRecord::current().room.banner, 2);
+  EXPECT_EQ(party::PartyRecord::current().room.text, 4);
   g.seconds(1.1);
   const Vec3 next = e.require(names::kNext).position();
   EXPECT_FLOAT_EQ(next.x, DecorationScene::kNextX);

@@ -18,6 +18,7 @@
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_library.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "shell/party_friend.h"
 #include "stages/dressup/dressing_script.h"
 #include "stages/dressup/dressup_names.h"
 #include "stages/dressup/shipped_dressup.h"
@@ -184,10 +185,11 @@ TEST(DressupStage, PlaysByPointerFromEntryIntoTheNextScene) {
   const std::string glassesPanel = std::string(names::kWardrobe) + "/" + names::kGlassesPanel;
   EXPECT_EQ(hint(), names::kGlassesIcon);
 
-  // A tap on the puppy answers with a giggle, and dresses nothing.
+  // A tap on the puppy, the friend, gets an answer with a sound, and dresses nothing.
   SceneObject& puppy = s.named(names::kPuppy);
   s.tap(puppy.worldMatrix().point(puppy.getComponent<BoxCollider>().center()));
-  EXPECT_EQ(audio.count(AudioEventKind::OneShot, names::kPuppy, "dressup_giggle"), 1u);
+  EXPECT_FALSE(puppy.getComponent<party::PartyFriend>().reaction().empty());
+  EXPECT_EQ(audio.count(AudioEventKind::OneShot, names::kPuppy), 1u);
   EXPECT_EQ(e.log().count("Started Eating"), 1u);
 
   s.tap(names::kGlassesIcon);
@@ -216,6 +218,7 @@ TEST(DressupStage, PlaysByPointerFromEntryIntoTheNextScene) {
   s.tap("Cap 2");
   s.seconds(1.3);
   EXPECT_EQ(wears(names::kCapSlot), "dressup/cap_2");
+  EXPECT_EQ(party::PartyRecord::current().outfit, (party::Outfit{3, 5, 2, 0})) << "the friend wears it at the party";
   EXPECT_EQ(e.log().count("DOne Sprite"), 1u);
   EXPECT_EQ(audio.count(AudioEventKind::Play, "Feedback/particle_1"), 1u);
   s.seconds(2);
@@ -230,6 +233,7 @@ TEST(DressupStage, PlaysByPointerFromEntryIntoTheNextScene) {
   s.tap("Glasses 6");
   s.seconds(2.5);
   EXPECT_EQ(wears(names::kGlassesSlot), "dressup/glasses_6");
+  EXPECT_EQ(party::PartyRecord::current().outfit.glasses, 6);
   EXPECT_EQ(s.named(names::kPopper).localScale(), Vec3(1, 1, 1));
   s.tap(names::kPopper);
   s.seconds(0.3);

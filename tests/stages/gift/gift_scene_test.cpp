@@ -18,6 +18,7 @@
 #include "shell/game_manager.h"
 #include "shell/grown_up_gate.h"
 #include "shell/links.h"
+#include "shell/party_record.h"
 #include "stages/gift/gift_names.h"
 #include "stages/kit/stage_kit.h"
 #include "support/motion_track.h"
@@ -218,7 +219,8 @@ TEST(GiftScene, EachPresentPlacedTakesItsBoxAwayAndDropsTheNextOne) {
       {.from = 9, .to = -0.97f, .start = placed - now, .seconds = 1, .curve = testing_support::curve::outBounce}));
 }
 
-TEST(GiftScene, TheFourthPresentBringsTheThreeEndButtonsTwoSecondsLaterApart) {
+// The end buttons wait 2.8 s for the party and its photo, then slide in for a second.
+TEST(GiftScene, TheFourthPresentBringsTheThreeEndButtonsAfterTheParty) {
   Room g(4);  // the first three are in their places: their boxes gone, the fourth on the table
   for (int placed = 1; placed <= 3; ++placed) g.engine.destroy(g.at(names::kBox, placed));
   g.at(names::kBox, 4).setPosition({0, -0.97f, 0});
@@ -228,7 +230,7 @@ TEST(GiftScene, TheFourthPresentBringsTheThreeEndButtonsTwoSecondsLaterApart) {
   const double placed = g.carry(4);
   ASSERT_GT(placed, 0);
   EXPECT_EQ(g.stage().A, 5);
-  g.seconds(0.95 - (g.engine.clock().time - placed));  // the first second they wait
+  g.seconds(2.75 - (g.engine.clock().time - placed));  // still waiting
   for (const char* name : {names::kNext, names::kReplay, names::kRate})
     EXPECT_FLOAT_EQ(g.at(name).position().x, -12) << name;
   g.seconds(1.1);
@@ -250,12 +252,15 @@ TEST(GiftScene, TheEndButtonsGoHomePlayAgainOrToTheStorePage) {
   for (const Case& c : {Case{names::kReplay, 2}, Case{names::kNext, 1}, Case{names::kRate, -1}}) {
     SCOPED_TRACE(c.button);
     Room g(5);
+    party::PartyRecord::current().room.banner = 2;  // the party of this play
     const int here = g.engine.sceneIndex();
     g.at(c.button).setPosition({-3.55f, g.at(c.button).position().y, -1});
     const Vec3 p = g.at(c.button).position();
     g.tap(p.x, p.y);
     g.seconds(0.5);
     EXPECT_EQ(g.engine.sceneIndex(), c.scene < 0 ? here : c.scene);
+    // Playing again is a new play, with a new party; home keeps this one to show.
+    EXPECT_EQ(party::PartyRecord::current().room.banner, c.scene == 2 ? 0 : 2);
     const auto& links = Application::of(g.engine).openedLinks();
     if (c.scene < 0) {
       // Behind the grown-up gate: the store page opens once the sum is answered.

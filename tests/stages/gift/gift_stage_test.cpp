@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "input/button/pivra_button.h"
 #include "platform/animation/particle_system.h"
@@ -122,6 +124,7 @@ TEST(GiftStage, PlayedByPointerFromEntryToTheEndOfTheGameAndHome) {
     const Vec3 from = e.require(n_(names::kPresent, n)).position();
     EXPECT_GT(from.y, box.y + 1);
     const Vec3 to = e.require(n_(names::kPlace, n)).position();
+    if (n == 4) break;  // the last one is carried below, to the frame it goes in
     g.drag(from.x, from.y, to.x, to.y, 0.6);
     g.frames(2);
     EXPECT_EQ(e.find(n_(names::kPresent, n)), nullptr);
@@ -129,8 +132,50 @@ TEST(GiftStage, PlayedByPointerFromEntryToTheEndOfTheGameAndHome) {
     EXPECT_FLOAT_EQ(e.require(n_(names::kPlace, n)).getComponent<SpriteRenderer>().color.a, 1);
     g.seconds(1.1);  // the next box has bounced in
   }
-  EXPECT_EQ(e.require(names::kStage).getComponent<GiftScene>().A, 5);
-  g.seconds(1.2);
+  // The last present, carried a little at a time until it is in its place.
+  auto& stage = e.require(names::kStage).getComponent<GiftScene>();
+  Vec3 carried = e.require(n_(names::kPresent, 4)).position();
+  const Vec3 shelf = e.require(n_(names::kPlace, 4)).position();
+  g.input().pointerDown(g.screen(carried.x, carried.y));
+  g.frames(1);
+  while (stage.A < 5 && distance(carried, shelf) > 0.05f) {
+    carried = carried + (shelf - carried) * std::min(1.0f, 0.1f / distance(carried, shelf));
+    g.input().pointerMove(g.screen(carried.x, carried.y));
+    g.frames(1);
+  }
+  ASSERT_EQ(stage.A, 5);
+  g.input().pointerUp(g.screen(carried.x, carried.y));
+
+  // The party: the cake goes to the middle of the table, the presents come
+  // down off the shelf round it, and the flash peaks two seconds in.
+  SceneObject& cake = e.require("PartyCake");
+  const auto& flash = e.require("Flash").getComponent<SpriteRenderer>();
+  std::vector<float> flashSeen;  // the flash as the eye sees it, a frame a sample
+  const MotionTrack cakeMove = recordFor(g, 2.7, [&] {
+    flashSeen.push_back(flash.isEnabled() ? flash.color.a : 0);
+    return cake.position().x;
+  });
+  EXPECT_TRUE(followsMove(
+      cakeMove, {.from = -2.9f, .to = 0.8f, .start = 0.2, .seconds = 0.9, .curve = testing_support::curve::inOutQuad}));
+  const Vec3 around[] = {{-1.1f, -1.25f, 0.8f}, {2.7f, -1.25f, 0.8f}, {-2.05f, -1.5f, 0.6f}, {3.65f, -1.5f, 0.6f}};
+  for (int n = 1; n <= 4; ++n) {
+    const SceneObject& present = e.require(n_(names::kPlace, n));
+    EXPECT_LT(distance(present.position(), around[n - 1]), 1e-3f) << n;
+    EXPECT_NEAR(present.localScale().x, 0.8f, 1e-3) << n;
+    EXPECT_FLOAT_EQ(present.getComponent<SpriteRenderer>().color.a, 1) << n;
+  }
+  const auto peak = std::find_if(flashSeen.begin(), flashSeen.end(), [](float a) { return a > 0; });
+  ASSERT_NE(peak, flashSeen.end());
+  const double peakAt = static_cast<double>(peak - flashSeen.begin() + 1) / 60;
+  EXPECT_NEAR(peakAt, 2.0, 1.5 / 60);
+  EXPECT_GT(*peak, 0.9f) << "a flash is at its brightest at once";
+  MotionTrack fade;
+  for (auto it = peak; it != flashSeen.end(); ++it) fade.push_back({static_cast<double>(it - peak) / 60, *it});
+  EXPECT_TRUE(followsMove(
+      fade, {.from = 1, .to = 0, .seconds = 0.6, .curve = testing_support::curve::outQuad, .tolerance = 0.06f}));
+  EXPECT_FALSE(flash.isEnabled()) << "faded out, it is no longer drawn";
+  EXPECT_EQ(AudioSystem::of(e).count(AudioEventKind::Play, "Flash", "gift_shutter"), 1u);
+  g.seconds(1.2);  // then the end buttons
 
   // The celebration: the three end buttons in a column, confetti, praise and a happy friend.
   for (const char* name : {names::kReplay, names::kNext, names::kRate})

@@ -46,8 +46,8 @@ TEST(MultiRoleDrag, FourPresentsEmptyTheirBoxesOneByOneAndBringTheEndButtons) {
       EXPECT_NEAR(g.at(kit::numbered(names::kBox, n + 1)).position().y, -0.97f, 1e-4);
     }
   }
-  g.seconds(0.85);
-  EXPECT_FLOAT_EQ(g.at(names::kReplay).position().x, 12);  // the end buttons wait a second
+  g.seconds(2.65);
+  EXPECT_FLOAT_EQ(g.at(names::kReplay).position().x, 12);  // the end buttons wait for the party's photo, 2.8 s
   g.seconds(1.25);
   for (const char* end : {names::kNext, names::kReplay, names::kRate})
     EXPECT_FLOAT_EQ(g.at(end).position().x, -3.55f) << end;

@@ -14,6 +14,7 @@
 #include "platform/physics/collider.h"
 #include "platform/sprites/sprite_effects.h"
 #include "platform/sprites/sprite_renderer.h"
+#include "stages/kit/stage_hint.h"
 #include "stages/mixing/mixing_col.h"
 #include "stages/mixing/mixing_names.h"
 #include "stages/mixing/mixing_script.h"
@@ -236,3 +237,14 @@ TEST(MixingShipped, OneFingerPoursStirsAndGoesOnToTheOven) {
 }
 
 }  // namespace
+
+// The first packet lands a second into the stage, and can be taken from
+// then: the hint carries it to the bowl at once, while the others still hop in.
+TEST(MixingShipped, TheHintShowsTheFirstPacketAsSoonAsItHasLanded) {
+  MixingPlay g;
+  const auto& hint = g.engine.requireComponent<kit::StageHint>();
+  while (!hint.showing() && g.engine.clock().time < 8) g.frames(1);
+  EXPECT_LT(g.engine.clock().time, 1.1) << "shown when the packet has landed";
+  EXPECT_GT(g.engine.clock().time, 0.99) << "not in mid-hop";
+  EXPECT_EQ(hint.target(), &g.at(names::kBakingPowder));
+}

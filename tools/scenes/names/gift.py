@@ -22,6 +22,8 @@ BOX_Y = -0.97
 NEXT = "Next"
 REPLAY = "Reply"
 RATE = "Rate"
+# The camera's flash that takes the party's photo, with the shutter's sound.
+FLASH = "Flash"
 # The stage's sounds.
 RATTLE_SOUND = "Rattle"
 LID_POP_SOUND = "LidPop"
