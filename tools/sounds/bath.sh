@@ -1,6 +1,6 @@
 # The bath stage's sounds, sourced by tools/make_sounds.sh (its helpers and
-# noise beds are in scope). The shower's spray is the shared shower.wav, a
-# toy landing in the tub the shared splash_water.wav.
+# noise beds are in scope). The shower's spray is the shared shower sound, a
+# toy landing in the tub the shared splash_water.
 
 # Our own seed, so the other recipes do not change these sounds.
 SEED=20250314

@@ -21,7 +21,7 @@ void FieldCodec<ClipRef>::read(const Json& j, ClipRef& v, LoadContext& ctx) {
   if (v) return;
   std::string problem = library->problem(name);
   if (!problem.empty()) throw FieldError("sound clip '" + name + "' cannot be played: " + problem);
-  throw FieldError("unknown sound clip '" + name + "' (no " + AudioLibrary::kFolder + "/" + name + ".wav)");
+  throw FieldError("unknown sound clip '" + name + "' (no " + AudioLibrary::kFolder + "/" + name + ".ogg)");
 }
 
 Json FieldCodec<ClipRef>::write(const ClipRef& v) { return v ? Json(v.name()) : Json(nullptr); }
