@@ -5,7 +5,7 @@
 #
 #   tools/fuzz.sh [SECONDS] [TARGET...]     targets: scene_loader settings_store
 #                                            build_list build_settings ad_settings
-#                                            svg_picture
+#                                            svg_picture sound_header
 #
 # Each keeps what it learns in BUILD/fuzz/corpus/TARGET and starts from the
 # seeds in tests/fuzz/corpus/TARGET (and the shipped files of that kind). A
@@ -16,7 +16,8 @@ build=${BUILD:-$root/build-sanitize}
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(scene_loader settings_store build_list build_settings ad_settings svg_picture)
+[ ${#targets[@]} -gt 0 ] || targets=(scene_loader settings_store build_list build_settings ad_settings svg_picture
+                                     sound_header)
 
 # The shipped files each target also starts from.
 shipped_seeds() {
@@ -24,6 +25,7 @@ shipped_seeds() {
     scene_loader) echo "$root/assets/scenes $root/assets/scenes/shared" ;;
     build_settings | ad_settings) echo "$root/assets/settings" ;;
     svg_picture) echo "$root/assets/art/ui $root/assets/art/splash $root/assets/art/backgrounds" ;;
+    sound_header) echo "$root/assets/sounds" ;;
     *) echo "" ;;
   esac
 }
@@ -32,6 +34,7 @@ shipped_seeds() {
 dictionary() {
   case $1 in
     svg_picture) echo "$root/tests/fuzz/svg.dict" ;;
+    sound_header) echo "$root/tests/fuzz/sound.dict" ;;
     *) echo "$root/tests/fuzz/json.dict" ;;
   esac
 }
