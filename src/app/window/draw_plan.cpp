@@ -59,10 +59,14 @@ double areaInside(const SDL_FPoint* corners, const SDL_FRect& box) {
   auto atY = [](float y) {
     return [y](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
   };
-  n = clipEdge(a, n, b, [&](SDL_FPoint p) { return p.x >= x0; }, atX(x0));
-  n = clipEdge(b, n, a, [&](SDL_FPoint p) { return p.x <= x1; }, atX(x1));
-  n = clipEdge(a, n, b, [&](SDL_FPoint p) { return p.y >= y0; }, atY(y0));
-  n = clipEdge(b, n, a, [&](SDL_FPoint p) { return p.y <= y1; }, atY(y1));
+  n = clipEdge(
+      a, n, b, [&](SDL_FPoint p) { return p.x >= x0; }, atX(x0));
+  n = clipEdge(
+      b, n, a, [&](SDL_FPoint p) { return p.x <= x1; }, atX(x1));
+  n = clipEdge(
+      a, n, b, [&](SDL_FPoint p) { return p.y >= y0; }, atY(y0));
+  n = clipEdge(
+      b, n, a, [&](SDL_FPoint p) { return p.y <= y1; }, atY(y1));
   double twice = 0;
   for (int i = 0; i < n; ++i) twice += double(a[i].x) * a[(i + 1) % n].y - double(a[(i + 1) % n].x) * a[i].y;
   return std::abs(twice) / 2;

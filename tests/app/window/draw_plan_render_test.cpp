@@ -44,8 +44,8 @@ std::string scene(bool plain) {
   s << R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
      "components": [{"type": "Camera", "background": "#204060"}]})";
   for (int order = 0; const Placed& p : kPlaced) {
-    s << R"(, {"name": "S)" << order << R"(", "position": [)" << p.x << ", " << p.y
-      << R"(, 0], "rotation": [0, 0, )" << p.turn << R"(], "scale": [)" << p.scaleX << ", " << p.scaleY
+    s << R"(, {"name": "S)" << order << R"(", "position": [)" << p.x << ", " << p.y << R"(, 0], "rotation": [0, 0, )"
+      << p.turn << R"(], "scale": [)" << p.scaleX << ", " << p.scaleY
       << R"(, 1], "components": [{"type": "SpriteRenderer", "sprite": ")" << p.sprite << R"(", "sortingOrder": )"
       << order << R"(, "color": ")" << p.color << '"';
     ++order;

@@ -109,13 +109,13 @@ TEST(DrawPlan, CountsBlendedAndOpaquePixelsAfterCuttingAndLeavesOutWhatIsCovered
   auto noText = [](const RenderItem&, SDL_FPoint*) { return false; };
 
   platform::RenderList list;
-  list.items.push_back(quad(speck, -9, -4, 2, 2));      // 0: behind the backdrop, covered whole
+  list.items.push_back(quad(speck, -9, -4, 2, 2));        // 0: behind the backdrop, covered whole
   list.items.push_back(quad(backdrop, -12, -6, 24, 12));  // 1: over the whole screen and past it
-  list.items.push_back(quad(speck, 0, 0, 4, 4));        // 2: 4 x 4 units, cut to 2 x 2
-  list.items.push_back(quad(speck, 6, -2, 2, 2));       // 3: under the card, covered whole
-  list.items.push_back(quad(card, 5, -3, 4, 4, 0.5f));  // 4: half see-through: blended, covers nothing
-  list.items.push_back(quad(card, 5.5f, -2.5f, 3, 3));  // 5: opaque, covers 3
-  list.items.push_back(quad(speck, 8, 4, 4, 4));        // 6: cut to 8.4..10.4 x 4..6, half off screen
+  list.items.push_back(quad(speck, 0, 0, 4, 4));          // 2: 4 x 4 units, cut to 2 x 2
+  list.items.push_back(quad(speck, 6, -2, 2, 2));         // 3: under the card, covered whole
+  list.items.push_back(quad(card, 5, -3, 4, 4, 0.5f));    // 4: half see-through: blended, covers nothing
+  list.items.push_back(quad(card, 5.5f, -2.5f, 3, 3));    // 5: opaque, covers 3
+  list.items.push_back(quad(speck, 8, 4, 4, 4));          // 6: cut to 8.4..10.4 x 4..6, half off screen
 
   app::DrawPlan plan;
   plan.make(list, screenMapping(), {200, 100}, coverageOf, noText);
@@ -152,7 +152,7 @@ TEST(DrawPlan, KeepsMaskedAndClippedItemsWholeAndCutsTheirCountToTheClip) {
   list.clips.push_back({{-10, -5}, {0, 0}});  // the bottom left quarter of the screen
   list.items.push_back(quad(speck, -9, -4, 2, 2));
   list.items.back().maskInteraction = platform::MaskInteraction::VisibleOutsideMask;  // drawn whole by its layer
-  list.items.push_back(quad(speck, 5, 2, 2, 2));  // where the clipped backdrop does not reach
+  list.items.push_back(quad(speck, 5, 2, 2, 2));          // where the clipped backdrop does not reach
   list.items.push_back(quad(backdrop, -10, -5, 20, 10));  // clipped: covers nothing, though opaque
   list.items.back().clip = 0;
 
