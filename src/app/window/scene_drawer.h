@@ -2,6 +2,9 @@
 // Draws the engine's render list onto the renderer's output, back to front:
 // sprites, part-filled images, particles and text through the main camera,
 // cut by scroll-view clips and sprite masks, then the ad interstitial on top.
+// Each frame is planned first (DrawPlan): pictures are cut to what shows of
+// them, opaque ones drawn without blending, and what they cover whole is
+// left out, so the screen blends as few pixels as its picture allows.
 //
 // Masks: a run of items with the same mask rule is drawn into a slot of a
 // layer (a render target as big as the screen) and cut there: multiplied by
