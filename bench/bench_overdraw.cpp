@@ -9,9 +9,10 @@
 //   build/bench/bench_overdraw [--size WxH]
 
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,9 +102,11 @@ int main(int argc, char** argv) {
       std::cerr << "bench_overdraw: --size WxH\n";
       return 2;
     }
-  char folder[] = "/tmp/bench_overdraw.XXXXXX";
-  if (!mkdtemp(folder)) return 2;
-  options.dataDir = folder;
+  // A data folder of its own: no settings or photos of an earlier run.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("bench_overdraw." + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(folder);
+  options.dataDir = folder.string();
   const SDL_Point screen{options.width, options.height};
   const double screenPixels = double(screen.x) * screen.y;
 
@@ -142,7 +145,6 @@ int main(int argc, char** argv) {
     const Busiest& b = scenes[name];
     std::printf("%-24s %8ld %18.2f %16.2f %16.2f\n", name.c_str(), b.frames, b.plainBlended, b.blended, b.opaque);
   }
-  std::string remove = std::string("rm -rf ") + folder;
-  if (std::system(remove.c_str()) != 0) return 2;
+  std::filesystem::remove_all(folder);
   return status;
 }
