@@ -113,6 +113,15 @@ void SceneDrawer::draw() {
     // screen is drawn in one go (a switch of target in between would cost a flush).
     findMaskedRuns(*list);
     if (!runs_.empty()) prepareLayers(*list, 0);
+    plan_.make(
+        *list, mapping_, output_,
+        [this](const platform::Sprite& sprite) {
+          const SpritePicture* picture = textures_.picture(sprite);
+          return picture ? &picture->coverage : nullptr;
+        },
+        [this](const RenderItem& item, SDL_FPoint* corners) { return textLine(item, corners) != nullptr; });
+    stats_.blendedPixels = plan_.cost().blended;
+    stats_.opaquePixels = plan_.cost().opaque;
   }
 
   platform::Color background{0, 0, 0, 1};
@@ -137,8 +146,13 @@ void SceneDrawer::draw() {
         i = runs_[run - 1].end - 1;
         continue;
       }
+      const ItemPlan& plan = plan_.items()[i];
+      if (plan.skipped) {
+        ++stats_.skipped;
+        continue;
+      }
       useClip(*list, list->items[i].clip);
-      drawItem(list->items[i]);
+      drawPlanned(list->items[i], plan);
     }
     stats_.items = static_cast<int>(n);
     stats_.layers = static_cast<int>(runs_.size());
@@ -201,6 +215,19 @@ void SceneDrawer::drawItem(const RenderItem& item) {
     }
     case RenderKind::Text: drawText(item); return;
   }
+}
+
+void SceneDrawer::drawPlanned(const RenderItem& item, const ItemPlan& plan) {
+  if (item.kind == RenderKind::Text || !item.sprite) {
+    drawItem(item);
+    return;
+  }
+  const SpritePicture* picture = textures_.picture(*item.sprite);
+  if (!picture) return;
+  if (plan.opaque) SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_NONE);
+  drawQuad(*picture, item.world, plan.region, toSdlColor(item.color));
+  if (plan.opaque) SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
+  if (item.shine >= 0) drawShine(item, *picture);
 }
 
 const TextRenderer::Line* SceneDrawer::textLine(const RenderItem& item, SDL_FPoint* corners) {

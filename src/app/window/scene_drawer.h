@@ -2,6 +2,9 @@
 // Draws the engine's render list onto the renderer's output, back to front:
 // sprites, part-filled images, particles and text through the main camera,
 // cut by scroll-view clips and sprite masks, then the ad interstitial on top.
+// Each frame is planned first (DrawPlan): pictures are cut to what shows of
+// them, opaque ones drawn without blending, and what they cover whole is
+// left out, so the screen blends as few pixels as its picture allows.
 //
 // Masks: a run of items with the same mask rule is drawn into a slot of a
 // layer (a render target as big as the screen) and cut there: multiplied by
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "app/window/box_grid.h"
+#include "app/window/draw_plan.h"
 #include "app/window/screen_mapping.h"
 #include "app/window/sprite_textures.h"
 #include "app/window/text_renderer.h"
@@ -83,6 +87,10 @@ class SceneDrawer {
     int masksDrawn = 0;    // mask quads drawn into the layers
     int layerPasses = 0;   // times the layers were drawn: more than once when the runs did not all fit
     double pixels = 0;     // screen area of every quad drawn, masks and layers included
+    // The plan's count: the list's quads on the screen, blended and not (masks and layers left out).
+    double blendedPixels = 0;
+    double opaquePixels = 0;
+    int skipped = 0;  // items that show nothing: clear, or covered whole
   };
   const Stats& stats() const { return stats_; }
 
@@ -94,6 +102,8 @@ class SceneDrawer {
   };
 
   void drawItem(const platform::RenderItem& item);
+  // An item onto the screen as the frame's plan has it: cut, without blending, or not at all.
+  void drawPlanned(const platform::RenderItem& item, const ItemPlan& plan);
   void drawQuad(const SpritePicture& picture, const platform::Mat4& world, const platform::RenderRegion& region,
                 SDL_Color color);
   // Corners in the order (u0, v0), (u1, v0), (u1, v1), (u0, v1); `part` is
@@ -256,6 +266,7 @@ class SceneDrawer {
   SDL_Texture* maskTexture_ = nullptr;
   SDL_BlendMode maskMode_ = SDL_BLENDMODE_BLEND;
   std::vector<std::uint32_t> coverageView_, maskSignature_;
+  DrawPlan plan_;
   Stats stats_;
 };
 

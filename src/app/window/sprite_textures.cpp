@@ -311,7 +311,12 @@ void SpriteTextures::adopt(RasterBatch& batch) {
       fate = Fate::Skipped;
       engine_.log().error("cannot upload the sprite '" + p.sprite->name + "': " + sdlError());
       forget(it);
+      return;
     }
+    PictureCoverage& coverage = it->second.picture.coverage;
+    if (!coverage.measured) coverage.begin(p.size.x, p.size.y);
+    constexpr int b = RasterBatch::kBorder;
+    coverage.addRows(piece.pixels.data(), p.size.x + 2 * b, b, piece.top - b, piece.rows);
   };
   while (std::optional<RasterBatch::Piece> piece = batch.next()) {
     take(*piece);

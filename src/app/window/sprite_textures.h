@@ -20,6 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/window/picture_coverage.h"
+
 namespace platform {
 class Engine;
 struct Sprite;
@@ -37,6 +39,7 @@ struct SpritePicture {
   SDL_Texture* texture = nullptr;
   SDL_Rect rect{0, 0, 0, 0};  // pixels of the texture
   SDL_FRect uv{0, 0, 1, 1};   // the same, in 0..1 of the texture
+  PictureCoverage coverage;   // measured as the art is drawn; a picture file's is not
 };
 
 class SpriteTextures {
