@@ -29,6 +29,15 @@ float readFloat(const Json& j) {
   return static_cast<float>(d);
 }
 
+std::string outOfRangeText(double lo, double hi, const Json& found) {
+  auto text = [](double v) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.10g", v);
+    return std::string(out);
+  };
+  return "expected a number from " + text(lo) + " to " + text(hi) + ", found " + found.dump();
+}
+
 namespace {
 float number(const Json& j, const char* what) {
   if (!j.is_number()) throw FieldError(std::string("expected a number for ") + what + ", found " + jsonTypeName(j));

@@ -125,6 +125,8 @@ std::string jsonTypeName(const Json& j);
 // A JSON number as a float; throws FieldError when it lies beyond what a
 // float holds (1e39 would become infinity and draw nothing).
 float readFloat(const Json& j);
+// The refusal of a number beyond a field's bounds.
+std::string outOfRangeText(double lo, double hi, const Json& found);
 Color parseColor(const Json& j);
 Json colorToJson(Color c);
 

@@ -79,6 +79,22 @@ class TypeBuilder {
     return *this;
   }
 
+  // A number a scene file may set only from `lo` to `hi`: a duration, a count
+  // that the game turns into loops or swings, where an absurd value would
+  // overflow what it becomes.
+  template <class V, class B, std::enable_if_t<std::is_base_of_v<B, T> && std::is_arithmetic_v<V>, int> = 0>
+  TypeBuilder& field(std::string name, V B::*member, V lo, V hi) {
+    field(std::move(name), member);
+    auto& read = type_.fields.back().read;
+    read = [member, lo, hi](Component& c, const Json& j, LoadContext& ctx) {
+      V v{};
+      FieldCodec<V>::read(j, v, ctx);
+      if (!(v >= lo && v <= hi)) throw FieldError(outOfRangeText(lo, hi, j));
+      static_cast<T&>(c).*member = v;
+    };
+    return *this;
+  }
+
   // A field read and written through the class's own functions.
   template <class V>
   TypeBuilder& property(std::string name, V (T::*get)() const, void (T::*set)(V)) {

@@ -1,5 +1,7 @@
 #include "shell/grown_up_gate.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/media/application.h"
 #include "platform/media/audio_source.h"
@@ -13,6 +15,32 @@ using namespace platform;
 namespace {
 constexpr Color kDigit{0.357f, 0.231f, 0.333f, 1};  // outline plum
 constexpr Color kWrong{0.8f, 0.231f, 0.282f, 1};    // cherry red, dark
+constexpr int kWrongAnswersBeforeShut = 3;
+
+// Wrong answers count across scenes: a shut gate stays shut when the child
+// goes home and back. Game time may stand still under a pause menu, so the
+// shut time is real time.
+struct GateTries : EngineSystem {
+  int wrongInARow = 0;
+  double shutUntil = -1;
+};
+
+GateTries* triesOf(const Engine& engine) { return engine.system<GateTries>(); }
+
+// A product of a number from 13 to 39 and one from 3 to 9 with three digits:
+// beyond a child of seven, quick for a grown-up. Each answer once, sorted.
+const std::vector<int>& gateAnswers() {
+  static const std::vector<int> answers = [] {
+    std::vector<int> out;
+    for (int a = 13; a <= 39; ++a)
+      for (int b = 3; b <= 9; ++b)
+        if (a * b >= 100) out.push_back(a * b);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+  }();
+  return answers;
+}
 }  // namespace
 
 void openLinkBehindGate(Engine& engine, const std::string& url, std::function<void()> onPassed,
@@ -48,6 +76,17 @@ bool GrownUpGate::holdsBackKey(Engine& engine) {
   return gate && (gate->open_ || gate->backFrame_ == engine.clock().frameCount);
 }
 
+void GrownUpGate::created() {
+  // Here, while the scene is put together, and not at a press: a system added
+  // while the engine walks its systems would pull the list from under it.
+  if (!triesOf(engine())) engine().addSystem<GateTries>();
+}
+
+bool GrownUpGate::isShut() const {
+  const GateTries* tries = triesOf(engine());
+  return tries && engine().clock().realTime < tries->shutUntil;
+}
+
 void GrownUpGate::start() {
   if (auto* c = card.get()) cardScale_ = c->localScale();
   if ((openSound || wrongSound) && !object().findComponent<AudioSource>())
@@ -60,22 +99,17 @@ void GrownUpGate::play(const ClipRef& clip) {
 
 void GrownUpGate::open(std::string url, std::function<void()> onPassed) {
   if (open_) return;
-  // A new sum each time, never the last one again; two digits make the
-  // answer, so a random pair of presses rarely finds it.
-  const int lastFirst = first_, lastSecond = second_;
-  Random& dice = engine().random();
-  do {
-    first_ = dice.range(2, 10);
-    second_ = dice.range(2, 10);
-  } while (first_ + second_ < 10 || (first_ == lastFirst && second_ == lastSecond));
   url_ = std::move(url);
   onPassed_ = std::move(onPassed);
-  entry_.clear();
-  answered_ = false;
   open_ = true;
-
-  question->getComponent<TextLabel>().text = std::to_string(first_) + " + " + std::to_string(second_) + " =";
-  showEntry();
+  if (isShut()) {
+    asking_ = false;
+    if (auto* k = keypad.get()) k->setActive(false);
+    if (auto* w = waitPicture.get()) w->setActive(true);
+    engine().log().info("grown-up gate: shut for a while");
+  } else {
+    ask();
+  }
   panel->setActive(true);
   if (auto* c = card.get()) {
     c->setLocalScale(cardScale_ * 0.85f);
@@ -83,6 +117,31 @@ void GrownUpGate::open(std::string url, std::function<void()> onPassed) {
   }
   play(openSound);
   engine().log().info("grown-up gate: open");
+}
+
+void GrownUpGate::ask() {
+  // Every answer as likely as any other, and never the last one again: no
+  // fixed keys pass more than about one opening in a hundred. Then one of
+  // the products that make it.
+  const std::vector<int>& answers = gateAnswers();
+  Random& dice = engine().random();
+  const int last = answer();
+  int pick = 0;
+  do pick = answers[static_cast<std::size_t>(dice.range(0, static_cast<int>(answers.size())))];
+  while (pick == last);
+  std::vector<int> multipliers;
+  for (int b = 3; b <= 9; ++b)
+    if (pick % b == 0 && pick / b >= 13 && pick / b <= 39) multipliers.push_back(b);
+  second_ = multipliers[static_cast<std::size_t>(dice.range(0, static_cast<int>(multipliers.size())))];
+  first_ = pick / second_;
+
+  entry_.clear();
+  answered_ = false;
+  asking_ = true;
+  if (auto* w = waitPicture.get()) w->setActive(false);
+  if (auto* k = keypad.get()) k->setActive(true);
+  question->getComponent<TextLabel>().text = std::to_string(first_) + " \u00d7 " + std::to_string(second_) + " =";
+  showEntry();
 }
 
 void GrownUpGate::showEntry() {
@@ -94,7 +153,7 @@ void GrownUpGate::showEntry() {
 }
 
 void GrownUpGate::Key(int key) {
-  if (!open_ || answered_ || key < 1 || key > 10) return;
+  if (!open_ || !asking_ || answered_ || key < 1 || key > 10) return;
   entry_ += static_cast<char>('0' + key % 10);
   const std::string answerText = std::to_string(answer());
   if (entry_.size() < answerText.size()) {
@@ -105,6 +164,15 @@ void GrownUpGate::Key(int key) {
     pass();
     return;
   }
+  wrongAnswer();
+}
+
+void GrownUpGate::wrongAnswer() {
+  if (GateTries* tries = triesOf(engine()); tries && ++tries->wrongInARow >= kWrongAnswersBeforeShut) {
+    tries->wrongInARow = 0;
+    tries->shutUntil = engine().clock().realTime + static_cast<double>(shutSeconds);
+    engine().log().info("grown-up gate: three wrong answers, shut for a while");
+  }
   answered_ = true;
   closeAt_ = engine().clock().time + wrongAnswerSeconds;
   showEntry();
@@ -114,6 +182,7 @@ void GrownUpGate::Key(int key) {
 }
 
 void GrownUpGate::pass() {
+  if (GateTries* tries = triesOf(engine())) tries->wrongInARow = 0;
   std::string url = std::move(url_);
   std::function<void()> onPassed = std::move(onPassed_);
   open_ = false;
@@ -135,6 +204,7 @@ void GrownUpGate::Close() {
 
 void GrownUpGate::update() {
   if (!open_) return;
+  if (!asking_ && !isShut()) ask();  // the wait is over while the grown-up looks on
   if (answered_ && engine().clock().time + 1e-6 >= closeAt_) {
     Close();
     return;

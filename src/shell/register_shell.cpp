@@ -147,11 +147,14 @@ void registerShellComponents(platform::ComponentRegistry& r) {
   r.add<GrownUpGate>("GrownUpGate")
       .field("panel", &GrownUpGate::panel)
       .field("card", &GrownUpGate::card)
+      .field("keypad", &GrownUpGate::keypad)
+      .field("waitPicture", &GrownUpGate::waitPicture)
       .field("question", &GrownUpGate::question)
       .field("slots", &GrownUpGate::slots)
       .field("openSound", &GrownUpGate::openSound)
       .field("wrongSound", &GrownUpGate::wrongSound)
       .field("wrongAnswerSeconds", &GrownUpGate::wrongAnswerSeconds)
+      .field("shutSeconds", &GrownUpGate::shutSeconds)
       .operation("Key", &GrownUpGate::Key)
       .operation("Close", &GrownUpGate::Close);
 }

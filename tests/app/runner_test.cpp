@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "app/runner/headless_runner.h"
@@ -190,6 +191,13 @@ TEST_F(RunnerTest, BadInputEndsWithStatusTwoAndSaysWhy) {
       {{"--headless", "--script", script("wait 1e300\n")}, "test5.script:1: expected: wait SECONDS"},
       {{"--headless", "--script", script("hold 0 0 inf\n")}, "test6.script:1: expected: hold X Y SECONDS"},
       {{"--headless", "--script", script("drag 0 0 1 1 nan\n")}, "test7.script:1: expected: drag X1 Y1 X2 Y2 SECONDS"},
+      // Plain decimal numbers only, and a script that is a file.
+      {{"--headless", "--size", " 1280x720"}, "--size takes a whole number from 64 to 16384, not ' 1280'"},
+      {{"--headless", "--size", "1280x+720"}, "--size takes a whole number from 64 to 16384, not '+720'"},
+      {{"--headless", "--fps", "0x3c"}, "--fps takes a whole number from 1 to 1000, not '0x3c'"},
+      {{"--headless", "--seconds", "0x10"}, "--seconds takes a number of seconds, not '0x10'"},
+      {{"--headless", "--seconds", " 5"}, "--seconds takes a number of seconds, not ' 5'"},
+      {{"--headless", "--script", dir.string()}, "--script takes a file, not the folder '" + dir.string() + "'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -197,6 +205,16 @@ TEST_F(RunnerTest, BadInputEndsWithStatusTwoAndSaysWhy) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
+}
+
+TEST(LaunchSeed, TheSeedGivenElseOneHeadlessAndANewOneForEachWindow) {
+  EXPECT_EQ(app::launchSeed(app::parseOptions({"--headless"})), 1u) << "a script replays the same game";
+  EXPECT_EQ(app::launchSeed(app::parseOptions({"--headless", "--seed", "7"})), 7u);
+  EXPECT_EQ(app::launchSeed(app::parseOptions({"--seed", "7"})), 7u);
+  EXPECT_EQ(app::launchSeed(app::parseOptions({"--seed", "1"})), 1u);
+  std::set<std::uint32_t> windows;
+  for (int launch = 0; launch < 8; ++launch) windows.insert(app::launchSeed(app::parseOptions({})));
+  EXPECT_GE(windows.size(), 7u) << "each launch of the window plays a game of its own";
 }
 
 TEST_F(RunnerTest, DumpWritesEveryObjectWithItsTransformAndLogGoesToAFile) {

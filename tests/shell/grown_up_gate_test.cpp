@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+
 #include "platform/media/application.h"
 #include "platform/sprites/ui.h"
 #include "shell/main_menu_button.h"
@@ -16,8 +21,9 @@ namespace {
 
 const char* kUrl = "https://example.org/parents";
 
-// The gate of a scene: a sum, two answer slots, a row of keys 0 to 9 at
-// y -2 (the key for d at x d - 4.5), a close button, a shade over it all.
+// The gate of a scene: a product, three answer slots and a row of keys 0 to 9
+// at y -2 (the key for d at x d - 4.5) on a keypad, the picture of a shut
+// gate, a close button, a shade over it all.
 std::string gateScene(const std::string& more = "") {
   std::string keys;
   for (int d = 0; d <= 9; ++d)
@@ -30,15 +36,19 @@ std::string gateScene(const std::string& more = "") {
     {"name": "Stage", "components": [{"type": "BoxCollider", "size": [30, 20, 0.1]}]})" +
          more + R"(,
     {"name": "Gate", "position": [0, 0, -7], "components": [{"type": "GrownUpGate", "panel": "Gate/Panel",
-       "question": "Gate/Panel/Question", "slots": ["Gate/Panel/Slot 1", "Gate/Panel/Slot 2"]}], "children": [
+       "keypad": "Gate/Panel/Keypad", "waitPicture": "Gate/Panel/Wait", "question": "Gate/Panel/Keypad/Question",
+       "slots": ["Gate/Panel/Keypad/Slot 1", "Gate/Panel/Keypad/Slot 2", "Gate/Panel/Keypad/Slot 3"]}], "children": [
       {"name": "Panel", "active": false, "children": [
         {"name": "Shade", "position": [0, 0, 0.5], "components": [{"type": "BoxCollider", "size": [30, 20, 0.1]}]},
-        {"name": "Question", "components": [{"type": "TextLabel"}]},
-        {"name": "Slot 1", "components": [{"type": "TextLabel"}]},
-        {"name": "Slot 2", "components": [{"type": "TextLabel"}]},
         {"name": "Close", "position": [4, 3, -0.2], "components": [{"type": "BoxCollider", "size": [1, 1, 0.1]},
-           {"type": "PivraButton", "targetObject": "Gate", "targetScale": 1, "ActionUp": "Close"}]})" +
-         keys + "]}]}]}";
+           {"type": "PivraButton", "targetObject": "Gate", "targetScale": 1, "ActionUp": "Close"}]},
+        {"name": "Wait", "active": false},
+        {"name": "Keypad", "children": [
+          {"name": "Question", "components": [{"type": "TextLabel"}]},
+          {"name": "Slot 1", "components": [{"type": "TextLabel"}]},
+          {"name": "Slot 2", "components": [{"type": "TextLabel"}]},
+          {"name": "Slot 3", "components": [{"type": "TextLabel"}]})" +
+         keys + "]}]}]}]}";
 }
 
 struct GateGame : GameFixture {
@@ -54,6 +64,7 @@ struct GateGame : GameFixture {
   }
   GrownUpGate& gate() { return engine.require("Gate").getComponent<GrownUpGate>(); }
   bool panelShown() { return engine.findPath("Gate/Panel")->activeSelf(); }
+  bool shown(const char* path) { return engine.findPath(path)->activeInHierarchy(); }
   std::string text(const char* path) { return engine.findPath(path)->getComponent<TextLabel>().text; }
   void press(int digit) {
     tap(static_cast<float>(digit) - 4.5f, -2);
@@ -72,8 +83,11 @@ TEST(GrownUpGate, TheRightAnswerOpensTheLinkOnceAfterWhatThePressDoesBesides) {
   openLinkBehindGate(g.engine, kUrl, [&] { order.push_back("passed, links: " + std::to_string(g.links().size())); });
   ASSERT_TRUE(g.panelShown());
   const int answer = g.gate().answer();
-  g.press(answer / 10);
-  EXPECT_EQ(g.text("Gate/Panel/Slot 1"), std::to_string(answer / 10));
+  g.press(answer / 100);
+  g.press(answer / 10 % 10);
+  EXPECT_EQ(g.text("Gate/Panel/Keypad/Slot 1"), std::to_string(answer / 100));
+  EXPECT_EQ(g.text("Gate/Panel/Keypad/Slot 2"), std::to_string(answer / 10 % 10));
+  EXPECT_EQ(g.text("Gate/Panel/Keypad/Slot 3"), "");
   EXPECT_TRUE(g.links().empty());
   g.press(answer % 10);
   EXPECT_FALSE(g.panelShown());
@@ -124,21 +138,23 @@ TEST(GrownUpGate, SwitchedOffTheLinkOpensAtOnceAsThePartsSay) {
   EXPECT_EQ(order, std::vector<std::string>{"passed, links: 0"});
 }
 
-TEST(GrownUpGate, EveryOpeningAsksANewSumOfTwoDigitsAndTheShadeTakesThePresses) {
+TEST(GrownUpGate, EveryOpeningAsksANewProductWithThreeDigitsAsTheQuestionShows) {
   GateGame g;
   g.open();
   int last = -1;
-  for (int k = 0; k < 30; ++k) {
+  for (int k = 0; k < 200; ++k) {
     openLinkBehindGate(g.engine, kUrl);
-    const std::string question = g.text("Gate/Panel/Question");
+    const std::string question = g.text("Gate/Panel/Keypad/Question");
     int a = 0, b = 0;
-    ASSERT_EQ(std::sscanf(question.c_str(), "%d + %d =", &a, &b), 2) << question;
-    EXPECT_EQ(a + b, g.gate().answer());
-    EXPECT_GE(a, 2);
-    EXPECT_LE(a, 9);
-    EXPECT_GE(a + b, 10) << "two digits to press";
-    EXPECT_NE(a * 10 + b, last) << "never the same sum twice in a row";
-    last = a * 10 + b;
+    ASSERT_EQ(std::sscanf(question.c_str(), "%d \u00d7 %d =", &a, &b), 2) << question;
+    EXPECT_EQ(a * b, g.gate().answer());
+    EXPECT_GE(a, 13);
+    EXPECT_LE(a, 39);
+    EXPECT_GE(b, 3);
+    EXPECT_LE(b, 9);
+    EXPECT_GE(a * b, 100) << "three digits to press";
+    EXPECT_NE(a * b, last) << "never the same answer twice in a row";
+    last = a * b;
     g.gate().Close();
   }
 
@@ -147,6 +163,98 @@ TEST(GrownUpGate, EveryOpeningAsksANewSumOfTwoDigitsAndTheShadeTakesThePresses) 
   openLinkBehindGate(g.engine, "https://example.org/other");
   g.type(g.gate().answer());
   EXPECT_EQ(g.links(), std::vector<std::string>{kUrl});
+}
+
+// A child who learnt one answer by heart, or always presses the same keys,
+// passes no more than one opening in fifty.
+TEST(GrownUpGate, NoFixedKeysPassMoreThanOneOpeningInFifty) {
+  GateGame g;
+  g.open();
+  std::map<int, int> asked;
+  const int openings = 20000;
+  for (int k = 0; k < openings; ++k) {
+    openLinkBehindGate(g.engine, kUrl);
+    ++asked[g.gate().answer()];
+    g.gate().Close();
+  }
+  const auto most = std::max_element(asked.begin(), asked.end(), [](auto& x, auto& y) { return x.second < y.second; });
+  EXPECT_LE(most->second, openings / 50) << "the answer " << most->first << " comes up most";
+  EXPECT_GT(asked.size(), 50u);
+}
+
+// Three wrong answers in a row keep the gate shut for half a minute, in this
+// scene and the next: a calm picture in place of the keys, and the right
+// answer opens nothing.
+TEST(GrownUpGate, ThreeWrongAnswersInARowShutTheGateForThirtySeconds) {
+  GateGame g;
+  g.open();
+  auto wrongTry = [&] {
+    openLinkBehindGate(g.engine, kUrl);
+    g.type(g.gate().answer() == 999 ? 998 : g.gate().answer() + 1);
+    g.seconds(1);
+    ASSERT_FALSE(g.gate().isOpen());
+  };
+  auto rightTry = [&] {
+    openLinkBehindGate(g.engine, kUrl);
+    g.type(g.gate().answer());
+  };
+  wrongTry();
+  wrongTry();
+  rightTry();
+  wrongTry();
+  wrongTry();
+  EXPECT_FALSE(g.gate().isShut()) << "a right answer starts the count again";
+  EXPECT_EQ(g.links().size(), 1u);
+
+  wrongTry();
+  const double shutAt = g.engine.clock().realTime - 1;
+  EXPECT_TRUE(g.engine.log().contains("grown-up gate: three wrong answers, shut for a while"));
+  ASSERT_TRUE(g.load(gateScene())) << g.lastError();
+  g.frames(1);
+  for (double after : {2.0, 15.0, 28.0}) {
+    SCOPED_TRACE(after);
+    g.seconds(after - (g.engine.clock().realTime - shutAt));
+    openLinkBehindGate(g.engine, kUrl);
+    EXPECT_TRUE(g.panelShown());
+    EXPECT_TRUE(g.shown("Gate/Panel/Wait"));
+    EXPECT_FALSE(g.shown("Gate/Panel/Keypad"));
+    g.type(g.gate().answer());
+    g.tap(4, 3);
+    g.frames(1);
+    EXPECT_FALSE(g.panelShown()) << "the close button closes a shut gate";
+  }
+  EXPECT_EQ(g.links().size(), 1u);
+
+  // The wait ends while the grown-up looks at the picture: the question comes.
+  openLinkBehindGate(g.engine, kUrl);
+  g.seconds(1.5);
+  EXPECT_FALSE(g.shown("Gate/Panel/Wait"));
+  EXPECT_TRUE(g.shown("Gate/Panel/Keypad"));
+  g.type(g.gate().answer());
+  EXPECT_EQ(g.links().size(), 2u);
+}
+
+// A child tapping keys at random, opening the gate again two seconds after
+// each close, the whole afternoon. Three random digits alone would pass one
+// try in a thousand; the shut gate keeps it well below.
+TEST(GrownUpGate, RandomTapsPassWellBelowOnceInAThousandOpenings) {
+  GateGame g;
+  g.open();
+  std::mt19937 child(7);
+  std::uniform_int_distribution<int> key(1, 10);
+  const int openings = 60000;
+  int passed = 0;
+  for (int k = 0; k < openings; ++k) {
+    const std::size_t before = g.links().size();
+    openLinkBehindGate(g.engine, kUrl);
+    for (int tap = 0; tap < 3; ++tap) g.gate().Key(key(child));
+    g.frames(1, 1.0f);
+    g.gate().Close();
+    g.frames(1, 1.0f);
+    passed += static_cast<int>(g.links().size() - before);
+  }
+  EXPECT_LT(passed, openings / 2000) << passed << " passes in " << openings << " openings";
+  EXPECT_GT(passed, 0) << "the right digits still open the gate";
 }
 
 TEST(GrownUpGate, NothingOpensWithoutAGateOrWithoutALink) {

@@ -43,7 +43,7 @@ void enterStage(ShippedGame& g, int index) {
 void passTheGate(ShippedGame& g) {
   const GrownUpGate* gate = GrownUpGate::find(g.engine);
   ASSERT_TRUE(gate && gate->isOpen());
-  for (char digit : std::to_string(gate->answer())) tapOn(g, std::string("Grown-up Gate/Gate Panel/Card/Key ") + digit);
+  for (char digit : std::to_string(gate->answer())) tapOn(g, std::string("Grown-up Gate/Gate Panel/Card/Keypad/Key ") + digit);
 }
 
 TEST(PausePlay, EveryStageCarriesAPauseMenuInItsFreeCornerAndAGate) {

@@ -193,10 +193,11 @@ TEST(ShippedShell, EveryTargetOfTheShellIsAtLeastAFingerAndAHalfWide) {
   expectBigEnough(s.engine, "the pause fan", 7, "PauseBtn");
 }
 
-// A grown-up types the sum's answer as grown-ups type, 0.3 s from key to
-// key: a digit typed twice ("11") is two digits. The sum is new each time
-// the gate opens, so the gate is closed and opened again until it asks for 11.
-TEST(ShippedShell, TheGateTakesTheSameKeyTypedTwiceQuickly) {
+// A grown-up types the product's answer as grown-ups type, 0.3 s from key to
+// key: a digit typed three times ("111") is three digits. The product is new
+// each time the gate opens, so the gate is closed and opened again until it
+// asks for 111 (37 × 3).
+TEST(ShippedShell, TheGateTakesTheSameKeyTypedAgainQuickly) {
   ShippedGame s;
   ASSERT_TRUE(s.start("Scene1"));
   GrownUpGate& gate = *GrownUpGate::find(s.engine);
@@ -210,15 +211,16 @@ TEST(ShippedShell, TheGateTakesTheSameKeyTypedTwiceQuickly) {
     ASSERT_TRUE(gate.isOpen());
   };
   openGate();
-  for (int tries = 0; gate.answer() != 11 && tries < 200; ++tries) {
+  for (int tries = 0; gate.answer() != 111 && tries < 1000; ++tries) {
     tapOn("Grown-up Gate/Gate Panel/Card/Close");
     s.seconds(0.5);
     openGate();
   }
-  ASSERT_EQ(gate.answer(), 11);
-  tapOn("Grown-up Gate/Gate Panel/Card/Key 1");
-  s.seconds(0.3 - 2.0 / 60);
-  tapOn("Grown-up Gate/Gate Panel/Card/Key 1");
+  ASSERT_EQ(gate.answer(), 111);
+  for (int k = 0; k < 3; ++k) {
+    tapOn("Grown-up Gate/Gate Panel/Card/Keypad/Key 1");
+    s.seconds(0.3 - 2.0 / 60);
+  }
   s.seconds(0.5);
   EXPECT_FALSE(gate.isOpen());
   EXPECT_EQ(Application::of(s.engine).openedLinks(), std::vector<std::string>{"https://partygame.example.com/privacy"});

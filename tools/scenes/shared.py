@@ -71,30 +71,38 @@ def panel_button(name, art, x, y, action, scale, target="Pause Panel", order=602
 
 
 def grown_up_gate():
-    """A sum and a keypad in front of every link that leaves the game."""
+    """A product and a keypad in front of every link that leaves the game; a
+    calm picture in their place while three wrong answers keep it shut."""
     gate = "Grown-up Gate"
     card = gate + "/Gate Panel/Card"
+    keypad = card + "/Keypad"
     digit = {"type": "TextLabel", "text": "", "size": 0.95, "color": "#5b3b55", "sortingOrder": 705}
     keys = []
     for k, d in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9, 0]):
         x, y = -3.4 + 1.7 * (k % 5), -0.2 - 1.65 * (k // 5)
         keys.append(obj("Key %d" % d, [x, y, -0.1], [
             sprite("ui/gate_key", 704),
-            # "11" typed fast is two ones.
+            # "111" typed fast is three ones.
             button(gate, "Key", art="ui/gate_key", itemNumber=d if d else 10, takesEveryTap=True)], children=[
             obj("Digit", [0, 0.02, 0], [dict(digit, text=str(d), size=0.85)])]))
-    slots = [obj("Slot %d" % (k + 1), [2.25 + 1.15 * k, 1.89, -0.1], [sprite("ui/gate_slot", 703)], children=[
-        obj("Digit", [0, 0.05, 0], [dict(digit)])]) for k in range(2)]
+    # One slot for each digit of the answer, clear of the badge on the left
+    # and the close button above.
+    slots = [obj("Slot %d" % (k + 1), [1.6 + 1.05 * k, 1.89, -0.1], [sprite("ui/gate_slot", 703)], scale=0.9,
+                 children=[obj("Digit", [0, 0.05, 0], [dict(digit)])]) for k in range(3)]
     return obj(gate, [0, 0, -7], [{"type": "GrownUpGate", "panel": gate + "/Gate Panel", "card": card,
-                                   "question": card + "/Question",
-                                   "slots": [card + "/Slot 1/Digit", card + "/Slot 2/Digit"],
-                                   "openSound": "dialog_open", "wrongSound": "wrong"}], children=[
+                                   "keypad": keypad, "waitPicture": card + "/Wait",
+                                   "question": keypad + "/Question",
+                                   "slots": [keypad + "/Slot %d/Digit" % (k + 1) for k in range(3)],
+                                   "openSound": "dialog_open", "wrongSound": "wrong", "shutSeconds": 30}],
+               children=[
         obj("Gate Panel", active=False, children=[
             shade(700),
             obj("Card", [0, 0, -0.2], [sprite("ui/gate_panel", 701)], scale=0.95, children=[
-                obj("Question", [-0.5, 1.89, -0.1], [dict(digit, text="7 + 5 =", size=1.1)]),
-                panel_button("Close", "ui/close", 4.7, 3.0, "Close", 0.9, target=gate, order=704)] +
-                slots + keys)])])
+                panel_button("Close", "ui/close", 4.7, 3.0, "Close", 0.9, target=gate, order=704),
+                obj("Keypad", children=[
+                    obj("Question", [-0.9, 1.89, -0.1], [dict(digit, text="23 \u00d7 7 =", size=1.1)])] +
+                    slots + keys),
+                obj("Wait", [0, -0.4, -0.1], [sprite("ui/gate_wait", 703)], active=False)])])])
 
 
 write("scenes/shared/grown_up_gate.json", {"objects": [grown_up_gate()]})

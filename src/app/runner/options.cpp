@@ -1,16 +1,32 @@
 #include "app/runner/options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <filesystem>
+#include <random>
 #include <stdexcept>
+#include <string_view>
 
 namespace app {
 
 namespace {
+// The number readers of the standard library skip leading spaces and take
+// hexadecimal ("0x10"): an option takes plain decimal digits only.
+bool isDecimal(const std::string& text, std::string_view allowed) {
+  if (text.empty()) return false;
+  if (!std::isdigit(static_cast<unsigned char>(text[0])) && !(text[0] == '.' && allowed.find('.') != allowed.npos))
+    return false;
+  return std::all_of(text.begin(), text.end(), [&](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) || allowed.find(c) != std::string_view::npos;
+  });
+}
+
 long long parseInteger(const std::string& option, const std::string& text, long long lo, long long hi) {
   std::size_t used = 0;
   long long v = 0;
   try {
-    v = std::stoll(text, &used);
+    v = isDecimal(text, "") ? std::stoll(text, &used) : 0;
   } catch (const std::exception&) {
     used = 0;
   }
@@ -24,7 +40,7 @@ double parseSeconds(const std::string& option, const std::string& text) {
   std::size_t used = 0;
   double v = -1;
   try {
-    v = std::stod(text, &used);
+    if (isDecimal(text, ".eE+-")) v = std::stod(text, &used);
   } catch (const std::exception&) {
     used = 0;
   }
@@ -48,6 +64,7 @@ std::string usage() {
          "  --size WxH          the window, or the screenshots headless (default 1280x720)\n"
          "  --fps N             frames a second of a headless run (default 60)\n"
          "  --seed N            the game's dice: the same seed plays the same game\n"
+         "                      (default: 1 headless, a new one each time the window opens)\n"
          "  --assets DIR        where the game's files are\n"
          "  --data-dir DIR      where the settings are kept (default: the user's data folder)\n"
          "  --scene INDEX|NAME  start in this scene of the build list (default 0, the splash)\n"
@@ -73,8 +90,10 @@ Options parseOptions(const std::vector<std::string>& args) {
       o.fullscreen = true;
     else if (a == "--fps")
       o.fps = static_cast<int>(parseInteger(a, value(), 1, 1000));
-    else if (a == "--seed")
+    else if (a == "--seed") {
       o.seed = static_cast<std::uint32_t>(parseInteger(a, value(), 0, UINT32_MAX));
+      o.seedGiven = true;
+    }
     else if (a == "--assets")
       o.assets = value();
     else if (a == "--data-dir")
@@ -83,8 +102,13 @@ Options parseOptions(const std::vector<std::string>& args) {
       o.scene = value();
     else if (a == "--seconds")
       o.seconds = parseSeconds(a, value());
-    else if (a == "--script")
+    else if (a == "--script") {
       o.script = value();
+      // Here and not only where the runner reads it: the window plays no script.
+      std::error_code error;
+      if (std::filesystem::is_directory(o.script, error))
+        throw std::invalid_argument("--script takes a file, not the folder '" + o.script + "'");
+    }
     else if (a == "--log")
       o.logFile = value();
     else if (a == "--size") {
@@ -98,6 +122,11 @@ Options parseOptions(const std::vector<std::string>& args) {
     }
   }
   return o;
+}
+
+std::uint32_t launchSeed(const Options& options) {
+  if (options.seedGiven || options.headless) return options.seed;
+  return std::random_device{}();
 }
 
 }  // namespace app

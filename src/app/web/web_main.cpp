@@ -96,7 +96,7 @@ int main() {
   options.dataDir = app::kBrowserDataDir;
   options.width = std::max(kSmallestSide, static_cast<int>(cssWidth));
   options.height = std::max(kSmallestSide, static_cast<int>(cssHeight));
-  // A new game each visit (the grown-up gate's sums among it), from the browser's own randomness.
+  // A new game each visit (the grown-up gate's questions among it), from the browser's own randomness.
   options.seed = std::random_device{}();
 
   app::BrowserStorage::shareBetweenTabs();

@@ -46,6 +46,7 @@ int runParty(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << usage();
     return kExitOk;
   }
+  options->seed = launchSeed(*options);
   return options->headless ? runOffscreen(*options, out, err) : runWindow(*options, out, err, launched);
 }
 

@@ -36,9 +36,17 @@ Color lerpColor(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+// Bounds far beyond any effect the game draws, well inside what the
+// emitter's counts and clocks can hold: an hour of emission, ten thousand
+// particles a second, a particle a hundred world units wide (ten screens).
+constexpr float kMaxSeconds = 3600;
+constexpr float kMaxRate = 10000;
+constexpr float kMaxSize = 100;
+
 void checkSize(const char* what, ParticleRange r) {
-  if (!(r.min >= 0) || r.min > r.max)
-    throw FieldError(std::string(what) + " must be 0 or more with min not above max, found " + rangeText(r));
+  if (!(r.min >= 0) || r.min > r.max || r.max > kMaxSize)
+    throw FieldError(std::string(what) + " must be 0 to " + number(kMaxSize) + " with min not above max, found " +
+                     rangeText(r));
 }
 
 }  // namespace
@@ -72,8 +80,11 @@ void FieldCodec<ParticleBurst>::read(const Json& j, ParticleBurst& v, LoadContex
     else
       throw FieldError("unknown field '" + it.key() + "' in a burst");
   }
-  if (b.time < 0) throw FieldError("a burst's time must be 0 or more, found " + number(b.time));
-  if (b.count < 0) throw FieldError("a burst's count must be 0 or more, found " + std::to_string(b.count));
+  if (b.count < 0 || b.count > ParticleSystem::kMaxParticlesLimit)
+    throw FieldError("a burst's count must be 0 to " + std::to_string(ParticleSystem::kMaxParticlesLimit) +
+                     ", found " + std::to_string(b.count));
+  if (!(b.time >= 0 && b.time <= kMaxSeconds))
+    throw FieldError("a burst's time must be 0 to " + number(kMaxSeconds) + " seconds, found " + number(b.time));
   v = b;
 }
 
@@ -92,18 +103,21 @@ const EnumNames& enumNames(EmitterShape) {
 // ---------------------------------------------------------------- settings
 
 void ParticleSystem::setDuration(float seconds) {
-  if (!(seconds > 0)) throw FieldError("duration must be above 0, found " + number(seconds));
+  if (!(seconds > 0 && seconds <= kMaxSeconds))
+    throw FieldError("duration must be above 0 and at most " + number(kMaxSeconds) + " seconds, found " + number(seconds));
   duration_ = seconds;
 }
 
 void ParticleSystem::setRate(float perSecond) {
-  if (!(perSecond >= 0)) throw FieldError("rate must be 0 or more, found " + number(perSecond));
+  if (!(perSecond >= 0 && perSecond <= kMaxRate))
+    throw FieldError("rate must be 0 to " + number(kMaxRate) + " a second, found " + number(perSecond));
   rate_ = perSecond;
 }
 
 void ParticleSystem::setLifetime(ParticleRange seconds) {
-  if (!(seconds.min > 0) || seconds.min > seconds.max)
-    throw FieldError("lifetime must be above 0 with min not above max, found " + rangeText(seconds));
+  if (!(seconds.min > 0) || seconds.min > seconds.max || seconds.max > kMaxSeconds)
+    throw FieldError("lifetime must be above 0 and at most " + number(kMaxSeconds) +
+                     " seconds with min not above max, found " + rangeText(seconds));
   lifetime_ = seconds;
 }
 
@@ -208,7 +222,8 @@ void ParticleSystem::emitOver(float seconds) {
     rateDebt_ += static_cast<double>(rate_) * (end - from);
     double whole = std::floor(rateDebt_ + 1e-9);
     rateDebt_ -= whole;
-    emit(static_cast<int>(whole));
+    // At most a pool's worth: the rest would find no free particle anyway.
+    emit(static_cast<int>(std::min(whole, static_cast<double>(pool_.size()))));
     remaining -= end - from;
     from = end;
     if (ends) {

@@ -31,7 +31,7 @@ void registerSpriteComponents(ComponentRegistry& registry) {
       .property("fillAmount", &UIImage::fillAmount, &UIImage::setFillAmount);
   registry.add<TextLabel>("TextLabel")
       .field("text", &TextLabel::text)
-      .field("size", &TextLabel::size)
+      .field("size", &TextLabel::size, 0.0f, 100.0f)  // world units: ten screens high is already no label
       .field("color", &TextLabel::color)
       .field("alignment", &TextLabel::alignment)
       .field("sortingOrder", &TextLabel::sortingOrder);

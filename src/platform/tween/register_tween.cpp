@@ -7,18 +7,21 @@
 
 namespace platform {
 
+// A preset lasts at most an hour, loops at most a million times (or for
+// ever, -1) and shakes at most a hundred times a second: far past any motion
+// of the game, well inside the passes and swings these become.
 void registerMotionComponents(ComponentRegistry& registry) {
   registry.add<TweenPreset>("TweenPreset")
       .field("id", &TweenPreset::id)
       .field("kind", &TweenPreset::kind)
       .field("values", &TweenPreset::values)
-      .field("duration", &TweenPreset::duration)
+      .field("duration", &TweenPreset::duration, 0.0f, 3600.0f)
       .field("ease", &TweenPreset::ease)
-      .field("delay", &TweenPreset::delay)
-      .field("loops", &TweenPreset::loops)
+      .field("delay", &TweenPreset::delay, 0.0f, 3600.0f)
+      .field("loops", &TweenPreset::loops, -1, 1000000)
       .field("loopType", &TweenPreset::loopType)
-      .field("vibrato", &TweenPreset::vibrato)
-      .field("elasticity", &TweenPreset::elasticity);
+      .field("vibrato", &TweenPreset::vibrato, 0, 100)
+      .field("elasticity", &TweenPreset::elasticity, 0.0f, 10.0f);
   registry.add<TweenPath>("TweenPath").field("pathName", &TweenPath::pathName).field("nodes", &TweenPath::nodes);
 }
 

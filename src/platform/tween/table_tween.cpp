@@ -384,7 +384,8 @@ void TableTweenSystem::advance(Engine& engine) {
       if (once) release(i);
       continue;
     }
-    double passes = (s.elapsed - s.delay) / s.duration;
+    // Capped, so a speed that makes the duration vanishingly small still counts in a long long.
+    double passes = std::min((s.elapsed - s.delay) / s.duration, 1e15);
     auto pass = static_cast<long long>(std::floor(passes + kTimeTolerance));
     auto fraction = static_cast<float>(std::clamp(passes - static_cast<double>(pass), 0.0, 1.0));
     if (once && pass >= 1) {

@@ -58,7 +58,9 @@ TweenHandle TweenSystem::start(const Request& request) {
   s.target = request.target;
   s.renderer = request.renderer;
   s.to = request.to;
-  s.duration = std::max(0.0f, request.seconds);
+  // Shorter than the clock can tell apart is at once: a duration of 1e-45
+  // would count more passes in a frame than any integer holds.
+  s.duration = request.seconds > static_cast<float>(kTimeTolerance) ? request.seconds : 0;
   s.power = request.power;
   s.jumps = request.jumps;
   s.vibrato = request.vibrato;
@@ -204,7 +206,9 @@ void TweenSystem::apply(Slot& s, long long pass, float fraction) {
   float along = e + (s.loopType == LoopType::Incremental ? static_cast<float>(pass) : 0.0f);
   Vec3 value = s.from + s.change * along;
   auto punch = [&] {
-    int halfSwings = std::max(2, static_cast<int>(static_cast<float>(s.vibrato) * s.duration));
+    // Two to a million: an endless or hour-long punch still swings a number an int holds.
+    const float swings = static_cast<float>(s.vibrato) * s.duration;
+    const int halfSwings = swings >= 2 ? (swings < 1e6f ? static_cast<int>(swings) : 1000000) : 2;
     return s.change * punchCurve(e, halfSwings, s.elasticity);
   };
   switch (s.kind) {

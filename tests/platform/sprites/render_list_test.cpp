@@ -147,6 +147,19 @@ TEST(RenderList, ScrollContentIsClippedToTheViewport) {
   EXPECT_EQ(drawnNames(g.render()), (std::vector<std::string>{"Panel", "Far", "List"}));
 }
 
+// A label's height becomes the pixel height of a font: past a hundred world
+// units (ten screens) it is refused at load, naming the field.
+TEST(RenderList, ALabelOfAbsurdSizeIsRefused) {
+  for (const char* size : {"1e30", "101", "-1"}) {
+    SCOPED_TRACE(size);
+    SpriteGame g;
+    EXPECT_FALSE(g.load(std::string(R"({"objects": [{"name": "Label", "components": [
+        {"type": "TextLabel", "text": "5", "size": )") + size + "}]}]}"));
+    EXPECT_NE(g.lastError().find("Label: TextLabel.size: expected a number from 0 to 100"), std::string::npos)
+        << g.lastError();
+  }
+}
+
 TEST(RenderList, ImagesShowTheirFilledPart) {
   SpriteGame g;
   ASSERT_TRUE(g.load(R"({"objects": [

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/sprites/sprite_renderer.h"
 #include "platform/tween/tween_preset.h"
 #include "platform/tween/tween_system.h"
@@ -300,6 +302,52 @@ TEST_F(TweenTest, PresetsOfTheSceneFileArePlayedById) {
   EXPECT_NEAR(icon.position().x, 0.75f, kTol);
   EXPECT_NEAR(icon.eulerAngles().z, 0, kTol);
   EXPECT_EQ(tween::playPresets(icon, "none"), 0);
+}
+
+// A duration, a delay, loops and swings past all sense are refused at load,
+// naming the file, the object and the field; the bounds themselves load.
+TEST_F(TweenTest, APresetsAbsurdNumbersAreRefusedAtLoad) {
+  struct Case {
+    const char* field;
+    Json value;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"duration", 1e30, false},       {"duration", 2147483648.0, false}, {"duration", 3.4e38, false},
+      {"duration", 3600.5, false},     {"duration", -1, false},           {"duration", 3600, true},
+      {"duration", 0, true},           {"delay", 1e30, false},            {"delay", 3600, true},
+      {"loops", 2147483647, false},    {"loops", -2, false},              {"loops", -1, true},
+      {"vibrato", 2147483647, false},  {"vibrato", 100, true},            {"elasticity", 1e30, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.value.dump());
+    Json preset = {{"type", "TweenPreset"}, {"id", "1"}, {"kind", "PunchScale"}, {"values", {0.5, 0.5, 0}}};
+    preset[c.field] = c.value;
+    const Json scene = {{"objects", {{{"name", "Icon"}, {"components", {preset}}}}}};
+    EXPECT_EQ(g.load(scene.dump()), c.loads) << g.lastError();
+    if (c.loads) {
+      tween::playPresets(g.engine.require("Icon"), "1");
+      run(0.1f);
+      EXPECT_TRUE(std::isfinite(g.engine.require("Icon").localScale().x));
+      continue;
+    }
+    const std::string error = g.lastError();
+    EXPECT_NE(error.find("test.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("Icon"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::string("TweenPreset.") + c.field), std::string::npos) << error;
+    EXPECT_NE(error.find("expected a number from"), std::string::npos) << error;
+  }
+}
+
+// A duration shorter than the clock tells apart plays at once: an endless
+// incremental move of 1e-45 s counts no absurd number of passes.
+TEST_F(TweenTest, ADurationTooShortToTellPlaysAtOnce) {
+  tween::move(box, {3, 0, 0}, 1e-45f).loops(-1, LoopType::Incremental);
+  run(0.5f);
+  EXPECT_NEAR(box.position().x, 3, kTol);
+  tween::punchScale(box, {1, 1, 0}, 3.4e38f, 10, 1);
+  run(0.5f);
+  EXPECT_TRUE(std::isfinite(box.localScale().x));
 }
 
 }  // namespace

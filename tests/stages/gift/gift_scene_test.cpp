@@ -263,12 +263,12 @@ TEST(GiftScene, TheEndButtonsGoHomePlayAgainOrToTheStorePage) {
     EXPECT_EQ(party::PartyRecord::current().room.banner, c.scene == 2 ? 0 : 2);
     const auto& links = Application::of(g.engine).openedLinks();
     if (c.scene < 0) {
-      // Behind the grown-up gate: the store page opens once the sum is answered.
+      // Behind the grown-up gate: the store page opens once the product is answered.
       auto& gate = g.engine.requireComponent<GrownUpGate>();
       ASSERT_TRUE(gate.isOpen());
       EXPECT_TRUE(links.empty());
       for (char digit : std::to_string(gate.answer())) {
-        const Vec3 key = g.engine.findPath(std::string("Grown-up Gate/Gate Panel/Card/Key ") + digit)->position();
+        const Vec3 key = g.engine.findPath(std::string("Grown-up Gate/Gate Panel/Card/Keypad/Key ") + digit)->position();
         g.tap(key.x, key.y);
         g.seconds(0.35);
       }
