@@ -59,7 +59,7 @@ void peerDraw(benchmark::State& state, int width, int height) {
 }
 
 void registerAll() {
-  for (const auto [width, height] : {std::pair{1200, 700}, std::pair{2400, 1400}}) {
+  for (const auto& [width, height] : {std::pair{1200, 700}, std::pair{2400, 1400}}) {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     benchmark::RegisterBenchmark(("BackdropDrawnWhole/ours/" + size).c_str(), [=](benchmark::State& s) {
       oursDraw(s, width, height);

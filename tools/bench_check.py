@@ -113,8 +113,9 @@ RULES = {
         Figure(BESIDE, 3, PeerRatio(r"Advance10000Tweens/ours/move$")),
     ],
     "build/bench/bench_frame --benchmark_filter=Find": [
-        Figure(ENGINE, 0, Time(r"BM_FindByName(NearTheEnd|AmongFive)$", "ns")),
+        Figure(ENGINE, 0, Time(r"BM_FindByName(NearTheEnd|Miss)$", "ns")),
         Figure(ENGINE, 1, Time(r"BM_FindWithTagNearTheEnd$", "ns")),
+        Figure(ENGINE, 2, Time(r"BM_FindByNameAmongFive$", "ns")),
     ],
     "build/bench/bench_render_list --benchmark_filter=Masked": [
         Figure(ENGINE, 0, Time(r"BM_UpdateAndListOf400MaskedSpritesUnder3000Masks$", "us")),
@@ -245,12 +246,12 @@ def check(rows, rules, runs, runner, out=sys.stdout, load=os.getloadavg):
         for figure in rules[row.command]:
             written = ranges(row.cells.get(figure.column, ""))
             name = f"{row.what[:44]} [{figure.column} {figure.index}]"
-            if figure.index >= len(written):
-                print(f"{name:58} {'(no range)':>18} {'':>18}  no range", file=out)
-                status = 1
-                continue
             values = [v for run in measured[row.command] for v in figure.measure.values(run)]
             shown = f"{min(values):.3g}-{max(values):.3g}" if values else "-"
+            if figure.index >= len(written):
+                print(f"{name:58} {'-':>18} {shown:>18}  no range", file=out)
+                status = 1
+                continue
             said = verdict(written[figure.index], values)
             if len(measured[row.command]) < runs:
                 said = "no value" if not values else said + f" ({len(measured[row.command])} of {runs} runs)"
