@@ -83,15 +83,21 @@ def matching(run, pattern):
     return [b for b in run if re.match(pattern, b["name"])]
 
 
+def side_by_side(name, cases, unit):
+    """A row of benchmarks "name/ours/case" and "name/peer/case": ours for each case in "this engine", then
+    the peer's time and the ratio for each case in "beside it"."""
+    ours = [Figure(ENGINE, i, Time(f"{name}/ours/{case}$", unit)) for i, case in enumerate(cases)]
+    peer = [figure for i, case in enumerate(cases)
+            for figure in (Figure(BESIDE, 2 * i, Time(f"{name}/peer/{case}$", unit)),
+                           Figure(BESIDE, 2 * i + 1, PeerRatio(f"{name}/ours/{case}$")))]
+    return ours + peer
+
+
 ENGINE, BESIDE = "this engine", "beside it"
 
 # The rows' commands, exactly as the table writes them, and the figures each one gives.
 RULES = {
-    "build/bench/bench_triggers --benchmark_filter=still/.*/500": [
-        Figure(ENGINE, 0, Time(r"TriggerStep/ours/still/\w+/500$", "us")),
-        Figure(BESIDE, 0, Time(r"TriggerStep/peer/still/\w+/500$", "us")),
-        Figure(BESIDE, 1, PeerRatio(r"TriggerStep/ours/still/\w+/500$")),
-    ],
+    "build/bench/bench_triggers --benchmark_filter=still/.*/500": side_by_side("TriggerStep", [r"still/\w+/500"], "us"),
     "build/bench/bench_triggers --benchmark_filter=still": [
         Figure(ENGINE, 0, Time(r"TriggerStep/ours/still/", "us")),
         Figure(BESIDE, 0, PeerRatio(r"TriggerStep/ours/still/")),
@@ -104,14 +110,7 @@ RULES = {
         Figure(ENGINE, 0, Time(r"PointerPick/ours/", "us")),
         Figure(BESIDE, 0, Time(r"PointerPick/peer/", "us")),
     ],
-    "build/bench/bench_tween_peer": [
-        Figure(ENGINE, 0, Time(r"Advance10000Tweens/ours/mixed$", "us")),
-        Figure(ENGINE, 1, Time(r"Advance10000Tweens/ours/move$", "us")),
-        Figure(BESIDE, 0, Time(r"Advance10000Tweens/peer/mixed$", "us")),
-        Figure(BESIDE, 1, PeerRatio(r"Advance10000Tweens/ours/mixed$")),
-        Figure(BESIDE, 2, Time(r"Advance10000Tweens/peer/move$", "us")),
-        Figure(BESIDE, 3, PeerRatio(r"Advance10000Tweens/ours/move$")),
-    ],
+    "build/bench/bench_tween_peer": side_by_side("Advance10000Tweens", ["mixed", "move"], "us"),
     "build/bench/bench_frame --benchmark_filter=Find": [
         Figure(ENGINE, 0, Time(r"BM_FindByName(NearTheEnd|Miss)$", "ns")),
         Figure(ENGINE, 1, Time(r"BM_FindWithTagNearTheEnd$", "ns")),
@@ -128,14 +127,7 @@ RULES = {
         Figure(ENGINE, 0, Time(r"BM_FirstFrameOfSplash/1280/720/", "ms")),
         Figure(ENGINE, 1, Time(r"BM_FirstFrameOfSplash/2560/1440/", "ms")),
     ],
-    "build/bench/bench_svg": [
-        Figure(ENGINE, 0, Time(r"BackdropDrawnWhole/ours/1200x700$", "ms")),
-        Figure(ENGINE, 1, Time(r"BackdropDrawnWhole/ours/2400x1400$", "ms")),
-        Figure(BESIDE, 0, Time(r"BackdropDrawnWhole/peer/1200x700$", "ms")),
-        Figure(BESIDE, 1, Time(r"BackdropDrawnWhole/peer/2400x1400$", "ms")),
-        Figure(BESIDE, 2, PeerRatio(r"BackdropDrawnWhole/ours/1200x700$")),
-        Figure(BESIDE, 3, PeerRatio(r"BackdropDrawnWhole/ours/2400x1400$")),
-    ],
+    "build/bench/bench_svg": side_by_side("BackdropDrawnWhole", ["1200x700", "2400x1400"], "ms"),
 }
 
 

@@ -133,5 +133,16 @@ class Check(unittest.TestCase):
         self.assertRegex(verdict_line(out.getvalue(), "a lookup [this engine 2]"), r"no range$")
 
 
+class ShippedTable(unittest.TestCase):
+    def test_every_rule_finds_its_row_and_each_of_its_ranges_in_the_readme(self):
+        readme = (Path(__file__).resolve().parents[2] / "README.md").read_text()
+        rows = {row.command: row for row in bc.read_table(readme)}
+        for command, figures in bc.RULES.items():
+            self.assertIn(command, rows, "a rule for a command the table no longer has")
+            for figure in figures:
+                cell = rows[command].cells[figure.column]
+                self.assertLess(figure.index, len(bc.ranges(cell)), f"{command}: {figure.column}: {cell}")
+
+
 if __name__ == "__main__":
     unittest.main()
