@@ -231,7 +231,7 @@ def check(rows, rules, runs, runner, out=sys.stdout, load=os.getloadavg):
                 if result is not None:
                     measured[row.command].append(result)
             print(f"run {n + 1} of {runs}: load average {before:.1f} to {load()[0]:.1f} "
-                  f"on {os.cpu_count()} cores", file=out)
+                  f"on {os.cpu_count()} cores", file=out, flush=True)
     status = 0
     print(f"\n{'figure':58} {'README':>18} {'measured':>18}  verdict", file=out)
     for row in checked:
