@@ -28,7 +28,7 @@ fi
 
 # Debian's Box2D is built with its assertions on: its own checks run inside
 # every step it is timed for (ours are off in this build), so say so beside the figures.
-box2d=$(ldd "$root/build/bench/bench_triggers" | awk '/libbox2d/ {print $3}')
+box2d=$(ldd "$root/build/bench/bench_triggers" | awk '/libbox2d/ {print $3}' || true)
 if [ -n "$box2d" ] && nm -D "$box2d" | grep -q __assert_fail; then
   echo "Box2D ($box2d) was built with its assertions on"
 else
