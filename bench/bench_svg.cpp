@@ -1,9 +1,14 @@
-// The biggest backdrop drawn in strips of 128 rows, as the picture batch
-// cuts it: read once and every strip drawn from what was read, against the
-// image library drawing each strip from the whole text (as the window did
-// before it had a reader of its own). One thread: the work, not the sharing.
+// The biggest backdrop read and drawn whole, one thread, by our SVG reader
+// and by the image library, side by side in one program; the ratios are
+// printed after the table. Like for like: each side is given the text and
+// a size, reads the whole text once and draws the whole picture once, into
+// pixels of its own kind (ours into a buffer, the library into a surface).
+// The picture batch cuts a picture into strips for its workers; that
+// sharing is the batch's business, not the reader's, and is left out here.
+// Run by hand: build/bench/bench_svg.
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -12,11 +17,9 @@
 #include <vector>
 
 #include "app/svg/picture.h"
-#include "support/svg_strip.h"
+#include "peer_ratio.h"
 
 namespace {
-
-constexpr int kStripRows = 128;
 
 std::string backdrop() {
   std::ifstream in(std::string(GAME_ASSETS) + "/art/backgrounds/matching.svg", std::ios::binary);
@@ -25,9 +28,8 @@ std::string backdrop() {
   return s.str();
 }
 
-void BM_BackdropReadOnceDrawnInStrips(benchmark::State& state) {
+void oursDraw(benchmark::State& state, int width, int height) {
   const std::string text = backdrop();
-  const int width = int(state.range(0)), height = int(state.range(1));
   std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
   for (auto _ : state) {
     auto picture = svg::Picture::parse(text);
@@ -35,30 +37,42 @@ void BM_BackdropReadOnceDrawnInStrips(benchmark::State& state) {
       state.SkipWithError("the backdrop cannot be read");
       break;
     }
-    for (int top = 0; top < height; top += kStripRows)
-      picture->draw(width, height, top, kStripRows, &pixels[std::size_t(top) * width * 4], std::size_t(width) * 4);
+    picture->draw(width, height, 0, height, pixels.data(), std::size_t(width) * 4);
     benchmark::DoNotOptimize(pixels.data());
   }
 }
-BENCHMARK(BM_BackdropReadOnceDrawnInStrips)->Args({1200, 700})->Args({2400, 1400})->Unit(benchmark::kMillisecond);
 
-void BM_BackdropByTheImageLibraryInStrips(benchmark::State& state) {
+void peerDraw(benchmark::State& state, int width, int height) {
   const std::string text = backdrop();
-  const int width = int(state.range(0)), height = int(state.range(1));
-  SDL_Surface* into = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   for (auto _ : state) {
-    for (int top = 0; top < height; top += kStripRows) {
-      if (!testing_support::drawWithImageLibrary(text, into, top, std::min(kStripRows, height - top))) {
-        state.SkipWithError("the image library cannot draw the backdrop");
-        break;
-      }
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!drawn || drawn->w != width || drawn->h != height) {
+      state.SkipWithError("the image library cannot draw the backdrop at that size");
+      SDL_FreeSurface(drawn);
+      break;
     }
-    benchmark::DoNotOptimize(into->pixels);
+    benchmark::DoNotOptimize(drawn->pixels);
+    SDL_FreeSurface(drawn);
   }
-  SDL_FreeSurface(into);
 }
-BENCHMARK(BM_BackdropByTheImageLibraryInStrips)->Args({1200, 700})->Args({2400, 1400})->Unit(benchmark::kMillisecond);
+
+void registerAll() {
+  for (const auto& [width, height] : {std::pair{1200, 700}, std::pair{2400, 1400}}) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    benchmark::RegisterBenchmark(("BackdropDrawnWhole/ours/" + size).c_str(), [=](benchmark::State& s) {
+      oursDraw(s, width, height);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BackdropDrawnWhole/peer/" + size).c_str(), [=](benchmark::State& s) {
+      peerDraw(s, width, height);
+    })->Unit(benchmark::kMillisecond);
+  }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  registerAll();
+  return bench_support::runWithPeerRatios(argc, argv, "image lib");
+}

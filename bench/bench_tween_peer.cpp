@@ -3,9 +3,13 @@
 // 10,000 endless tweens on 10,000 objects by 1/60 s and writes what they give
 // into the objects' transforms:
 //   mixed: moves (in-out back, back and forth), turns (linear, again and
-//     again), scales (back and forth), jumps (up and down again) and punches
-//     (a shake that settles), a fifth of each;
+//     again), scales (out-quad, back and forth), jumps (linear along, up and
+//     down again) and punches (a shake that settles, on linear time), a fifth
+//     of each;
 //   move: moves alone, the plainest like for like.
+// Each kind runs the same eases on both sides: ours names every ease (our
+// default is out-quad, tweeny's linear), and where tweeny's shape is cut into
+// steps, the steps' eases give back ours.
 // tweeny has no loops of its own: its tweens are turned round or sent back
 // to the start when they end, as ours do inside.
 // Run by hand: build/bench/bench_tween_peer (built when tweeny is installed).
@@ -46,10 +50,10 @@ void oursAdvance(benchmark::State& state, bool mixed) {
     const float f = share(i);
     switch (mixed ? i % 5 : 0) {
       case 0: tween::move(o, {f, 1, 0}, 1).ease(Ease::InOutBack).loops(kEndlessLoops, LoopType::Yoyo); break;
-      case 1: tween::rotate(o, {0, 0, 90 * f}, 1).loops(kEndlessLoops); break;
-      case 2: tween::scale(o, {2, 2, 1}, 0.5f + f).loops(kEndlessLoops, LoopType::Yoyo); break;
+      case 1: tween::rotate(o, {0, 0, 90 * f}, 1).ease(Ease::Linear).loops(kEndlessLoops); break;
+      case 2: tween::scale(o, {2, 2, 1}, 0.5f + f).ease(Ease::OutQuad).loops(kEndlessLoops, LoopType::Yoyo); break;
       case 3: tween::jump(o, {1, 0, 0}, 1, 1, 1).ease(Ease::Linear).loops(kEndlessLoops); break;
-      case 4: tween::punchScale(o, {0.3f, 0.3f, 0}, 1, 4, 0.5f).loops(kEndlessLoops); break;
+      case 4: tween::punchScale(o, {0.3f, 0.3f, 0}, 1, 4, 0.5f).ease(Ease::Linear).loops(kEndlessLoops); break;
     }
   }
   for (int i = 0; i < 2; ++i) {
@@ -86,27 +90,34 @@ Tween3 peerTween(int kind, float f, float& duration, bool& yoyo) {
       yoyo = true;
       return tweeny::from(1.f, 1.f, 1.f).to(2.f, 2.f, 1.f).during(1000).via(tweeny::easing::quadraticOut);
     case 3:
-      // Up to the jump's height and down to where it lands, half the time each.
+      // Up to the jump's height and down to where it lands, half the time
+      // each, on at an even pace: our hop's parabola and linear way along.
       return tweeny::from(0.f, 0.f, 0.f)
           .to(0.5f, 1.f, 0.f)
           .during(500)
-          .via(tweeny::easing::quadraticOut)
+          .via(tweeny::easing::linear, tweeny::easing::quadraticOut, tweeny::easing::linear)
           .to(1.f, 0.f, 0.f)
           .during(500)
-          .via(tweeny::easing::quadraticIn);
+          .via(tweeny::easing::linear, tweeny::easing::quadraticIn, tweeny::easing::linear);
     default:
-      // A shake that settles: out, back past the start, smaller each time.
+      // A shake that settles: out, back past the start, smaller each time;
+      // linear steps, on linear time like ours.
       return tweeny::from(1.f, 1.f, 1.f)
           .to(1.3f, 1.3f, 1.f)
           .during(125)
+          .via(tweeny::easing::linear)
           .to(0.85f, 0.85f, 1.f)
           .during(250)
+          .via(tweeny::easing::linear)
           .to(1.1f, 1.1f, 1.f)
           .during(250)
+          .via(tweeny::easing::linear)
           .to(0.95f, 0.95f, 1.f)
           .during(250)
+          .via(tweeny::easing::linear)
           .to(1.f, 1.f, 1.f)
-          .during(125);
+          .during(125)
+          .via(tweeny::easing::linear);
   }
 }
 
