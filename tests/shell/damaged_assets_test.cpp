@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/media/audio_library.h"
 #include "platform/media/audio_system.h"
 #include "platform/sprites/render_list.h"
+#include "platform/sprites/sprite_library.h"
 #include "support/shipped_game.h"
 
 namespace {
@@ -48,6 +52,31 @@ TEST(DamagedAssets, TheHomeMenuOpensWithADamagedButtonSoundAndPictureAndTheRestP
     for (const auto& item : list.items)
       if (item.sprite) EXPECT_NE(item.sprite->name, "ui/play");
   }
+}
+
+// Where the assets say how big a file is, one past the bounds is refused
+// before a byte of it is read: a 200 MB sound costs no 200 MB.
+TEST(DamagedAssets, AnAbsurdlyBigFileIsRefusedUnread) {
+  std::vector<std::string> read;
+  platform::EngineConfig config;
+  config.listAssets = [](const std::string& folder) {
+    return std::vector<std::string>{folder == "art" ? "art/ui/huge.svg" : "sounds/huge.ogg"};
+  };
+  config.assetSize = [](const std::string&) { return std::optional<std::uintmax_t>(200'000'000); };
+  config.readAsset = [&read](const std::string& path) {
+    read.push_back(path);
+    return std::optional<std::string>();
+  };
+  platform::Engine engine(std::move(config));
+  auto& sounds = engine.addSystem<platform::AudioLibrary>(engine);
+  auto& art = engine.addSystem<platform::SpriteLibrary>(engine);
+  ASSERT_TRUE(sounds.named("huge"));
+  EXPECT_EQ(sounds.problem("huge"), "a file of 200000000 bytes, more than a sound of the game has");
+  ASSERT_NE(art.find("ui/huge"), nullptr);
+  EXPECT_FALSE(art.find("ui/huge")->drawable());
+  EXPECT_EQ(errorsNaming(engine.log(), "art/ui/huge.svg: a file of 200000000 bytes"), 1u);
+  EXPECT_EQ(std::count(read.begin(), read.end(), "sounds/huge.ogg"), 0);
+  EXPECT_EQ(std::count(read.begin(), read.end(), "art/ui/huge.svg"), 0);
 }
 
 }  // namespace

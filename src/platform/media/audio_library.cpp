@@ -41,15 +41,17 @@ std::shared_ptr<AudioClip> AudioLibrary::readClip(const std::string& name, const
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
   clip->path = path;
+  auto tooBig = [&](std::uintmax_t size) {
+    clip->damage = "a file of " + std::to_string(size) + " bytes, more than a sound of the game has";
+    return clip;
+  };
+  if (std::optional<std::uintmax_t> size = engine_.assetSize(path); size && *size > kLargestFile) return tooBig(*size);
   auto bytes = engine_.readAsset(path);
   if (!bytes) {
     clip->damage = "cannot be read";
     return clip;
   }
-  if (bytes->size() > kLargestFile) {
-    clip->damage = "a file of " + std::to_string(bytes->size()) + " bytes, more than a sound of the game has";
-    return clip;
-  }
+  if (bytes->size() > kLargestFile) return tooBig(bytes->size());
   try {
     const SoundFormat format = extensionOf(path) == ".ogg" ? readOggVorbisHeader(*bytes) : readWavHeader(*bytes);
     if (format.durationSeconds() > kLongestSeconds)

@@ -207,10 +207,13 @@ void SpriteLibrary::addSprite(const std::string& path) {
 }
 
 std::string SpriteLibrary::readSize(const std::string& path, Vec2& pixels) {
+  auto tooBig = [](std::uintmax_t size) {
+    return "a file of " + std::to_string(size) + " bytes, more than a picture of the game has";
+  };
+  if (std::optional<std::uintmax_t> size = engine_.assetSize(path); size && *size > kLargestFile) return tooBig(*size);
   std::optional<std::string> text = engine_.readAsset(path);
   if (!text) return "cannot be read";
-  if (text->size() > kLargestFile)
-    return "a file of " + std::to_string(text->size()) + " bytes, more than a picture of the game has";
+  if (text->size() > kLargestFile) return tooBig(text->size());
   std::optional<Vec2> size = svgPixelSize(*text);
   if (!size) return "the svg root gives no size in pixels (width and height, or viewBox)";
   if (!(size->x <= kLargestSide && size->y <= kLargestSide && size->x * size->y <= kMostPixels))
