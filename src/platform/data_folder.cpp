@@ -164,6 +164,31 @@ std::optional<fs::path> setAsideDamaged(const fs::path& file) {
   return aside;
 }
 
+std::optional<std::string> readDataFile(const fs::path& file, std::string& problem) {
+  problem.clear();
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (!fs::exists(status) && !fs::is_symlink(fs::symlink_status(file, ec))) return std::nullopt;
+  const std::string tooBig = "is too big (over " + std::to_string(kLargestDataFile >> 20) + " MB)";
+  if (!fs::is_regular_file(status)) problem = "is not a plain file";
+  else if (fs::file_size(file, ec) > kLargestDataFile) problem = tooBig;
+  if (!problem.empty()) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    problem = "cannot be read";
+    return std::nullopt;
+  }
+  std::string text;
+  for (char chunk[8192]; in.read(chunk, sizeof chunk) || in.gcount() > 0;) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestDataFile) {  // it grew since
+      problem = tooBig;
+      return std::nullopt;
+    }
+  }
+  return text;
+}
+
 std::string whereKept(const std::optional<fs::path>& aside) {
   return aside ? "kept aside as '" + aside->filename().string() + "'" : "left where it is (it could not be set aside)";
 }

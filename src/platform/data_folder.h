@@ -94,6 +94,13 @@ std::string whereKept(const std::optional<std::filesystem::path>& aside);
 // linked to an endless device, a log grown by mistake).
 constexpr std::uintmax_t kLargestDataFile = 1u << 20;
 
+// The text of a data file, read only when it is a plain file of at most
+// kLargestDataFile: a pipe would wait for a writer for ever, a link to an
+// endless device would be read until memory ran out. Nothing when there is
+// no file (problem empty) or when it cannot be read (problem says why, for
+// the error line: "is not a plain file"). Only under the file's lock.
+std::optional<std::string> readDataFile(const std::filesystem::path& file, std::string& problem);
+
 // Under a limit on file sizes, a write past it ends the game with a signal
 // unless the signal is ignored: then the write fails, says so in one line and
 // the game goes on. The front end calls this once at the start.

@@ -1,6 +1,5 @@
 #include "platform/settings_store.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -68,9 +67,9 @@ void SettingsStore::set(std::string_view key, std::int32_t value) {
 // no 32-bit integers are dropped (the file as it was set aside), each with
 // one error line that says what the store goes on with.
 std::optional<SettingsStore::Values> SettingsStore::readStored(bool starting) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(*file_, ec);
-  if (!fs::exists(status) && !fs::is_symlink(fs::symlink_status(*file_, ec))) return std::nullopt;
+  std::string problem;
+  const std::optional<std::string> text = readDataFile(*file_, problem);
+  if (!text && problem.empty()) return std::nullopt;
   const std::string name = file_->filename().string();
   const std::string goingOn =
       starting ? "starting with empty settings" : "this game's settings are written in its place";
@@ -78,20 +77,10 @@ std::optional<SettingsStore::Values> SettingsStore::readStored(bool starting) {
     log_->error("settings file '" + name + "' " + why + "; " + whereKept(setAsideDamaged(*file_)) + ", " + goingOn);
     return std::nullopt;
   };
-  // Never opened unless a plain file: opening a pipe waits for a writer.
-  if (!fs::is_regular_file(status)) return setAside("is not a plain file");
-  if (fs::file_size(*file_, ec) > kLargestDataFile) return setAside("is too big to be settings");
-  std::ifstream in(*file_, std::ios::binary);
-  if (!in) return setAside("cannot be read");
-  std::string text;
-  for (char chunk[8192]; in.read(chunk, sizeof chunk) || in.gcount() > 0;) {
-    text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kLargestDataFile) return setAside("is too big to be settings");  // it grew since
-  }
-  in.close();
+  if (!text) return setAside(problem);
   nlohmann::json doc;
   try {
-    doc = parseJsonDocument(text);
+    doc = parseJsonDocument(*text);
   } catch (const JsonError&) {
     return setAside("is damaged");
   }

@@ -270,7 +270,7 @@ TEST_F(SettingsStoreTest, APipeALinkToADeviceOrAHugeFileIsDamagedAndLeftUnread) 
       {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "is not a plain file"},
       // Whole JSON, but more than settings ever are.
       {"over a megabyte", [](const fs::path& f) { std::ofstream(f) << "{\"sounds\": 1" << std::string(1 << 20, ' ') << "}"; },
-       "is too big to be settings"},
+       "is too big (over 1 MB)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
