@@ -4,9 +4,9 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
-#include <thread>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -170,8 +170,10 @@ std::optional<std::string> readDataFile(const fs::path& file, std::string& probl
   const fs::file_status status = fs::status(file, ec);
   if (!fs::exists(status) && !fs::is_symlink(fs::symlink_status(file, ec))) return std::nullopt;
   const std::string tooBig = "is too big (over " + std::to_string(kLargestDataFile >> 20) + " MB)";
-  if (!fs::is_regular_file(status)) problem = "is not a plain file";
-  else if (fs::file_size(file, ec) > kLargestDataFile) problem = tooBig;
+  if (!fs::is_regular_file(status))
+    problem = "is not a plain file";
+  else if (fs::file_size(file, ec) > kLargestDataFile)
+    problem = tooBig;
   if (!problem.empty()) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) {

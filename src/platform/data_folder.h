@@ -21,6 +21,15 @@
 
 namespace platform {
 
+constexpr double kLockWaitSeconds = 2;
+
+// What a writer waits for the lock on: the machine's steady clock, or a test's.
+struct WaitClock {
+  std::function<double()> now;        // seconds
+  std::function<void(double)> sleep;  // seconds
+  static WaitClock machine();
+};
+
 // Held while a file of the data folder is read for a write and written:
 // writers take turns through a lock file beside it ("settings.json.lock"),
 // and nobody reads or sets aside a file mid-change. Without a lock (a folder
@@ -31,15 +40,6 @@ namespace platform {
 // A game that holds the lock for longer than kLockWaitSeconds is stuck (or
 // stopped in a debugger): the lock is then not taken, and the caller goes on
 // without the file rather than make the child wait for ever.
-constexpr double kLockWaitSeconds = 2;
-
-// What a writer waits for the lock on: the machine's steady clock, or a test's.
-struct WaitClock {
-  std::function<double()> now;         // seconds
-  std::function<void(double)> sleep;   // seconds
-  static WaitClock machine();
-};
-
 class DataFolderLock {
  public:
   explicit DataFolderLock(const std::filesystem::path& file, const WaitClock& clock = WaitClock::machine());

@@ -14,10 +14,10 @@
 //   9. end of frame               removals, then a requested scene load
 //  10. render                     by the front end, after frame() returns
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,10 @@
 #include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,11 +19,6 @@
 
 #include "platform/data_folder.h"
 #include "platform/log.h"
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -269,7 +268,8 @@ TEST_F(SettingsStoreTest, APipeALinkToADeviceOrAHugeFileIsDamagedAndLeftUnread) 
        "is not a plain file"},
       {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "is not a plain file"},
       // Whole JSON, but more than settings ever are.
-      {"over a megabyte", [](const fs::path& f) { std::ofstream(f) << "{\"sounds\": 1" << std::string(1 << 20, ' ') << "}"; },
+      {"over a megabyte",
+       [](const fs::path& f) { std::ofstream(f) << "{\"sounds\": 1" << std::string(1 << 20, ' ') << "}"; },
        "is too big (over 1 MB)"},
   };
   for (const Case& c : cases) {
@@ -295,7 +295,8 @@ struct FakeWait {
   double now = 100;
   int sleeps = 0;
   WaitClock clock() {
-    return {[this] { return now; }, [this](double s) {
+    return {[this] { return now; },
+            [this](double s) {
               now += s;
               ++sleeps;
             }};

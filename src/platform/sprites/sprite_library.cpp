@@ -216,8 +216,7 @@ std::string SpriteLibrary::readSize(const std::string& path, Vec2& pixels) {
   if (text->size() > kLargestFile) return tooBig(text->size());
   std::optional<Vec2> size = svgPixelSize(*text);
   if (!size) return "the svg root gives no size in pixels (width and height, or viewBox)";
-  if (!(size->x <= kLargestSide && size->y <= kLargestSide && size->x * size->y <= kMostPixels))
-  {
+  if (!(size->x <= kLargestSide && size->y <= kLargestSide && size->x * size->y <= kMostPixels)) {
     char told[96];
     std::snprintf(told, sizeof told, "a picture of %.0f by %.0f pixels", double(size->x), double(size->y));
     return std::string(told) + ", more than a picture of the game has";
