@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/window/front_end.h"
+#include "platform/data_folder.h"
 
 namespace {
 // Beside the program: in the build folder the checkout's assets, once
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   // process keeps: scene by scene the game grew by tens of megabytes.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+  platform::letOversizedWritesFail();
   std::vector<std::string> args(argv + 1, argv + argc);
   return app::runParty(args, std::cout, std::cerr, defaultAssetRoot(), defaultDataDir());
 }

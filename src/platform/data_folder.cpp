@@ -1,9 +1,12 @@
 #include "platform/data_folder.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -95,14 +98,40 @@ bool replaceFile(const fs::path& file, const std::string& text) {
 
 void shareDataFolderThrough(DataFolderCopy copy) { sharedCopy() = std::move(copy); }
 
-DataFolderLock::DataFolderLock(const fs::path& file) {
+WaitClock WaitClock::machine() {
+  return {[] {
+            using namespace std::chrono;
+            return duration<double>(steady_clock::now().time_since_epoch()).count();
+          },
+          [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }};
+}
+
+DataFolderLock::DataFolderLock(const fs::path& file, const WaitClock& clock) {
 #if PARTY_POSIX_FILES
+  constexpr double kRetrySeconds = 0.02;
   fs::path lock = file;
   lock += ".lock";
-  fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ >= 0)
-    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+  // Not blocking on opening either: a lock file that is a pipe must not hold the game.
+  fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd_ >= 0) {
+    auto tryLock = [&] {
+      int r;
+      while ((r = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+      }
+      return r == 0 || errno != EWOULDBLOCK;  // a folder without locks: go ahead
+    };
+    bool got = tryLock();
+    for (const double deadline = clock.now() + kLockWaitSeconds; !got && clock.now() < deadline;) {
+      clock.sleep(kRetrySeconds);
+      got = tryLock();
     }
+    if (!got) {
+      ::close(fd_);
+      fd_ = -1;
+      taken_ = false;
+      return;
+    }
+  }
 #endif
   if (sharedCopy().fetch) sharedCopy().fetch(file);
 }
@@ -121,7 +150,7 @@ bool writeDataFile(const fs::path& file, const std::string& text) {
   return true;
 }
 
-fs::path setAsideDamaged(const fs::path& file) {
+std::optional<fs::path> setAsideDamaged(const fs::path& file) {
   constexpr int kMostKept = 100;  // past that, the newest takes the last name
   fs::path aside = file;
   aside += ".damaged";
@@ -131,7 +160,45 @@ fs::path setAsideDamaged(const fs::path& file) {
     aside += ".damaged-" + std::to_string(n);
   }
   fs::rename(file, aside, ec);
+  if (ec) return std::nullopt;
   return aside;
+}
+
+std::optional<std::string> readDataFile(const fs::path& file, std::string& problem) {
+  problem.clear();
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (!fs::exists(status) && !fs::is_symlink(fs::symlink_status(file, ec))) return std::nullopt;
+  const std::string tooBig = "is too big (over " + std::to_string(kLargestDataFile >> 20) + " MB)";
+  if (!fs::is_regular_file(status))
+    problem = "is not a plain file";
+  else if (fs::file_size(file, ec) > kLargestDataFile)
+    problem = tooBig;
+  if (!problem.empty()) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    problem = "cannot be read";
+    return std::nullopt;
+  }
+  std::string text;
+  for (char chunk[8192]; in.read(chunk, sizeof chunk) || in.gcount() > 0;) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestDataFile) {  // it grew since
+      problem = tooBig;
+      return std::nullopt;
+    }
+  }
+  return text;
+}
+
+std::string whereKept(const std::optional<fs::path>& aside) {
+  return aside ? "kept aside as '" + aside->filename().string() + "'" : "left where it is (it could not be set aside)";
+}
+
+void letOversizedWritesFail() {
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 std::string keysInOneLine(const std::vector<std::string>& keys) {

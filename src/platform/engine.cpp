@@ -48,6 +48,10 @@ std::optional<std::string> Engine::readAsset(const std::string& path) const {
   return s.str();
 }
 
+std::optional<std::uintmax_t> Engine::assetSize(const std::string& path) const {
+  return config_.assetSize ? config_.assetSize(path) : std::nullopt;
+}
+
 std::vector<std::string> Engine::listAssets(const std::string& folder) const {
   return config_.listAssets ? config_.listAssets(folder) : std::vector<std::string>{};
 }

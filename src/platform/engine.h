@@ -14,6 +14,7 @@
 //   9. end of frame               removals, then a requested scene load
 //  10. render                     by the front end, after frame() returns
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,6 +62,9 @@ struct EngineConfig {
   // Every asset file below a folder of the asset root ("art", "sounds"), as
   // paths from the root, sorted; empty when the folder is missing.
   std::function<std::vector<std::string>(const std::string&)> listAssets;
+  // The size in bytes of an asset file, known without reading it, so that
+  // an absurdly big one is refused unread; nullopt when not known.
+  std::function<std::optional<std::uintmax_t>(const std::string&)> assetSize;
 };
 
 class Engine {
@@ -85,6 +89,7 @@ class Engine {
   void setSettings(std::unique_ptr<SettingsStore> store) { settings_ = std::move(store); }
   std::optional<std::string> readAsset(const std::string& path) const;
   std::vector<std::string> listAssets(const std::string& folder) const;
+  std::optional<std::uintmax_t> assetSize(const std::string& path) const;
 
   // Quitting: the front end ends the run after the current frame.
   void requestQuit() { quitRequested_ = true; }

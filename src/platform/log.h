@@ -1,6 +1,10 @@
 #pragma once
 // The game's log: normal and error lines, each stamped with the game time.
 // Every line stays readable for tests and for the runner's expectations.
+//
+// Lines often echo what a file held (a name, a key): every line goes
+// through readableLine on its way in, so what a file holds can neither split
+// a line, nor drive the terminal, nor make a line of a size no one reads.
 
 #include <functional>
 #include <string>
@@ -16,6 +20,11 @@ struct LogLine {
   LogLevel level = LogLevel::Info;
   std::string text;
 };
+
+// The text as one line: control characters written out ("\n", "\x1b"), and
+// each value between single quotes cut to kLongestQuoted characters ("...").
+std::string readableLine(std::string_view text);
+constexpr std::size_t kLongestQuoted = 200;
 
 class Log {
  public:

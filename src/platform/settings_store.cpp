@@ -1,9 +1,7 @@
 #include "platform/settings_store.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -44,7 +42,10 @@ std::string serialise(const SettingsStore::Values& values) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(fs::path file, Log& log) : file_(std::move(file)), log_(&log) { load(); }
+SettingsStore::SettingsStore(fs::path file, Log& log, WaitClock clock)
+    : file_(std::move(file)), log_(&log), clock_(std::move(clock)) {
+  load();
+}
 
 std::int32_t SettingsStore::get(std::string_view key) const {
   auto it = values_.find(key);
@@ -54,7 +55,7 @@ std::int32_t SettingsStore::get(std::string_view key) const {
 bool SettingsStore::has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void SettingsStore::set(std::string_view key, std::int32_t value) {
-  if (file_) {
+  if (file_ && !inMemoryOnly_) {
     store(key, value);
     return;
   }
@@ -66,25 +67,20 @@ void SettingsStore::set(std::string_view key, std::int32_t value) {
 // no 32-bit integers are dropped (the file as it was set aside), each with
 // one error line that says what the store goes on with.
 std::optional<SettingsStore::Values> SettingsStore::readStored(bool starting) {
-  std::error_code ec;
-  if (!fs::exists(*file_, ec)) return std::nullopt;
+  std::string problem;
+  const std::optional<std::string> text = readDataFile(*file_, problem);
+  if (!text && problem.empty()) return std::nullopt;
   const std::string name = file_->filename().string();
   const std::string goingOn =
       starting ? "starting with empty settings" : "this game's settings are written in its place";
   auto setAside = [&](const std::string& why) -> std::optional<Values> {
-    const fs::path aside = setAsideDamaged(*file_);
-    log_->error("settings file '" + name + "' " + why + "; kept aside as '" + aside.filename().string() + "', " +
-                goingOn);
+    log_->error("settings file '" + name + "' " + why + "; " + whereKept(setAsideDamaged(*file_)) + ", " + goingOn);
     return std::nullopt;
   };
-  std::ifstream in(*file_, std::ios::binary);
-  if (!in) return setAside("cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
+  if (!text) return setAside(problem);
   nlohmann::json doc;
   try {
-    doc = parseJsonDocument(text.str());
+    doc = parseJsonDocument(*text);
   } catch (const JsonError&) {
     return setAside("is damaged");
   }
@@ -100,13 +96,13 @@ std::optional<SettingsStore::Values> SettingsStore::readStored(bool starting) {
       dropped.push_back(it.key());
   }
   if (dropped.empty()) return values;
-  const fs::path aside = setAsideDamaged(*file_);
+  const std::optional<fs::path> aside = setAsideDamaged(*file_);
   // Written back at once (still under the lock), so the next start finds a whole file.
   if (!writeDataFile(*file_, serialise(values))) log_->error("settings could not be saved to '" + name + "'");
   log_->error("settings file '" + name + "': " + keysInOneLine(dropped) +
               (dropped.size() == 1 ? " is not a whole number of 32 bits and was dropped"
                                    : " are not whole numbers of 32 bits and were dropped") +
-              "; the file as it was is kept aside as '" + aside.filename().string() + "'" +
+              "; the file as it was is " + whereKept(aside) +
               (values.empty() && starting ? ", starting with empty settings" : ", the other settings stay"));
   return values;
 }
@@ -114,7 +110,8 @@ std::optional<SettingsStore::Values> SettingsStore::readStored(bool starting) {
 void SettingsStore::load() {
   std::error_code ec;
   if (!fs::exists(file_->parent_path().empty() ? fs::path(".") : file_->parent_path(), ec)) return;
-  DataFolderLock lock(*file_);
+  DataFolderLock lock(*file_, clock_);
+  if (!lock.taken()) return goOnInMemory();
   removeLeftovers(*file_);
   if (auto stored = readStored(true)) values_ = std::move(*stored);
 }
@@ -128,7 +125,11 @@ void SettingsStore::store(std::string_view key, std::int32_t value) {
   if (file_->has_parent_path()) fs::create_directories(file_->parent_path(), ec);
   bool written = true;
   {
-    DataFolderLock lock(*file_);
+    DataFolderLock lock(*file_, clock_);
+    if (!lock.taken()) {
+      values_[std::string(key)] = value;
+      return goOnInMemory();
+    }
     std::optional<Values> stored = readStored(false);
     if (stored) {
       auto it = stored->find(key);
@@ -142,6 +143,12 @@ void SettingsStore::store(std::string_view key, std::int32_t value) {
     written = writeDataFile(*file_, serialise(values_));
   }
   if (!written) log_->error("settings could not be saved to '" + file_->filename().string() + "'");
+}
+
+void SettingsStore::goOnInMemory() {
+  inMemoryOnly_ = true;
+  log_->error("settings file '" + file_->filename().string() + "' is held by another game for more than " +
+              std::to_string(static_cast<int>(kLockWaitSeconds)) + " s; this game keeps its settings in memory");
 }
 
 }  // namespace platform

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data_folder.h"
+
 namespace platform {
 
 class Log;
@@ -24,8 +26,12 @@ class SettingsStore {
   // with one error line and the store starts empty; values that are no
   // 32-bit integers are dropped with one error line, the others kept, and
   // the file as it was is set aside. Each file set aside gets a name of its
-  // own ("settings.json.damaged", "settings.json.damaged-2", ...).
-  SettingsStore(std::filesystem::path file, Log& log);
+  // own ("settings.json.damaged", "settings.json.damaged-2", ...). Only a
+  // regular file of at most kLargestDataFile is read; anything else (a pipe,
+  // a link to a device) is damaged. When the folder's lock cannot be taken
+  // in time (another game is stuck holding it), one error line, and from
+  // then on the settings are kept in memory only.
+  SettingsStore(std::filesystem::path file, Log& log, WaitClock clock = WaitClock::machine());
 
   using Values = std::map<std::string, std::int32_t, std::less<>>;
 
@@ -40,11 +46,15 @@ class SettingsStore {
 
  private:
   void load();
+  // One line the first time, and the store keeps to memory from then on.
+  void goOnInMemory();
   void store(std::string_view key, std::int32_t value);
   std::optional<Values> readStored(bool starting);
 
   std::optional<std::filesystem::path> file_;
   Log* log_ = nullptr;
+  WaitClock clock_;
+  bool inMemoryOnly_ = false;
   Values values_;
 };
 

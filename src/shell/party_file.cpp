@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -136,22 +134,19 @@ struct Stored {
 
 // Nothing when there is no file or it is no JSON object at all (set aside).
 std::optional<Stored> readStored(const fs::path& file, platform::Log& log, const std::string& goingOn) {
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return std::nullopt;
+  std::string problem;
+  const std::optional<std::string> text = platform::readDataFile(file, problem);
+  if (!text && problem.empty()) return std::nullopt;
   const std::string name = file.filename().string();
   auto setAside = [&](const std::string& why) -> std::optional<Stored> {
-    const fs::path aside = platform::setAsideDamaged(file);
-    log.error("party file '" + name + "' " + why + "; kept aside as '" + aside.filename().string() + "', " + goingOn);
+    log.error("party file '" + name + "' " + why + "; " + platform::whereKept(platform::setAsideDamaged(file)) + ", " +
+              goingOn);
     return std::nullopt;
   };
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return setAside("cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
+  if (!text) return setAside(problem);
   json doc;
   try {
-    doc = platform::parseJsonDocument(text.str());
+    doc = platform::parseJsonDocument(*text);
   } catch (const platform::JsonError&) {
     return setAside("is damaged");
   }
@@ -176,11 +171,11 @@ std::optional<Stored> readStored(const fs::path& file, platform::Log& log, const
 
 // The parts that did not read go, with one error line; the file as it was is kept aside.
 void dropParts(const fs::path& file, const Stored& stored, platform::Log& log, const std::string& goingOn) {
-  const fs::path aside = platform::setAsideDamaged(file);
+  const std::optional<fs::path> aside = platform::setAsideDamaged(file);
   log.error("party file '" + file.filename().string() + "': " + platform::keysInOneLine(stored.dropped) +
             (stored.dropped.size() == 1 ? " does not read as a part of a party and was dropped"
                                         : " do not read as parts of a party and were dropped") +
-            "; the file as it was is kept aside as '" + aside.filename().string() + "', " + goingOn);
+            "; the file as it was is " + platform::whereKept(aside) + ", " + goingOn);
 }
 
 void makeFolder(const fs::path& file) {

@@ -1,11 +1,16 @@
 #include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -246,6 +251,137 @@ TEST_F(SettingsStoreTest, TwoWritersOnOneFolderEachSucceedAndTheFileIsAlwaysWhol
   SettingsStore after(file, log);
   EXPECT_EQ(after.values(),
             (SettingsStore::Values{{"a1", kWrites}, {"a2", kWrites}, {"b1", kWrites}, {"b2", kWrites}}));
+}
+
+// What a settings file can be that is no file of settings: each is set aside
+// unread (a pipe would wait for a writer for ever, a link to an endless
+// device would be read until memory ran out) and the store starts empty.
+TEST_F(SettingsStoreTest, APipeALinkToADeviceOrAHugeFileIsDamagedAndLeftUnread) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "is not a plain file"},
+      {"a link to an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+       "is not a plain file"},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "is not a plain file"},
+      // Whole JSON, but more than settings ever are.
+      {"over a megabyte",
+       [](const fs::path& f) { std::ofstream(f) << "{\"sounds\": 1" << std::string(1 << 20, ' ') << "}"; },
+       "is too big (over 1 MB)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.make(file);
+    Log log;
+    SettingsStore s(file, log);
+    EXPECT_EQ(s.get("sounds"), 0);
+    ASSERT_EQ(log.errorCount(), 1u);
+    EXPECT_EQ(log.lines()[0].text, std::string("settings file 'settings.json' ") + c.why +
+                                       "; kept aside as 'settings.json.damaged', starting with empty settings");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+    s.set("sounds", 1);
+    Log again;
+    EXPECT_EQ(SettingsStore(file, again).get("sounds"), 1);
+  }
+}
+
+// The wait for the lock on a clock of the test's own: nobody waits for real.
+struct FakeWait {
+  double now = 100;
+  int sleeps = 0;
+  WaitClock clock() {
+    return {[this] { return now; },
+            [this](double s) {
+              now += s;
+              ++sleeps;
+            }};
+  }
+};
+
+TEST_F(SettingsStoreTest, ALockHeldPastTwoSecondsIsOneLineAndTheSettingsStayInMemory) {
+  write("{\"sounds\": 1}\n");
+  FakeWait free;
+  {
+    DataFolderLock alone(file, free.clock());
+    EXPECT_TRUE(alone.taken());
+  }
+  EXPECT_EQ(free.sleeps, 0);
+
+  // Another holder of the lock (a game stuck in the middle of a write).
+  DataFolderLock stuck(file);
+  ASSERT_TRUE(stuck.taken());
+  FakeWait wait;
+  SettingsStore s(file, log, wait.clock());
+  EXPECT_GE(wait.now - 100, 2.0);
+  EXPECT_LT(wait.now - 100, 2.1);
+  ASSERT_EQ(log.errorCount(), 1u);
+  EXPECT_EQ(log.lines()[0].text,
+            "settings file 'settings.json' is held by another game for more than 2 s; this game keeps its settings "
+            "in memory");
+  // In memory from then on: no more waiting, no more lines, the file untouched.
+  const double waited = wait.now;
+  s.set("sounds", 0);
+  s.set("RateUs", 1);
+  EXPECT_EQ(s.values(), (SettingsStore::Values{{"RateUs", 1}, {"sounds", 0}}));
+  EXPECT_EQ(wait.now, waited);
+  EXPECT_EQ(log.errorCount(), 1u);
+  EXPECT_EQ(readFile(file), "{\"sounds\": 1}\n");
+}
+
+TEST_F(SettingsStoreTest, AWriteHeldUpPastTwoSecondsKeepsTheValueInMemory) {
+  FakeWait wait;
+  SettingsStore s(file, log, wait.clock());
+  s.set("sounds", 1);
+  DataFolderLock stuck(file);
+  s.set("RateUs", 1);
+  EXPECT_GE(wait.now - 100, 2.0);
+  EXPECT_EQ(s.get("RateUs"), 1);
+  EXPECT_EQ(log.errorCount(), 1u);
+  EXPECT_EQ(readFile(file), "{\n  \"sounds\": 1\n}\n");
+}
+
+// Under a limit on file sizes (a shell's ulimit) the first write would end
+// the game with a signal: it fails instead, with one line, and the game goes
+// on with the value in memory. In a child process, which the limit holds.
+TEST_F(SettingsStoreTest, AWritePastTheFileSizeLimitIsOneLineAndTheGameGoesOn) {
+  fs::create_directories(dir);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    letOversizedWritesFail();
+    const rlimit limit{8, 8};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    Log childLog;
+    SettingsStore s(file, childLog);
+    s.set("sounds", 1);
+    const bool said = childLog.count("settings could not be saved to 'settings.json'") == 1;
+    std::_Exit(s.get("sounds") == 1 && childLog.errorCount() == 1 && said ? 0 : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_FALSE(fs::exists(file));
+}
+
+// A folder that refuses the rename (read-only; here every name for a damaged
+// copy is taken, the last by a folder): the line says the file stayed.
+TEST_F(SettingsStoreTest, ADamagedFileThatCannotBeSetAsideIsSaidToBeLeftWhereItIs) {
+  write("{\"sounds\": ");
+  std::ofstream(dir / "settings.json.damaged") << "old";
+  for (int n = 2; n < 100; ++n) std::ofstream(dir / ("settings.json.damaged-" + std::to_string(n))) << "old";
+  fs::create_directories(dir / "settings.json.damaged-100" / "full");
+  SettingsStore s(file, log);
+  ASSERT_EQ(log.errorCount(), 1u);
+  EXPECT_EQ(log.lines()[0].text,
+            "settings file 'settings.json' is damaged; left where it is (it could not be set aside), starting with "
+            "empty settings");
+  EXPECT_EQ(readFile(file), "{\"sounds\": ");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +42,16 @@ inline platform::EngineConfig shippedAssets(std::uint32_t seed = 1) {
   return config;
 }
 
+// The shipped assets with some files in place of theirs (a damaged copy).
+inline platform::EngineConfig shippedAssetsReplacing(std::map<std::string, std::string> files) {
+  platform::EngineConfig config = shippedAssets();
+  config.readAsset = [files = std::move(files), shipped = config.readAsset](const std::string& path) {
+    auto it = files.find(path);
+    return it == files.end() ? shipped(path) : std::optional<std::string>(it->second);
+  };
+  return config;
+}
+
 // The build list opens with the splash and the home menu; the stages follow in play order.
 constexpr int kFirstStage = 2;
 
@@ -56,7 +67,8 @@ inline std::vector<std::string> shippedStages() {
 struct ShippedGame : PlayControls<ShippedGame> {
   platform::Engine engine;
 
-  explicit ShippedGame(std::uint32_t seed = 1) : engine(shippedAssets(seed)) {
+  explicit ShippedGame(std::uint32_t seed = 1) : ShippedGame(shippedAssets(seed)) {}
+  explicit ShippedGame(platform::EngineConfig assets) : engine(std::move(assets)) {
     registerAllComponents(engine.registry());
     platform::installPlatformSystems(engine);
     engine.setBuildList(platform::BuildList::parse(*engine.readAsset("build.json"), "build.json"));

@@ -61,6 +61,12 @@ bool Runner::prepare(const RunnerHooks& hooks) {
     if (!safeAssetPath(path)) return std::nullopt;
     return readWholeFile(assets / path);
   };
+  config.assetSize = [assets](const std::string& path) -> std::optional<std::uintmax_t> {
+    if (!safeAssetPath(path)) return std::nullopt;
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(assets / path, ec);
+    return ec ? std::nullopt : std::optional<std::uintmax_t>(size);
+  };
   config.listAssets = [assets](const std::string& folder) {
     std::vector<std::string> out;
     if (!safeAssetPath(folder)) return out;

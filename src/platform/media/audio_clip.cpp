@@ -17,10 +17,8 @@ void FieldCodec<ClipRef>::read(const Json& j, ClipRef& v, LoadContext& ctx) {
   auto* library = ctx.engine().system<AudioLibrary>();
   if (!library) throw FieldError("no sound clips are known to this engine");
   auto name = j.get<std::string>();
-  v = library->find(name);
+  v = library->named(name);
   if (v) return;
-  std::string problem = library->problem(name);
-  if (!problem.empty()) throw FieldError("sound clip '" + name + "' cannot be played: " + problem);
   throw FieldError("unknown sound clip '" + name + "' (no " + AudioLibrary::kFolder + "/" + name + ".ogg)");
 }
 

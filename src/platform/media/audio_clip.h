@@ -1,8 +1,9 @@
 #pragma once
 // A sound clip: one sound file of sounds/ (Ogg Vorbis, or WAV), known by its
 // file stem ("sounds/click_a01.ogg" is the clip "click_a01"). ClipRef is the field type
-// that names a clip in a scene file; an unknown or damaged clip refuses the
-// scene at load.
+// that names a clip in a scene file: a name with no file refuses the scene at
+// load (a typo in the scene), while the clip of a file that is there but
+// damaged loads and plays nothing (the library said why, once).
 
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ struct AudioClip {
   std::string name;  // "click_a01"
   std::string path;  // below the asset root: "sounds/click_a01.ogg"
   SoundFormat format;
+  std::string damage;  // what is wrong with the file; empty when it plays
+  bool playable() const { return damage.empty(); }
   double duration() const { return format.durationSeconds(); }
 };
 

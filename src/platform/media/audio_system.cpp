@@ -58,6 +58,7 @@ void AudioSystem::record(const AudioSource& owner, const AudioClip& clip, AudioE
 }
 
 VoiceId AudioSystem::start(AudioSource& owner, const ClipRef& clip, float volumeScale, bool loop, bool oneShot) {
+  if (!clip->playable()) return 0;  // a damaged file: the library has said so once, it plays nothing
   Voice v;
   v.id = nextVoice_++;
   v.owner = owner.weak_from_this();

@@ -166,7 +166,7 @@ void RenderListBuilder::addObjectItems(const SceneObject& object, const Mat4& wo
     switch (roleOf(comp)) {
       case Role::Sprite: {
         auto* r = static_cast<const SpriteRenderer*>(&comp);
-        if (!r->sprite || !(r->color.a > 0)) break;
+        if (!r->sprite || !r->sprite->drawable() || !(r->color.a > 0)) break;
         RenderItem& item = add(RenderKind::Sprite, comp, r->sortingOrder);
         item.sprite = r->sprite.get();
         item.world = spriteQuadMatrix(world, *item.sprite, item.sprite->worldSize(), r->flipX, r->flipY, jelly);
@@ -176,7 +176,7 @@ void RenderListBuilder::addObjectItems(const SceneObject& object, const Mat4& wo
       }
       case Role::Image: {
         auto* image = static_cast<const UIImage*>(&comp);
-        if (!image->sprite || !(image->color.a > 0) || !(image->fillAmount() > 0)) break;
+        if (!image->sprite || !image->sprite->drawable() || !(image->color.a > 0) || !(image->fillAmount() > 0)) break;
         RenderItem& item = add(RenderKind::Image, comp, image->sortingOrder);
         item.sprite = image->sprite.get();
         item.world = spriteQuadMatrix(world, *item.sprite, image->drawSize(), false, false, jelly);
@@ -197,7 +197,7 @@ void RenderListBuilder::addObjectItems(const SceneObject& object, const Mat4& wo
       }
       case Role::Mask: {
         auto* mask = static_cast<const SpriteMask*>(&comp);
-        if (!mask->sprite) break;
+        if (!mask->sprite || !mask->sprite->drawable()) break;  // a damaged picture masks nothing
         out.masks.push_back(
             {mask->sprite.get(), spriteQuadMatrix(world, *mask->sprite, mask->sprite->worldSize()), &object});
         maskComponents_.push_back(mask);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -184,20 +185,18 @@ void SpriteLibrary::scan() {
 
 void SpriteLibrary::addSprite(const std::string& path) {
   std::string name = path.substr(kArtFolder.size() + 1, path.size() - kArtFolder.size() - 1 - kSvgEnding.size());
-  std::optional<std::string> text = engine_.readAsset(path);
-  std::optional<Vec2> pixels = text ? svgPixelSize(*text) : std::nullopt;
-  if (!pixels) {
-    engine_.log().error("sprite " + path + ": the svg root gives no size in pixels (width and height, or viewBox)");
-    return;
-  }
+  Vec2 pixels{0, 0};
+  std::string damage = readSize(path, pixels);
+  if (!damage.empty()) engine_.log().error("sprite " + path + ": " + damage + "; it draws nothing");
   auto slash = name.rfind('/');
   std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash);
   auto sprite = std::make_unique<Sprite>();
   sprite->name = name;
   sprite->shortName = slash == std::string::npos ? name : name.substr(slash + 1);
   sprite->assetPath = path;
-  sprite->pixelWidth = pixels->x;
-  sprite->pixelHeight = pixels->y;
+  sprite->pixelWidth = pixels.x;
+  sprite->pixelHeight = pixels.y;
+  sprite->damage = std::move(damage);
   sprite->pivot = pivotFor(folder, sprite->shortName);
 
   auto& c = collections_[folder];
@@ -205,6 +204,25 @@ void SpriteLibrary::addSprite(const std::string& path) {
   sprite->collection = c.get();
   byName_[name] = sprite.get();
   c->sprites_.push_back(std::move(sprite));
+}
+
+std::string SpriteLibrary::readSize(const std::string& path, Vec2& pixels) {
+  auto tooBig = [](std::uintmax_t size) {
+    return "a file of " + std::to_string(size) + " bytes, more than a picture of the game has";
+  };
+  if (std::optional<std::uintmax_t> size = engine_.assetSize(path); size && *size > kLargestFile) return tooBig(*size);
+  std::optional<std::string> text = engine_.readAsset(path);
+  if (!text) return "cannot be read";
+  if (text->size() > kLargestFile) return tooBig(text->size());
+  std::optional<Vec2> size = svgPixelSize(*text);
+  if (!size) return "the svg root gives no size in pixels (width and height, or viewBox)";
+  if (!(size->x <= kLargestSide && size->y <= kLargestSide && size->x * size->y <= kMostPixels)) {
+    char told[96];
+    std::snprintf(told, sizeof told, "a picture of %.0f by %.0f pixels", double(size->x), double(size->y));
+    return std::string(told) + ", more than a picture of the game has";
+  }
+  pixels = *size;
+  return {};
 }
 
 Vec2 SpriteLibrary::pivotFor(const std::string& folder, const std::string& shortName) {

@@ -10,6 +10,11 @@
 //
 // The library lists art/ the first time it is asked, and again when asked for
 // a name it does not know yet, so sprites never move in memory once listed.
+//
+// A file of art/ that cannot be read, gives no size, or is past the bounds
+// below is still a sprite, of no size, that draws nothing (one error line
+// names the file): a scene that shows it loads. Only a name with no file
+// refuses a scene (a typo in it).
 
 #include <map>
 #include <memory>
@@ -40,6 +45,8 @@ struct Sprite {
   float pixelWidth = 0;
   float pixelHeight = 0;
   Vec2 pivot{0.5f, 0.5f};  // 0..1 from the bottom-left corner
+  std::string damage;      // what is wrong with the file; empty when it draws
+  bool drawable() const { return damage.empty(); }
 
   Vec2 worldSize() const { return {pixelWidth / kPixelsPerUnit, pixelHeight / kPixelsPerUnit}; }
   // The picture's corners relative to its pivot, in world units.
@@ -69,6 +76,13 @@ std::optional<Vec2> svgPixelSize(std::string_view svgText);
 
 class SpriteLibrary : public EngineSystem {
  public:
+  // Far past the game's own art (under 40 KB, at most 2400 by 1400 pixels):
+  // a file past these is refused as damaged rather than drawn for minutes
+  // into gigabytes. The file's size bounds its paths' count and length too.
+  static constexpr std::size_t kLargestFile = 1u << 20;
+  static constexpr float kLargestSide = 8192;
+  static constexpr float kMostPixels = 16.0f * 1024 * 1024;
+
   explicit SpriteLibrary(Engine& engine) : engine_(engine) {}
 
   // The library of an engine; throws LookupError when sprites were not installed.
@@ -94,6 +108,8 @@ class SpriteLibrary : public EngineSystem {
  private:
   void ensureScanned();
   void addSprite(const std::string& path);
+  // Why the file cannot be a picture; empty when it can, and then its size.
+  std::string readSize(const std::string& path, Vec2& pixels);
   Vec2 pivotFor(const std::string& folder, const std::string& shortName);
 
   Engine& engine_;

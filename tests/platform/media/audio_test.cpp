@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "support/probe.h"
@@ -73,24 +74,77 @@ TEST(AudioLibrary, KnowsEveryWavByItsStemAndRefusesDamagedOnes) {
   EXPECT_THROW(library.require("missing"), LookupError);
 }
 
-TEST(AudioLibrary, ASceneNamingAnUnknownOrDamagedClipIsRefused) {
+std::size_t linesNaming(const Log& log, const std::string& part) {
+  return static_cast<std::size_t>(std::count_if(log.lines().begin(), log.lines().end(), [&](const LogLine& l) {
+    return l.level == LogLevel::Error && l.text.find(part) != std::string::npos;
+  }));
+}
+
+TEST(AudioLibrary, ASceneNamingAnUnknownClipIsRefusedButADamagedOneLoadsAndPlaysNothing) {
   TestGame g;
+  auto device = std::make_unique<FakeDevice>();
+  FakeDevice& heard = *device;
+  AudioSystem::of(g.engine).setDevice(std::move(device));
   g.files["sounds/beep.wav"] = makeWavSeconds(0.5);
   g.files["sounds/broken.wav"] = "RIFF";
   const char* scene = R"({"objects": [{"name": "Speaker", "components": [
       {"type": "AudioSource", "clip": "%s"}]}]})";
-  for (const char* name : {"beeep", "broken"}) {
-    char text[256];
-    std::snprintf(text, sizeof text, scene, name);
-    EXPECT_FALSE(g.load(text)) << name;
-    std::string error = g.lastError();
-    EXPECT_NE(error.find(name), std::string::npos) << error;
-    EXPECT_NE(error.find("Speaker"), std::string::npos) << error;
-    EXPECT_EQ(g.engine.find("Speaker"), nullptr);
-  }
   char text[256];
+  // A name with no file is a typo in the scene.
+  std::snprintf(text, sizeof text, scene, "beeep");
+  EXPECT_FALSE(g.load(text));
+  EXPECT_NE(g.lastError().find("unknown sound clip 'beeep'"), std::string::npos) << g.lastError();
+  EXPECT_NE(g.lastError().find("Speaker"), std::string::npos) << g.lastError();
+  EXPECT_EQ(g.engine.find("Speaker"), nullptr);
+  // A file that is there but damaged: the scene loads, and plays nothing.
+  std::snprintf(text, sizeof text, scene, "broken");
+  ASSERT_TRUE(g.load(text)) << g.lastError();
+  AudioSource& speaker = g.engine.require("Speaker").getComponent<AudioSource>();
+  for (int i = 0; i < 3; ++i) {
+    speaker.play();
+    speaker.playOneShot(speaker.clip);
+    g.frames(5);
+  }
+  EXPECT_FALSE(speaker.isPlaying());
+  EXPECT_TRUE(heard.calls.empty());
+  EXPECT_TRUE(AudioSystem::of(g.engine).events().empty());
+  // One line named the file, once, however often it was played.
+  EXPECT_EQ(linesNaming(g.engine.log(), "sounds/broken.wav"), 1u);
+  EXPECT_EQ(g.engine.log().errorCount(), 2u);  // that line and the typo's
   std::snprintf(text, sizeof text, scene, "beep");
-  EXPECT_TRUE(g.load(text)) << g.lastError();
+  ASSERT_TRUE(g.load(text)) << g.lastError();
+  g.engine.require("Speaker").getComponent<AudioSource>().play();
+  EXPECT_EQ(heard.calls, (std::vector<std::string>{"play sounds/beep.wav"}));
+}
+
+TEST(AudioLibrary, SoundsPastTheBoundsAreDamagedAndTheLongestRealOnePlays) {
+  using media_test::makeWav;
+  using media_test::WavShape;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* why;
+  };
+  // The game's own sounds last seconds and weigh under 50 KB.
+  const Case cases[] = {
+      {"heavy", makeWav(WavShape{2, 48000, 16, 1, 2'200'000}), "a file of 8800044 bytes"},
+      {"endless", makeWav(WavShape{1, 1000, 8, 1, 700'000}), "it would last 700 s"},
+  };
+  for (const Case& c : cases) {
+    TestGame g;
+    const std::string path = std::string("sounds/") + c.name + ".wav";
+    g.files[path] = c.bytes;
+    auto& library = *g.engine.system<AudioLibrary>();
+    EXPECT_FALSE(library.find(c.name)) << c.name;
+    ASSERT_TRUE(library.named(c.name)) << c.name;
+    EXPECT_FALSE(library.named(c.name)->playable()) << c.name;
+    EXPECT_EQ(linesNaming(g.engine.log(), path + ": not a usable sound (" + c.why), 1u) << g.lastError();
+    EXPECT_EQ(g.engine.log().errorCount(), 1u);
+  }
+  TestGame g;
+  g.files["sounds/song.wav"] = makeWav(WavShape{1, 1000, 8, 1, 500'000});
+  EXPECT_TRUE(g.engine.system<AudioLibrary>()->find("song"));
+  EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
 }
 
 TEST(AudioSource, PlaysForTheClipsDurationThenEnds) {

@@ -70,19 +70,57 @@ TEST(SpriteLibrary, ArtAddedLaterIsFoundAndKnownSpritesStayPut) {
   EXPECT_EQ(next->id, 3);
 }
 
-TEST(SpriteLibrary, UnusableArtIsReportedAndLeftOut) {
-  SpriteGame g;
-  g.files["art/ui/blank.svg"] = "<svg><rect/></svg>";
-  g.files["art/fx/pivots.json"] = R"({"dot": [1]})";
-  auto loggedError = [&](const std::string& part) {
-    for (const LogLine& line : g.engine.log().lines())
-      if (line.level == LogLevel::Error && line.text.find(part) != std::string::npos) return true;
-    return false;
+TEST(SpriteLibrary, DamagedOrAbsurdArtIsASpriteThatDrawsNothingWithOneLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* why;
   };
-  EXPECT_EQ(g.library().find("ui/blank"), nullptr);
-  EXPECT_TRUE(loggedError("art/ui/blank.svg: the svg root gives no size"));
+  // Real art is under 40 KB and at most 2400 by 1400 pixels.
+  std::string bigFile = svg(100, 100);
+  bigFile.insert(bigFile.size() - 6, "<path d=\"M0 0" + std::string(1u << 20, ' ') + "L9 9\"/>");
+  const Case cases[] = {
+      {"blank", "<svg><rect/></svg>", "the svg root gives no size"},
+      {"empty", "", "the svg root gives no size"},
+      {"garbage", "\x89PNG\r\n\x1a\n\x01\x02 <<<svg", "the svg root gives no size"},
+      {"wide", svg(50000, 100), "a picture of 50000 by 100 pixels"},
+      {"huge", svg(5000, 5000), "a picture of 5000 by 5000 pixels"},
+      {"heavy", bigFile, "a file of 1048734 bytes"},
+  };
+  for (const Case& c : cases) {
+    SpriteGame g;
+    const std::string path = std::string("art/bad/") + c.name + ".svg";
+    g.files[path] = c.text;
+    const Sprite* bad = g.library().find(std::string("bad/") + c.name);
+    ASSERT_NE(bad, nullptr) << c.name;
+    EXPECT_FALSE(bad->drawable()) << c.name;
+    EXPECT_EQ(bad->worldSize(), Vec2(0, 0)) << c.name;
+    ASSERT_EQ(g.engine.log().errorCount(), 1u) << c.name;
+    EXPECT_EQ(g.lastError().rfind("sprite " + path + ": " + c.why, 0), 0u) << g.lastError();
+    // The scene showing it loads and draws the rest; the picture says nothing more.
+    ASSERT_TRUE(g.load(R"({"objects": [
+        {"name": "Bad", "components": [{"type": "SpriteRenderer", "sprite": "bad/)" +
+                       std::string(c.name) + R"("}]},
+        {"name": "Good", "components": [{"type": "SpriteRenderer", "sprite": "ui/next"}]}]})"))
+        << g.lastError();
+    g.frames(3);
+    const RenderList& list = g.render();
+    ASSERT_EQ(list.items.size(), 1u) << c.name;
+    EXPECT_EQ(list.items[0].sprite, g.library().find("ui/next"));
+    EXPECT_EQ(g.engine.log().errorCount(), 1u) << c.name;
+  }
+  // The biggest the game may have still draws.
+  SpriteGame g;
+  g.files["art/bad/poster.svg"] = svg(4096, 4096);
+  EXPECT_TRUE(g.library().require("bad/poster").drawable());
+  EXPECT_EQ(g.engine.log().errorCount(), 0u) << g.lastError();
+}
+
+TEST(SpriteLibrary, ABrokenPivotsFileIsReportedAndPivotsStayCentred) {
+  SpriteGame g;
+  g.files["art/fx/pivots.json"] = R"({"dot": [1]})";
   EXPECT_EQ(g.library().require("fx/dot").pivot, Vec2(0.5f, 0.5f));
-  EXPECT_TRUE(loggedError("the pivot of 'dot' should be [x, y]"));
+  EXPECT_NE(g.lastError().find("the pivot of 'dot' should be [x, y]"), std::string::npos) << g.lastError();
 }
 
 TEST(SpriteRefField, SceneNamesSpritesAndRefusesUnknownOnes) {
