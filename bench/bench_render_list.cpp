@@ -58,7 +58,8 @@ void BM_BuildRenderListOf1000Sprites(benchmark::State& state) {
                                std::vector<std::string> out;
                                for (const auto& [p, t] : files) out.push_back(p);
                                return out;
-                             }});
+                             },
+                             {}});
   registerPlatformComponents(engine.registry());
   installPlatformSystems(engine);
   buildScene(engine);
@@ -93,7 +94,8 @@ void BM_UpdateAndListOf400MaskedSpritesUnder3000Masks(benchmark::State& state) {
                                std::vector<std::string> out;
                                for (const auto& [p, t] : files) out.push_back(p);
                                return out;
-                             }});
+                             },
+                             {}});
   registerPlatformComponents(engine.registry());
   installPlatformSystems(engine);
   SpriteLibrary& lib = SpriteLibrary::of(engine);

@@ -49,8 +49,10 @@ TEST(DamagedAssets, TheHomeMenuOpensWithADamagedButtonSoundAndPictureAndTheRestP
     EXPECT_EQ(audio.count(platform::AudioEventKind::OneShot, "", "button_down"), 0u);
     const platform::RenderList& list = platform::RenderSystem::of(g.engine).build();
     EXPECT_GT(list.items.size(), 5u);
-    for (const auto& item : list.items)
-      if (item.sprite) EXPECT_NE(item.sprite->name, "ui/play");
+    for (const auto& item : list.items) {
+      if (!item.sprite) continue;
+      EXPECT_NE(item.sprite->name, "ui/play");
+    }
   }
 }
 
