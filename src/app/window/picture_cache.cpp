@@ -37,9 +37,7 @@ struct Header {
 static_assert(sizeof(Header) == 32);
 
 // The pixels follow the header; each strip's checksum follows the pixels.
-std::uint64_t rowsAt(int width, int top) {
-  return sizeof(Header) + std::uint64_t(width) * std::uint64_t(top) * 4u;
-}
+std::uint64_t rowsAt(int width, int top) { return sizeof(Header) + std::uint64_t(width) * std::uint64_t(top) * 4u; }
 std::uint64_t entryBytes(int width, int height, std::size_t strips) {
   return rowsAt(width, height) + strips * sizeof(std::uint64_t);
 }
@@ -52,29 +50,26 @@ std::uint64_t mix(std::uint64_t hash, const void* data, std::size_t bytes) {
   return hash;
 }
 
-bool readAt(int fd, void* into, std::size_t bytes, std::uint64_t at) {
-  auto* p = static_cast<char*>(into);
+// A pread or pwrite carried on until all the bytes are through; false on an error or the file's end.
+template <class Pointer, class Call>
+bool wholly(Call call, int fd, Pointer p, std::size_t bytes, std::uint64_t at) {
   while (bytes > 0) {
-    const ssize_t got = ::pread(fd, p, bytes, off_t(at));
-    if (got <= 0) return false;
-    p += got;
-    bytes -= std::size_t(got);
-    at += std::uint64_t(got);
+    const ssize_t done = call(fd, p, bytes, off_t(at));
+    if (done <= 0) return false;
+    p += done;
+    bytes -= std::size_t(done);
+    at += std::uint64_t(done);
   }
   return true;
+}
+bool readAt(int fd, void* into, std::size_t bytes, std::uint64_t at) {
+  return wholly(::pread, fd, static_cast<char*>(into), bytes, at);
+}
+bool writeAt(int fd, const void* from, std::size_t bytes, std::uint64_t at) {
+  return wholly(::pwrite, fd, static_cast<const char*>(from), bytes, at);
 }
 
-bool writeAt(int fd, const void* from, std::size_t bytes, std::uint64_t at) {
-  const auto* p = static_cast<const char*>(from);
-  while (bytes > 0) {
-    const ssize_t put = ::pwrite(fd, p, bytes, off_t(at));
-    if (put <= 0) return false;
-    p += put;
-    bytes -= std::size_t(put);
-    at += std::uint64_t(put);
-  }
-  return true;
-}
+std::atomic<long long> entriesPut{0};
 
 // Closes the file when it goes out of scope.
 struct OpenFile {
@@ -157,6 +152,8 @@ void PictureCache::reject(Key key, const std::string& why) {
     lines_.push_back("the drawn picture '" + key.fileName() + "' is drawn again: " + why);
 }
 
+long long PictureCache::entriesWritten() { return entriesPut; }
+
 void PictureCache::reportRejected() {
   std::vector<std::string> lines;
   {
@@ -205,8 +202,8 @@ PictureCache::Writer::Writer(PictureCache& cache, Key key, int width, int height
   std::error_code error;
   fs::create_directories(cache_.folder_, error);
   // A name no other write has, in this game or another on the same folder.
-  temporary_ = cache_.folder_ / (key.fileName() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(written.fetch_add(1)));
+  temporary_ = cache_.folder_ /
+               (key.fileName() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(written.fetch_add(1)));
   fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
 }
 
@@ -223,8 +220,10 @@ void PictureCache::Writer::writeRows(std::size_t strip, int top, int rows, const
   const bool written = strip < checksums_.size() && writeAt(fd_, pixels, count * 4, rowsAt(width_, top));
   const std::uint64_t sum = checksum(pixels, count);
   std::lock_guard<std::mutex> hold(lock_);
-  if (!written) failed_ = true;
-  else checksums_[strip] = sum;
+  if (!written)
+    failed_ = true;
+  else
+    checksums_[strip] = sum;
 }
 
 bool PictureCache::Writer::finish() {
@@ -237,16 +236,20 @@ bool PictureCache::Writer::finish() {
   bool ok;
   {
     std::lock_guard<std::mutex> hold(lock_);
-    ok = !failed_ && writeAt(fd_, checksums_.data(), checksums_.size() * sizeof(std::uint64_t),
-                             rowsAt(width_, height_)) &&
+    ok = !failed_ &&
+         writeAt(fd_, checksums_.data(), checksums_.size() * sizeof(std::uint64_t), rowsAt(width_, height_)) &&
          writeAt(fd_, &header, sizeof header, 0);
   }
   ok = ::close(fd_) == 0 && ok;
   fd_ = -1;
   std::error_code error;
   if (ok) fs::rename(temporary_, cache_.pathOf(key_), error);
-  if (!ok || error) fs::remove(temporary_, error);
-  return ok && !error;
+  if (!ok || error) {
+    fs::remove(temporary_, error);
+    return false;
+  }
+  ++entriesPut;
+  return true;
 }
 
 }  // namespace app

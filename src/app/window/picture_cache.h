@@ -88,6 +88,10 @@ class PictureCache {
   // bound, and leftover temporary files of writes cut short long ago.
   void trim();
 
+  // How many entries this game has put in place, in any cache (a browser
+  // hands the folder on to its storage when it grows).
+  static long long entriesWritten();
+
   // Writes the error lines of entries taken out since (the log is the main thread's).
   void reportRejected();
 

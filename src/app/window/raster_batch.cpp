@@ -234,7 +234,8 @@ RasterBatch::Piece RasterBatch::rasterise(const Strip& strip) {
     for (int k = 0; k < kBorder; ++k) copyRow(kBorder, k);
   if (lastRows)
     for (int k = 0; k < kBorder; ++k) copyRow(piece.rows - 1 - kBorder, piece.rows - 1 - k);
-  if (writers_[strip.picture]) writers_[strip.picture]->writeRows(strip.number, piece.top, piece.rows, piece.pixels.data());
+  if (writers_[strip.picture])
+    writers_[strip.picture]->writeRows(strip.number, piece.top, piece.rows, piece.pixels.data());
   return piece;
 }
 

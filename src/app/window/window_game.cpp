@@ -96,9 +96,9 @@ bool WindowGame::start() {
     std::vector<const platform::Sprite*> sprites;
     spritesOf(list->build(), sprites);
     SDL_Point size = expectedOutput();
-    firstPictures = std::make_unique<RasterBatch>(
-        engine, sprites, ScreenMapping::forScene(engine, size.x, size.y).pixelsPerUnit, kLargestExpectedTexture,
-        8, pictures_.get());
+    firstPictures =
+        std::make_unique<RasterBatch>(engine, sprites, ScreenMapping::forScene(engine, size.x, size.y).pixelsPerUnit,
+                                      kLargestExpectedTexture, 8, pictures_.get());
   }
   WindowSettings window;
   window.width = options_.width;

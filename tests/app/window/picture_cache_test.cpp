@@ -66,9 +66,7 @@ class PictureCacheTest : public ::testing::Test {
     }
     return drawn;
   }
-  fs::path entry() const {
-    return folder / app::PictureCache::keyOf(kSvg, kW, kH, 100).fileName();
-  }
+  fs::path entry() const { return folder / app::PictureCache::keyOf(kSvg, kW, kH, 100).fileName(); }
 
   const fs::path folder = testing_support::scratchFolder("pictures");
   testing_support::TestGame game;
@@ -102,10 +100,8 @@ TEST(PictureCacheKey, FollowsTheTextTheSizeAndTheDensity) {
     float density;
   };
   const Case others[] = {
-      {"another text", kSvg + " ", 100, 80, 72},
-      {"another width", kSvg, 101, 80, 72},
-      {"another height", kSvg, 100, 81, 72},
-      {"width and height swapped", kSvg, 80, 100, 72},
+      {"another text", kSvg + " ", 100, 80, 72}, {"another width", kSvg, 101, 80, 72},
+      {"another height", kSvg, 100, 81, 72},     {"width and height swapped", kSvg, 80, 100, 72},
       {"another density", kSvg, 100, 80, 72.5f},
   };
   for (const Case& c : others)
