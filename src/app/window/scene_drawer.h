@@ -78,12 +78,13 @@ class SceneDrawer {
   // What the last frame drew, for the benchmark and tests.
   struct Stats {
     int items = 0;
-    int layers = 0;             // masked runs composed through render targets
-    int reusedLayers = 0;       // 1 when the layers still held this frame's runs
-    int masksDrawn = 0;         // mask quads drawn into the layers
-    int layerPasses = 0;        // times the layers were drawn: more than once when the runs did not all fit
-    double pixels = 0;          // screen area of every quad drawn, masks and layers included
-    SDL_Point layerSize{0, 0};  // of each of the mask layers, when there are any
+    int layers = 0;        // masked runs composed through render targets
+    int reusedLayers = 0;  // 1 when the layers still held this frame's runs
+    int masksDrawn = 0;    // mask quads drawn into the layers
+    int layerPasses = 0;   // times the layers were drawn: more than once when the runs did not all fit
+    double pixels = 0;     // screen area of every quad drawn, masks and layers included
+    // The size of each mask layer, when there are any.
+    SDL_Point layerSize{0, 0};
   };
   const Stats& stats() const { return stats_; }
 
