@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "app/window/picture_cache.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
 #include "platform/photo_album.h"
@@ -26,9 +27,11 @@ void BrowserStorage::afterFrame(platform::Engine& engine) {
   const platform::SettingsStore& settings = engine.settings();
   const platform::PhotoAlbum* album = platform::PhotoAlbum::find(engine);
   const long long photos = album ? album->written() : 0;
-  if (settings.values() == saved_ && photos == photosSaved_) return;
+  const long long pictures = PictureCache::entriesWritten();
+  if (settings.values() == saved_ && photos == photosSaved_ && pictures == picturesSaved_) return;
   saved_ = settings.values();
   photosSaved_ = photos;
+  picturesSaved_ = pictures;
   saveDataFolder();
 }
 

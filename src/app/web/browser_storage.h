@@ -4,7 +4,8 @@
 // starts. The settings store writes to it as anywhere else, and the party
 // photos go into its photos/ folder (a quarter of a megabyte or so each,
 // twelve at most: IndexedDB holds them easily, where local storage's few
-// megabytes would not); this hands every change on to the browser after the
+// megabytes would not), and the pictures drawn go into its picture-cache/
+// (40 MB at most); this hands every change on to the browser after the
 // frame that made it.
 //
 // Each tab holds a copy of that folder of its own, and two tabs would undo
@@ -37,6 +38,7 @@ class BrowserStorage {
  private:
   std::map<std::string, std::int32_t, std::less<>> saved_;
   long long photosSaved_ = 0;
+  long long picturesSaved_ = 0;
 };
 
 }  // namespace app

@@ -34,6 +34,8 @@ std::size_t usableCores() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
+float artPixelsPerUnit(float screenPixelsPerUnit) { return std::min(screenPixelsPerUnit, kMostArtPixelsPerUnit); }
+
 SDL_Point rasterSize(const platform::Sprite& sprite, float pixelsPerUnit, int maxTextureSize) {
   float scale = pixelsPerUnit / platform::kPixelsPerUnit;
   auto side = [&](float pixels) {
@@ -43,14 +45,14 @@ SDL_Point rasterSize(const platform::Sprite& sprite, float pixelsPerUnit, int ma
 }
 
 RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platform::Sprite*>& sprites,
-                         float pixelsPerUnit, int maxTextureSize, std::size_t mostWorkers)
-    : pixelsPerUnit_(pixelsPerUnit) {
+                         float pixelsPerUnit, int maxTextureSize, std::size_t mostWorkers, PictureCache* cache)
+    : pixelsPerUnit_(artPixelsPerUnit(pixelsPerUnit)), cache_(cache) {
   for (const platform::Sprite* s : sprites) {
     if (!s || !s->imageFile.empty()) continue;  // a picture file is read, not drawn
     if (std::any_of(pictures_.begin(), pictures_.end(), [&](const Picture& p) { return p.sprite == s; })) continue;
     Picture picture;
     picture.sprite = s;
-    picture.size = rasterSize(*s, pixelsPerUnit, maxTextureSize);
+    picture.size = rasterSize(*s, pixelsPerUnit_, maxTextureSize);
     std::optional<std::string> text = engine.readAsset(s->assetPath);
     if (!text) picture.problem = "cannot read " + s->assetPath;
     pictures_.push_back(picture);
@@ -59,6 +61,9 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
   made_ = std::make_unique<std::once_flag[]>(pictures_.size());
   parsed_.resize(pictures_.size());
   stripsLeft_.assign(pictures_.size(), 0);
+  cached_.resize(pictures_.size());
+  writers_.resize(pictures_.size());
+  keys_.resize(pictures_.size());
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     Picture& p = pictures_[i];
     if (!p.problem.empty()) {
@@ -72,10 +77,18 @@ RasterBatch::RasterBatch(platform::Engine& engine, const std::vector<const platf
     }
     const int rows = std::min(p.size.y, std::max(kFewestStripRows, kStripPixels / p.size.x));
     for (int top = 0; top < p.size.y; top += rows) {
-      strips_.push_back({i, top, std::min(rows, p.size.y - top)});
+      strips_.push_back({i, top, std::min(rows, p.size.y - top), std::size_t(stripsLeft_[i])});
       ++stripsLeft_[i];
       ++piecesLeft_;
     }
+    if (!cache_) continue;
+    const int width = p.size.x + 2 * kBorder, height = p.size.y + 2 * kBorder;
+    keys_[i] = PictureCache::keyOf(texts_[i], width, height, pixelsPerUnit_);
+    std::optional<std::vector<std::uint64_t>> found = cache_->find(keys_[i], width, height);
+    if (found && found->size() == std::size_t(stripsLeft_[i]))
+      cached_[i] = std::move(*found);
+    else
+      writers_[i] = std::make_unique<PictureCache::Writer>(*cache_, keys_[i], width, height, stripsLeft_[i]);
   }
   // Big pictures first, so the workers finish close together; a picture's
   // strips one after another, so its pieces come close together and only
@@ -126,7 +139,12 @@ void RasterBatch::handOn(Piece piece) {
     piece.last = last;
     done_.push_back(std::move(piece));
   }
-  if (last) parsed_[picture].reset();  // its strips are all drawn: what was read goes
+  if (last) {
+    parsed_[picture].reset();  // its strips are all drawn: what was read goes
+    // Every strip was written before it was counted: the entry is whole.
+    if (writers_[picture] && pictures_[picture].problem.empty()) writers_[picture]->finish();
+    writers_[picture].reset();
+  }
   doneSignal_.notify_one();
 }
 
@@ -142,7 +160,22 @@ std::optional<RasterBatch::Piece> RasterBatch::next() {
   Piece piece = std::move(done_.front());
   done_.pop_front();
   --piecesLeft_;
+  hold.unlock();
+  if (cache_) cache_->reportRejected();
   return piece;
+}
+
+std::size_t RasterBatch::cachedPictures() const {
+  return std::size_t(std::count_if(cached_.begin(), cached_.end(), [](const auto& c) { return !c.empty(); }));
+}
+
+bool RasterBatch::readCached(const Strip& strip, Piece& piece) {
+  const std::vector<std::uint64_t>& checksums = cached_[strip.picture];
+  if (checksums.empty()) return false;
+  const int width = pictures_[strip.picture].size.x + 2 * kBorder;
+  piece.pixels.resize(std::size_t(width) * std::size_t(piece.rows));
+  return cache_->readRows(keys_[strip.picture], width, piece.top, piece.rows, checksums[strip.number],
+                          piece.pixels.data());
 }
 
 void RasterBatch::recycle(Piece&& piece) {
@@ -155,16 +188,6 @@ RasterBatch::Piece RasterBatch::rasterise(const Strip& strip) {
   Picture& p = pictures_[strip.picture];
   Piece piece;
   piece.picture = strip.picture;
-  // Whichever thread gets a picture's first strip reads its text, once; the
-  // others wait for it and share what it read.
-  std::call_once(made_[strip.picture], [&] {
-    std::string problem;
-    parsed_[strip.picture] = svg::Picture::parse(texts_[strip.picture], &problem);
-    std::string().swap(texts_[strip.picture]);
-    if (!parsed_[strip.picture]) p.problem = problem.empty() ? "the SVG cannot be drawn" : problem;
-  });
-  if (!parsed_[strip.picture]) return piece;
-
   // The strip's rows, and the border row above the first or below the last.
   const int width = p.size.x + 2 * kBorder;
   const bool first = strip.top == 0, lastRows = strip.top + strip.rows == p.size.y;
@@ -176,6 +199,20 @@ RasterBatch::Piece RasterBatch::rasterise(const Strip& strip) {
       piece.pixels = std::move(spareBuffers_.back());
       spareBuffers_.pop_back();
     }
+  }
+  if (readCached(strip, piece)) return piece;
+
+  // Whichever thread gets a picture's first strip reads its text, once; the
+  // others wait for it and share what it read.
+  std::call_once(made_[strip.picture], [&] {
+    std::string problem;
+    parsed_[strip.picture] = svg::Picture::parse(texts_[strip.picture], &problem);
+    std::string().swap(texts_[strip.picture]);
+    if (!parsed_[strip.picture]) p.problem = problem.empty() ? "the SVG cannot be drawn" : problem;
+  });
+  if (!parsed_[strip.picture]) {
+    piece.top = piece.rows = 0;
+    return piece;
   }
   // No clearing: the picture writes every pixel of its rows, and the border is copied from them.
   piece.pixels.resize(std::size_t(width) * std::size_t(piece.rows));
@@ -197,6 +234,8 @@ RasterBatch::Piece RasterBatch::rasterise(const Strip& strip) {
     for (int k = 0; k < kBorder; ++k) copyRow(kBorder, k);
   if (lastRows)
     for (int k = 0; k < kBorder; ++k) copyRow(piece.rows - 1 - kBorder, piece.rows - 1 - k);
+  if (writers_[strip.picture])
+    writers_[strip.picture]->writeRows(strip.number, piece.top, piece.rows, piece.pixels.data());
   return piece;
 }
 

@@ -11,6 +11,9 @@
 // their picture goes and freed: no picture is ever held whole in memory
 // beside its texture (a backdrop would be the size of the screen twice).
 //
+// With a picture cache, a picture drawn before at this size is read from it
+// strip by strip instead, and one drawn now is stored in it as it is drawn.
+//
 // Pixels only: textures belong to the renderer's thread (SpriteTextures
 // uploads them).
 
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "app/svg/picture.h"
+#include "app/window/picture_cache.h"
 
 namespace platform {
 class Engine;
@@ -36,7 +40,15 @@ struct Sprite;
 
 namespace app {
 
-// The pixel size a sprite is rasterised at for so many screen pixels per world unit.
+// The art's density for a screen of so many pixels per world unit: the
+// screen's own up to a cap, that of a 1920 x 1080 screen (108 pixels per unit
+// where the scene shows 10 units from top to bottom). A phone's screen beyond
+// it is too fine for the difference to show, while its memory grows with the
+// square of the density: the renderer's smoothing stretches the art the rest.
+float artPixelsPerUnit(float screenPixelsPerUnit);
+constexpr float kMostArtPixelsPerUnit = 108.0f;
+
+// The pixel size a sprite is rasterised at for so many pixels per world unit of art.
 SDL_Point rasterSize(const platform::Sprite& sprite, float pixelsPerUnit, int maxTextureSize);
 
 class RasterBatch {
@@ -61,10 +73,11 @@ class RasterBatch {
     bool last = false;  // the picture's other pieces were all handed out before it
   };
 
-  // Reads the files here (the engine's assets are not for other threads), then
-  // starts up to `mostWorkers` threads (fewer when the machine has fewer cores).
+  // Reads the files here (the engine's assets are not for other threads) and
+  // looks each picture up in the cache (when there is one), then starts up
+  // to `mostWorkers` threads (fewer when the machine has fewer cores).
   RasterBatch(platform::Engine& engine, const std::vector<const platform::Sprite*>& sprites, float pixelsPerUnit,
-              int maxTextureSize, std::size_t mostWorkers = 8);
+              int maxTextureSize, std::size_t mostWorkers = 8, PictureCache* cache = nullptr);
   ~RasterBatch();
   RasterBatch(const RasterBatch&) = delete;
   RasterBatch& operator=(const RasterBatch&) = delete;
@@ -72,6 +85,8 @@ class RasterBatch {
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   // The pictures as they were asked for, each sprite once.
   const std::vector<Picture>& pictures() const { return pictures_; }
+  // How many of them were found in the cache.
+  std::size_t cachedPictures() const;
   // The next piece drawn, in the order they were drawn, waiting for one if
   // need be (and drawing strips meanwhile); nullopt once every piece of
   // every picture has been handed out. Each picture gives at least one.
@@ -85,13 +100,16 @@ class RasterBatch {
  private:
   struct Strip {
     std::size_t picture;
-    int top, rows;  // of the picture without its border
+    int top, rows;       // of the picture without its border
+    std::size_t number;  // among its picture's strips, top to bottom
   };
   void work();
   // Draws one strip not yet taken; false when none is left.
   bool drawOneStrip();
   bool pieceWaiting();
   Piece rasterise(const Strip& strip);
+  // The piece's rows read from the cache; false when they must be drawn.
+  bool readCached(const Strip& strip, Piece& piece);
   void handOn(Piece piece);
 
   float pixelsPerUnit_;
@@ -101,6 +119,10 @@ class RasterBatch {
   std::vector<Strip> strips_;
   std::unique_ptr<std::once_flag[]> made_;  // by picture: read
   std::vector<int> stripsLeft_;             // by picture, under doneLock_
+  PictureCache* cache_;
+  std::vector<PictureCache::Key> keys_;                         // by picture, with a cache
+  std::vector<std::vector<std::uint64_t>> cached_;              // by picture: its strips' checksums when cached
+  std::vector<std::unique_ptr<PictureCache::Writer>> writers_;  // by picture: its entry while it is drawn
   std::mutex doneLock_;
   std::condition_variable doneSignal_;
   std::deque<Piece> done_;                                // drawn and not yet handed out

@@ -91,6 +91,8 @@ class SceneDrawer {
     double blendedPixels = 0;
     double opaquePixels = 0;
     int skipped = 0;  // items that show nothing: clear, or covered whole
+    // The size of each mask layer, when there are any.
+    SDL_Point layerSize{0, 0};
   };
   const Stats& stats() const { return stats_; }
 
@@ -145,8 +147,11 @@ class SceneDrawer {
   void findMaskedRuns(const platform::RenderList& list);
   // Marks a part of this one item lone when it is an unturned picture wholly inside the part.
   void findLonePicture(const platform::RenderItem& item, MaskedRun& run);
-  // Gives the runs [from, to) their slots in the layers; false when they do not all fit.
+  // Gives the runs [from, to) their slots in layers at most the screen's
+  // size, into packed_; false when they do not all fit.
   bool packSlots(std::size_t from, std::size_t to);
+  // Spreads the packed shelves down the whole of the layers.
+  void spreadShelves();
   // Draws the runs from this one on into the layers, as many as fit.
   void prepareLayers(const platform::RenderList& list, std::size_t from);
   // The content of the runs [from, to) into their slots of the content layer, cut there unless cut in the coverage.
@@ -164,7 +169,8 @@ class SceneDrawer {
   void setTarget(SDL_Texture* target);
   // Clears a whole layer to clear pixels.
   void clearTarget();
-  bool ensureLayers();
+  // Layers of at least that many pixels (rounded up, within the screen).
+  bool ensureLayers(SDL_Point needed);
   void freeLayers();
   // On a new scene's first frame: what only the old scene used.
   void dropOldSceneExtras(const platform::RenderList& list);
@@ -219,6 +225,7 @@ class SceneDrawer {
   std::vector<SDL_Rect> parts_;
   std::vector<std::uint32_t> packOrder_;  // the runs being packed, tallest first
   std::vector<int> shelfTops_;
+  SDL_Point packed_{0, 0};  // the pixels the packed slots take, from the layers' top left
   // Each mask's box and corners on the screen this frame and whether it fills
   // its box (unturned), by mask; a shared coverage adds its picture and quad
   // the first time it draws the mask (no picture: not drawn).

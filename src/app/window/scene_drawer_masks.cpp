@@ -27,16 +27,29 @@ bool SceneDrawer::sameMaskRule(const RenderList& list, const RenderItem& a, cons
   return true;
 }
 
-bool SceneDrawer::ensureLayers() {
+bool SceneDrawer::ensureLayers(SDL_Point needed) {
   if (layersFailed_) return false;
-  if (layers_.content && layers_.size.x == output_.x && layers_.size.y == output_.y) return true;
+  if (layers_.content && layers_.size.x >= needed.x && layers_.size.y >= needed.y && layers_.size.x <= output_.x &&
+      layers_.size.y <= output_.y)
+    return true;
+  // The layers cover what the masked parts take rather than the screen: a
+  // few bands of a scene at a tablet's size are screens' worth of memory
+  // saved. They only grow within a scene (a part that moves does not make them
+  // again each frame), in steps, and go with it.
+  constexpr int kStep = 128;
+  auto side = [&](int want, int had, int screen) {
+    return std::min(screen, (std::max(want, had) + kStep - 1) / kStep * kStep);
+  };
+  const bool fitScreen = layers_.size.x <= output_.x && layers_.size.y <= output_.y;
+  const SDL_Point size{side(needed.x, fitScreen ? layers_.size.x : 0, output_.x),
+                       side(needed.y, fitScreen ? layers_.size.y : 0, output_.y)};
   freeLayers();
   auto target = [&] {
-    return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output_.x, output_.y);
+    return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
   };
   layers_.content = target();
   layers_.coverage = target();
-  layers_.size = output_;
+  layers_.size = size;
   if (!layers_.content || !layers_.coverage) {
     engine_.log().error("sprite masks are not drawn: the renderer has no render targets (" + sdlError() + ")");
     layersFailed_ = true;
@@ -310,38 +323,40 @@ bool SceneDrawer::packSlots(std::size_t from, std::size_t to) {
                    [&](std::uint32_t a, std::uint32_t b) { return runs_[a].box.h > runs_[b].box.h; });
   int x = 0, y = 0, shelf = 0;
   shelfTops_.assign(1, 0);
+  packed_ = {0, 0};
   for (std::uint32_t k : packOrder_) {
     MaskedRun& r = runs_[k];
-    if (x + r.box.w > layers_.size.x) {
+    if (x + r.box.w > output_.x) {
       x = 0;
       y += shelf;
       shelf = 0;
       shelfTops_.push_back(y);
     }
-    if (y + r.box.h > layers_.size.y) return false;
+    if (y + r.box.h > output_.y) return false;
     r.slot = {x, y, r.box.w, r.box.h};
     x += r.box.w;
     shelf = std::max(shelf, r.box.h);
+    packed_.x = std::max(packed_.x, x);
   }
+  packed_.y = y + shelf;
+  return true;
+}
+
+void SceneDrawer::spreadShelves() {
   // The shelves are spread down the whole layer: the renderer shares a target's
   // work out by tiles, and slots packed into its top rows would keep most of it idle.
   const int shelves = static_cast<int>(shelfTops_.size());
   if (shelves > 1) {
-    const int spare = layers_.size.y - (y + shelf);
+    const int spare = layers_.size.y - packed_.y;
     for (std::uint32_t k : packOrder_) {
       MaskedRun& r = runs_[k];
       const auto index = std::lower_bound(shelfTops_.begin(), shelfTops_.end(), r.slot.y) - shelfTops_.begin();
       r.slot.y += static_cast<int>(index) * spare / (shelves - 1);
     }
   }
-  return true;
 }
 
 void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
-  if (!ensureLayers()) {
-    for (std::size_t k = from; k < runs_.size(); ++k) runs_[k].ready = true;  // drawn uncut
-    return;
-  }
   // As many of the runs from this one on as fit, each given its slot.
   std::size_t to = runs_.size();
   if (!packSlots(from, to)) {
@@ -353,6 +368,12 @@ void SceneDrawer::prepareLayers(const RenderList& list, std::size_t from) {
     to = fits;
     packSlots(from, to);
   }
+  if (!ensureLayers(packed_)) {
+    for (std::size_t k = from; k < runs_.size(); ++k) runs_[k].ready = true;  // drawn uncut
+    return;
+  }
+  stats_.layerSize = layers_.size;
+  spreadShelves();
   bool coverage = false;
   for (std::size_t k = from; k < to; ++k) coverage = coverage || runs_[k].cut == Cut::Coverage;
   // Several parts inside the same masks: one coverage for them all, and the

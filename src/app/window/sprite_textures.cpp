@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "app/window/picture_cache.h"
 #include "app/window/raster_batch.h"
 #include "app/window/sdl_context.h"
 #include "platform/engine.h"
@@ -142,7 +143,8 @@ std::size_t SpriteTextures::atlasPixels() const {
   return pixels;
 }
 
-void SpriteTextures::setPixelsPerUnit(float pixelsPerUnit) {
+void SpriteTextures::setPixelsPerUnit(float screenPixelsPerUnit) {
+  const float pixelsPerUnit = artPixelsPerUnit(screenPixelsPerUnit);
   if (std::abs(pixelsPerUnit - pixelsPerUnit_) < 1e-3f) return;
   pixelsPerUnit_ = pixelsPerUnit;
   clear();
@@ -183,9 +185,10 @@ void SpriteTextures::prepare(const std::vector<const platform::Sprite*>& sprites
       load(*s);
   }
   if (!any) return;
-  RasterBatch batch(engine_, sprites, pixelsPerUnit_, maxTextureSize_);
+  RasterBatch batch(engine_, sprites, pixelsPerUnit_, maxTextureSize_, 8, cache_);
   adopt(batch);
   giveBackRasterMemory();
+  if (cache_) cache_->trim();
 }
 
 void SpriteTextures::load(const platform::Sprite& sprite) {

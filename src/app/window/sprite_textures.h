@@ -1,6 +1,6 @@
 #pragma once
 // The sprites' pictures as textures: each SVG is rasterised when it is first
-// drawn, at the window's pixels per world unit, and kept until the window's
+// drawn, at the window's pixels per world unit up to a cap, and kept until the window's
 // pixel density changes. One picture per sprite and size.
 //
 // Most pictures share a few atlas pages, so a scene of many sprites is
@@ -29,6 +29,7 @@ struct Sprite;
 
 namespace app {
 
+class PictureCache;
 class RasterBatch;
 
 // Hands memory freed by the rasterising workers back to the system.
@@ -49,11 +50,15 @@ class SpriteTextures {
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-  // Screen pixels per world unit. A change drops every picture; each is made
-  // again at the new size when it is next drawn.
-  void setPixelsPerUnit(float pixelsPerUnit);
+  // Screen pixels per world unit; the art is drawn at that density up to a
+  // cap (artPixelsPerUnit). A change drops every picture; each is made again
+  // at the new size when it is next drawn.
+  void setPixelsPerUnit(float screenPixelsPerUnit);
+  // The art's pixels per world unit.
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   int maxTextureSize() const { return maxTextureSize_; }
+  // Where pictures drawn before are read from and new ones stored; none: every one is drawn.
+  void useCache(PictureCache* cache) { cache_ = cache; }
 
   // The picture of a sprite; nullptr when its file cannot be read or drawn
   // (one error line per sprite).
@@ -153,6 +158,7 @@ class SpriteTextures {
 
   SDL_Renderer* renderer_;
   platform::Engine& engine_;
+  PictureCache* cache_ = nullptr;
   float pixelsPerUnit_ = 100;
   int maxTextureSize_ = 4096;
   int pageSize_ = 4096;

@@ -7,6 +7,7 @@
 #include "app/window/game_window.h"
 #include "app/window/mixer_audio.h"
 #include "app/window/photo_taker.h"
+#include "app/window/picture_cache.h"
 #include "app/window/raster_batch.h"
 #include "app/window/scene_drawer.h"
 #include "app/window/scene_transition.h"
@@ -85,14 +86,19 @@ bool WindowGame::start() {
   }
   platform::Engine& engine = runner_.engine();
 
-  // The first scene is loaded: its pictures are rasterised while the window opens.
+  if (!options_.dataDir.empty())
+    pictures_ = std::make_unique<PictureCache>(std::filesystem::path(options_.dataDir) / PictureCache::kFolderName,
+                                               engine.log());
+
+  // The first scene is loaded: its pictures are rasterised (or read from the cache) while the window opens.
   std::unique_ptr<RasterBatch> firstPictures;
   if (auto* list = engine.system<platform::RenderSystem>()) {
     std::vector<const platform::Sprite*> sprites;
     spritesOf(list->build(), sprites);
     SDL_Point size = expectedOutput();
-    firstPictures = std::make_unique<RasterBatch>(
-        engine, sprites, ScreenMapping::forScene(engine, size.x, size.y).pixelsPerUnit, kLargestExpectedTexture);
+    firstPictures =
+        std::make_unique<RasterBatch>(engine, sprites, ScreenMapping::forScene(engine, size.x, size.y).pixelsPerUnit,
+                                      kLargestExpectedTexture, 8, pictures_.get());
   }
   WindowSettings window;
   window.width = options_.width;
@@ -108,6 +114,7 @@ bool WindowGame::start() {
   }
   window_->updateDisplay(engine);
   drawer_ = std::make_unique<SceneDrawer>(window_->renderer(), engine);
+  drawer_->textures().useCache(pictures_.get());
   transition_ = std::make_unique<SceneTransition>(window_->renderer(), engine);
   shots_.useWindow(window_.get(), drawer_.get());
   if (firstPictures) {
@@ -116,6 +123,7 @@ bool WindowGame::start() {
     drawer_->textures().adopt(*firstPictures);
     firstPictures.reset();
     giveBackRasterMemory();
+    if (pictures_) pictures_->trim();
   }
   return true;
 }

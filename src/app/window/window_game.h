@@ -23,6 +23,7 @@ namespace app {
 
 class GameWindow;
 class MixerAudio;
+class PictureCache;
 class SceneDrawer;
 class SceneTransition;
 class SdlContext;
@@ -73,6 +74,7 @@ class WindowGame {
   // before the engine, the engine (with the sound device it owns) before SDL.
   std::unique_ptr<SdlContext> sdl_;
   Runner runner_;
+  std::unique_ptr<PictureCache> pictures_;  // none without a data folder
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<SceneDrawer> drawer_;
   std::unique_ptr<SceneTransition> transition_;

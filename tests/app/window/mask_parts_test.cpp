@@ -75,6 +75,9 @@ TEST_F(MaskParts, ScatteredSpritesShowInsideTheirMasksAndNowhereElse) {
   for (int frame = 0; frame < 2; ++frame) {  // the second frame finds the layers as they are
     drawer.draw();
     EXPECT_GE(drawer.stats().layers, 3) << "the scattered sprites are drawn in parts";
+    // Seven small parts: a corner's worth of layer, not a screen's.
+    EXPECT_LE(drawer.stats().layerSize.x * drawer.stats().layerSize.y * 8, kWidth * kHeight);
+    EXPECT_GT(drawer.stats().layerSize.x, 0);
     for (const Placed& p : kSprites) {
       SDL_Rect at{int(kWidth / 2 + p.x * kPixelsPerUnit), int(kHeight / 2 - p.y * kPixelsPerUnit), 1, 1};
       std::uint32_t pixel = 0;
@@ -195,7 +198,8 @@ TEST_F(MaskParts, PartsArePackedTallestFirstAndThoseThatDoNotFitComeInASecondPas
     const char* name;
     const std::vector<Stretched>& sprites;
     int passes;
-  } cases[] = {{"tall and short by turns", turns, 1}, {"three that fill the screen", tooBig, 2}};
+    int layerRows;
+  } cases[] = {{"tall and short by turns", turns, 1, 256}, {"three that fill the screen", tooBig, 2, kHeight}};
 
   platform::Engine& engine = this->engine();
   for (const auto& c : cases) {
@@ -206,6 +210,9 @@ TEST_F(MaskParts, PartsArePackedTallestFirstAndThoseThatDoNotFitComeInASecondPas
     drawer.draw();
     EXPECT_EQ(drawer.stats().layers, int(c.sprites.size())) << c.name;
     EXPECT_EQ(drawer.stats().layerPasses, c.passes) << c.name;
+    // The layers hold the shelves the parts take (in steps of 128 rows), never more than the screen.
+    EXPECT_EQ(drawer.stats().layerSize.x, kWidth) << c.name;
+    EXPECT_EQ(drawer.stats().layerSize.y, c.layerRows) << c.name;
     for (const Stretched& p : c.sprites) {
       SDL_Rect at{int(kWidth / 2 + p.x * kPixelsPerUnit), int(kHeight / 2 - p.y * kPixelsPerUnit), 1, 1};
       std::uint32_t pixel = 0;

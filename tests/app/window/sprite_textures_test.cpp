@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/window/game_window.h"
+#include "app/window/screen_mapping.h"
 #include "app/window/sdl_context.h"
 #include "platform/sprites/sprite_library.h"
 #include "support/offscreen_window.h"
@@ -237,6 +238,34 @@ TEST_F(SpriteTexturesTest, AScenesArtIsPackedOnAPageItFillsAndPicturesShownLater
   }
   EXPECT_EQ(textures.atlasPages(), 2u);
   EXPECT_GT(textures.atlasPixels(), before);
+}
+
+// The art follows the screen's density up to a 1920 x 1080 screen's: beyond
+// it the pictures are stretched rather than drawn bigger (their memory would
+// grow with the square of the screen's size).
+TEST_F(SpriteTexturesTest, ArtIsDrawnAtTheScreensDensityUpToAFullHdScreens) {
+  platform::Sprite sprite = svgSprite(game, "wide", 1000, 500, rectSvg(1000, 500, "#62a9f5"));
+  struct Case {
+    int w, h;
+    SDL_Point art;
+  };
+  const Case cases[] = {
+      {1024, 768, {576, 288}},    // 4:3 shows more height: a lower density
+      {1280, 720, {720, 360}},    //
+      {1920, 1080, {1080, 540}},  // the cap
+      {2560, 1440, {1080, 540}},  //
+      {3840, 2160, {1080, 540}},  //
+      {1440, 3200, {810, 405}},   // a tall phone held upright: the 16:9 picture across its width
+  };
+  for (const Case& c : cases) {
+    store->setPixelsPerUnit(app::ScreenMapping::forScene(game.engine, c.w, c.h).pixelsPerUnit);
+    const SDL_Point art = store->pixelSize(sprite);
+    EXPECT_EQ(art.x, c.art.x) << c.w << "x" << c.h;
+    EXPECT_EQ(art.y, c.art.y) << c.w << "x" << c.h;
+    const app::SpritePicture* picture = store->picture(sprite);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->rect.w, c.art.x) << "drawn at that size";
+  }
 }
 
 }  // namespace
