@@ -11,19 +11,9 @@
 #include <string>
 
 #include "app/window/photo_taker.h"
+#include "support/scratch_folder.h"
 
 namespace testing_support {
-
-// A folder of the test's own below the system's temporary folder, empty.
-inline std::filesystem::path scratchFolder(const std::string& kind) {
-  const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("party-" + kind + "-" + std::to_string(run.random_seed()) + "-" + run.current_test_info()->test_suite_name() +
-       "-" + run.current_test_info()->name());
-  std::filesystem::remove_all(dir);
-  return dir;
-}
 
 // A PNG of w x h pixels in a soft gradient.
 inline std::string photoPng(int w = 16, int h = 9) {
