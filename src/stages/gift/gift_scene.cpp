@@ -1,6 +1,5 @@
 #include "stages/gift/gift_scene.h"
 
-#include "feedback/toggle_sprite.h"
 #include "feedback/zentiko.h"
 #include "input/button/pivra_button.h"
 #include "input/drag/drag3.h"
@@ -149,13 +148,6 @@ Sequence GiftScene::celebrate() {
   if (SceneObject* shower = confetti.get())
     for (const auto& child : shower->children())
       if (auto* particles = child->findComponent<ParticleSystem>()) particles->play();
-  if (SceneObject* friendly = cheering.get()) {
-    if (auto* blink = friendly->findComponent<Toggle_Sprite>()) blink->setEnabled(false);
-    if (cheerPicture) friendly->getComponent<SpriteRenderer>().sprite = cheerPicture;
-    tween::moveY(*friendly, friendly->position().y + 0.45f, 0.3f)
-        .ease(Ease::OutQuad)
-        .loops(kEndlessLoops, LoopType::Yoyo);
-  }
   if (auto* party = e.findComponent<PartyTime>()) party->begin();
   co_await wait(1.4);
   zentiko::amazing_u();

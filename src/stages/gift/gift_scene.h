@@ -27,8 +27,6 @@ class GiftScene : public gift::GiftTurn {
   float wobbleDegrees = 6;
   float giftRise = 1.1f;             // how far a present comes up out of its box as the lid flies off
   int giftOrder = 45;                // the present's draw order once out of its box
-  platform::ObjectRef cheering;      // the character's picture, which cheers at the end
-  platform::SpriteRef cheerPicture;  // and looks like this while cheering
   platform::ObjectRef confetti;      // every particle system below it showers the end
 
   static constexpr platform::Vec3 kLidAway{22, 1, 0};  // off every window, 32:9 included

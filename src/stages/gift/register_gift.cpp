@@ -16,8 +16,6 @@ void registerGiftComponents(platform::ComponentRegistry& r) {
       .field("wobbleDegrees", &GiftScene::wobbleDegrees)
       .field("giftRise", &GiftScene::giftRise)
       .field("giftOrder", &GiftScene::giftOrder)
-      .field("cheering", &GiftScene::cheering)
-      .field("cheerPicture", &GiftScene::cheerPicture)
       .field("confetti", &GiftScene::confetti)
       .operation("BtnPress", &GiftScene::BtnPress)
       .operation("DoneJump", &GiftScene::DoneJump)
