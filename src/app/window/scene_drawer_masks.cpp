@@ -37,8 +37,10 @@ bool SceneDrawer::ensureLayers(SDL_Point needed) {
   // saved. They only grow within a scene (a part that moves does not make them
   // again each frame), in steps, and go with it.
   constexpr int kStep = 128;
+  // At least one step: a part whose box is empty on the screen asks for no
+  // room, and a target of no size cannot be made.
   auto side = [&](int want, int had, int screen) {
-    return std::min(screen, (std::max(want, had) + kStep - 1) / kStep * kStep);
+    return std::min(screen, std::max(kStep, (std::max(want, had) + kStep - 1) / kStep * kStep));
   };
   const bool fitScreen = layers_.size.x <= output_.x && layers_.size.y <= output_.y;
   const SDL_Point size{side(needed.x, fitScreen ? layers_.size.x : 0, output_.x),

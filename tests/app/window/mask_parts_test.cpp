@@ -90,6 +90,37 @@ TEST_F(MaskParts, ScatteredSpritesShowInsideTheirMasksAndNowhereElse) {
   }
 }
 
+// A frame whose masked sprites all lie away from their masks has nothing to
+// put in the layers: it needs none, and the masks still work once a sprite
+// comes under one.
+TEST_F(MaskParts, AFrameWithNothingToMaskLeavesTheMasksWorking) {
+  platform::Engine& engine = this->engine();
+  const std::string text = R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "background": "#000000"}]},
+    {"name": "Mask", "position": [4, 2, 0], "scale": [0.6, 0.6, 1],
+     "components": [{"type": "SpriteMask", "sprite": "fixture/disc"}]},
+    {"name": "Star", "position": [-4, -2, 0], "scale": [0.6, 0.6, 1],
+     "components": [{"type": "SpriteRenderer", "sprite": "fixture/star", "maskInteraction": "VisibleInsideMask"}]}]})";
+  ASSERT_TRUE(engine.loadSceneText(text, "away.json"));
+  platform::Display::find(engine)->setSize(kWidth, kHeight);
+  engine.frame(1.0f / 60);
+  app::SceneDrawer drawer(window().renderer(), engine);
+  drawer.draw();
+  window().present();
+  EXPECT_EQ(engine.log().errorCount(), 0u) << engine.log().lines().back().text;
+
+  engine.require("Star").setPosition({4, 2, 0});
+  engine.frame(1.0f / 60);
+  drawer.draw();
+  SDL_Rect at{int(kWidth / 2 + 4 * kPixelsPerUnit), int(kHeight / 2 - 2 * kPixelsPerUnit), 1, 1};
+  std::uint32_t pixel = 0;
+  SDL_RenderReadPixels(window().renderer(), &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  EXPECT_GT(int(pixel >> 16 & 255), 200) << "the star shows inside its mask";
+  EXPECT_EQ(engine.log().errorCount(), 0u);
+  window().present();
+}
+
 }  // namespace
 
 // A shared coverage draws each mask only where it meets a part, cut to the
